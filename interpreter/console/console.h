@@ -1,0 +1,66 @@
+// The interpreter's console: two 80x25 pages held in a VirtualScreen, one cursor,
+// keys from a Frontend. The interpreter core talks only to this class; the frontend
+// (ncurses, plain stream, or a script in tests) draws the screen and supplies keys.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frontend.h"
+#include "virtual_screen.h"
+
+namespace pagelot {
+
+// Colours of the 16-colour text palette used by the kit.
+enum Colour : std::uint8_t { kBlack = 0, kBlue = 1, kGreen = 2, kLightGrey = 7 };
+
+class Console {
+ public:
+  explicit Console(Frontend& frontend);
+
+  // Both pages cleared green on blue, story page shown.
+  void InitScreen();
+  // Prints Windows-1252 text at the cursor, no line break.
+  void print(std::string_view text);
+  // Prints the text, then a line break.
+  void printLine(std::string_view text = {});
+  void setColour(int foreground, int background);
+  // Clears the page being written; cursor to row 1, column 1.
+  void clearPage();
+  // Remembers the story page's cursor row in savedrow, then shows and writes the overlay page.
+  void OverlayScreen();
+  // Shows and writes the story page; if savedrow > 0 the cursor goes to column 1 of that row.
+  void MainScreen();
+  void FlushKeys();
+  void WaitKey();
+  // Prints the prompt, reads a line with the line editor, ends the line and returns its
+  // first field. Throws EndOfInput when the frontend has no more input (plain mode).
+  std::string InputField(std::string_view prompt);
+  // Lists the names in the current directory matching pattern ("*" wildcard, no regard
+  // to case, name order). Returns 0, or 53 when nothing matched (after the opening line break).
+  int ListFiles(std::string_view pattern);
+  // "Press any key to exit.", a key, then a black screen.
+  void ExitScreen();
+
+  // Cursor, 1-based.
+  int row() const;
+  int column() const;
+  void moveCursor(int row, int column);
+
+  int savedrow = 0;
+
+  VirtualScreen& screen() { return screen_; }
+  const VirtualScreen& screen() const { return screen_; }
+
+ private:
+  Frontend& frontend_;
+  VirtualScreen screen_;
+};
+
+// The first field of a typed line: leading blanks, tabs and line feeds skipped; a
+// quoted field runs to the next double quote (or the end); otherwise up to the first
+// comma or the end, trailing blanks kept.
+std::string firstField(std::string_view line);
+
+}  // namespace pagelot

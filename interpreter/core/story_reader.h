@@ -1,0 +1,44 @@
+// The story reader: the story file, open for the whole run and read line by line
+// through a buffer. A line ends at a CR; LFs right after it are skipped; a read returns
+// at most 255 characters; reading when nothing is left fails with code 62.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace pagelot {
+
+class StoryReader {
+ public:
+  StoryReader() = default;
+  ~StoryReader();
+  StoryReader(const StoryReader&) = delete;
+  StoryReader& operator=(const StoryReader&) = delete;
+
+  // 0, or a failure code (53 not found, others from errno).
+  int open(const std::string& path);
+  // 0 and the next line, or 62 when nothing is left (or another code on a read error).
+  int readLine(std::string& line);
+  // Close and open again: the next read returns the first line. 0 or a failure code.
+  int rewind();
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+  // Length of the open file in bytes.
+  std::int64_t length() const;
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+  bool fill();
+};
+
+// Maps an errno value to the program's failure code.
+int failureCodeFromErrno(int err);
+
+}  // namespace pagelot

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs everything the kit needs to build, play and test, from Debian packages.
+# Safe to run again: apt-get skips what is already installed.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libncurses-dev tmux
+  qt6-base-dev xvfb xauth
+  inform6-compiler frotz
+  hyperfine
+)
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
