@@ -32,16 +32,26 @@ class Console {
   void OverlayScreen();
   // Shows and writes the story page; if savedrow > 0 the cursor goes to column 1 of that row.
   void MainScreen();
+  // Discards the keys waiting. Plain mode: returns at once.
   void FlushKeys();
+  // Waits for any key and consumes it. Plain mode: returns at once, consuming nothing.
+  // Throws EndOfInput when the frontend has no more keys (a test script ran out).
   void WaitKey();
-  // Prints the prompt, reads a line with the line editor, ends the line and returns its
-  // first field. Throws EndOfInput when the frontend has no more input (plain mode).
+  // Prints the prompt, reads a line with the line editor (255 characters at most;
+  // Backspace and Left remove the last one, Escape the whole line, Enter ends it), ends
+  // the line and returns its first field. Plain mode reads one line of standard input
+  // and prints it. Throws EndOfInput when the frontend has no more input.
   std::string InputField(std::string_view prompt);
   // Lists the names in the current directory matching pattern ("*" wildcard, no regard
   // to case, name order). Returns 0, or 53 when nothing matched (after the opening line break).
   int ListFiles(std::string_view pattern);
   // "Press any key to exit.", a key, then a black screen.
   void ExitScreen();
+
+  // True when there is no screen to draw (stdin or stdout is not a terminal): all text
+  // goes to standard output as printed and key waits return at once. The paragraph
+  // display's pause checks it: in plain mode it prints no prompt and does not wait.
+  bool plainMode() const;
 
   // Cursor, 1-based.
   int row() const;
@@ -54,6 +64,9 @@ class Console {
   const VirtualScreen& screen() const { return screen_; }
 
  private:
+  void lineBreak();
+  void changed();
+
   Frontend& frontend_;
   VirtualScreen screen_;
 };

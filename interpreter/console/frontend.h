@@ -1,6 +1,7 @@
 // Where the console's output is shown and its keys come from.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,5 +40,9 @@ class Frontend {
   // The run is over: leave the terminal as it was.
   virtual void shutdown() {}
 };
+
+// The frontend for this run: ncurses when standard input and standard output are both
+// terminals, otherwise plain mode on stdin and stdout.
+std::unique_ptr<Frontend> makeFrontend();
 
 }  // namespace pagelot

@@ -1,0 +1,69 @@
+// InputField: the prompt, the one-line editor (or a whole line in plain mode) and the
+// first field of what was typed.
+#include <cstddef>
+
+#include "console.h"
+
+namespace pagelot {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 255;
+
+}  // namespace
+
+std::string Console::InputField(std::string_view prompt) {
+  print(prompt);
+  std::string line;
+  if (plainMode()) {
+    std::optional<std::string> typed = frontend_.readLine();
+    if (!typed) throw EndOfInput{};
+    line = typed->substr(0, kMaxLine);
+    print(line);
+  } else {
+    for (bool done = false; !done;) {
+      std::optional<Key> key = frontend_.readKey();
+      if (!key) throw EndOfInput{};
+      switch (key->kind) {
+        case Key::Char:
+          if (line.size() < kMaxLine) {
+            line += key->ch;
+            print(std::string_view(&key->ch, 1));
+          }
+          break;
+        case Key::Backspace:
+        case Key::Left:
+          if (!line.empty()) {
+            line.pop_back();
+            screen_.eraseBack();
+            changed();
+          }
+          break;
+        case Key::Escape:
+          for (; !line.empty(); line.pop_back()) screen_.eraseBack();
+          changed();
+          break;
+        case Key::Enter:
+          done = true;
+          break;
+        case Key::Other:
+          break;
+      }
+    }
+  }
+  printLine();
+  return firstField(line);
+}
+
+std::string firstField(std::string_view line) {
+  std::size_t start = line.find_first_not_of(" \t\n");
+  if (start == std::string_view::npos) return {};
+  line.remove_prefix(start);
+  if (line.front() == '"') {
+    line.remove_prefix(1);
+    return std::string(line.substr(0, line.find('"')));
+  }
+  return std::string(line.substr(0, line.find(',')));
+}
+
+}  // namespace pagelot

@@ -1,0 +1,33 @@
+// Plain mode: the console without a screen, for scripts and tests. Printed text goes to
+// an output stream as UTF-8, lines typed come from an input stream, key waits are no-ops.
+#pragma once
+
+#include <cstdio>
+
+#include "frontend.h"
+
+namespace pagelot {
+
+class PlainFrontend : public Frontend {
+ public:
+  // Neither stream is owned.
+  PlainFrontend(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+
+  bool lineMode() const override { return true; }
+  void printed(std::string_view text) override;
+  std::optional<Key> readKey() override { return std::nullopt; }
+  bool keyWaiting() override { return false; }
+  // The next line without "\n" (and a "\r" before it), converted to Windows-1252;
+  // characters with no Windows-1252 byte are left out.
+  std::optional<std::string> readLine() override;
+  void shutdown() override { std::fflush(out_); }
+
+ private:
+  std::FILE* in_;
+  std::FILE* out_;
+};
+
+// UTF-8 text as Windows-1252 bytes, leaving out what has no byte (and invalid UTF-8).
+std::string typedToCp1252(std::string_view utf8);
+
+}  // namespace pagelot

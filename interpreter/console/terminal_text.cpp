@@ -1,0 +1,90 @@
+// Glyphs, the after-run transcript and the small-window message of the ncurses frontend.
+#include "terminal_text.h"
+
+#include <array>
+#include <sstream>
+
+#include "text_codec.h"
+
+namespace pagelot {
+
+namespace {
+
+// Text-mode glyphs of the control codes 0 to 31.
+constexpr std::array<char32_t, 32> kControlGlyphs = {
+    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {  // every glyph is in the basic plane
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t screenGlyph(unsigned char byte) {
+  if (byte < kControlGlyphs.size()) return kControlGlyphs[byte];
+  if (byte == 0x7F) return U'\u2302';
+  const char32_t cp = adv::cp1252ToCodePoint(byte);
+  return cp >= 0x80 && cp < 0xA0 ? U'?' : cp;  // the bytes Windows-1252 leaves undefined
+}
+
+std::string pageTranscript(const VirtualScreen& screen) {
+  int first = 0, last = 0;
+  std::array<std::string, VirtualScreen::kRows> rows;
+  for (int r = 1; r <= VirtualScreen::kRows; ++r) {
+    std::string text = screen.rowText(r);
+    text.erase(text.find_last_not_of(' ') + 1);  // npos + 1 == 0 empties a blank row
+    if (!text.empty()) {
+      if (first == 0) first = r;
+      last = r;
+    }
+    rows[static_cast<std::size_t>(r - 1)] = std::move(text);
+  }
+  std::string out;
+  for (int r = first; first > 0 && r <= last; ++r) {
+    for (char ch : rows[static_cast<std::size_t>(r - 1)]) appendUtf8(out, screenGlyph(static_cast<unsigned char>(ch)));
+    out += '\n';
+  }
+  return out;
+}
+
+std::vector<std::string> tooSmallMessage(int columns, int rows) {
+  // One sentence to a line, so that each stays whole on any window at least as wide.
+  const std::string sentences[] = {
+      "The window is too small.", "pagelot needs at least 80 columns by 25 rows;",
+      "this one has " + std::to_string(columns) + " columns by " + std::to_string(rows) + " rows.",
+      "Please make it larger."};
+  const std::size_t width = columns > 0 ? static_cast<std::size_t>(columns) : 1;
+  std::vector<std::string> lines;
+  for (const std::string& sentence : sentences) {
+    std::istringstream words(sentence);
+    std::string line;
+    for (std::string word; words >> word;) {
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      if (!line.empty()) line += ' ';
+      line += word;
+      while (line.size() > width) {
+        lines.push_back(line.substr(0, width));
+        line.erase(0, width);
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace pagelot
