@@ -1,0 +1,141 @@
+// The story reader: buffered line reading with the interpreter's line rule, and the
+// mapping of system errors onto the program's failure codes.
+#include "story_reader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "game.h"
+
+namespace pagelot {
+
+namespace {
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kMaxRead = 255;
+
+// The offset of the first CR or LF in [p, p + n), or n. Eight bytes at a time: the scan
+// over a long story is most of start-up's work.
+std::size_t findLineEnd(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    const std::uint64_t cr = v ^ (kOnes * '\r');
+    const std::uint64_t lf = v ^ (kOnes * '\n');
+    // A zero byte in cr or lf marks a line end somewhere in these eight bytes.
+    if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
+  }
+  while (i < n && p[i] != '\r' && p[i] != '\n') ++i;
+  return i;
+}
+}  // namespace
+
+StoryReader::~StoryReader() { close(); }
+
+int StoryReader::open(const std::string& path) {
+  close();
+  path_ = path;
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return failureCodeFromErrno(errno == 0 ? ENOENT : errno);
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    return failureCodeFromErrno(EISDIR);
+  }
+  // The reader keeps its own block buffer; stdio's would only copy the bytes twice.
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  file_ = f;
+  if (buffer_.size() != kBlockSize) buffer_.resize(kBlockSize);
+  pos_ = end_ = 0;
+  eof_ = false;
+  return 0;
+}
+
+void StoryReader::close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  pos_ = end_ = 0;
+  eof_ = false;
+}
+
+int StoryReader::rewind() { return open(path_); }
+
+std::int64_t StoryReader::length() const {
+  struct stat st {};
+  if (file_ == nullptr || ::fstat(::fileno(file_), &st) != 0) return 0;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+bool StoryReader::fill() {
+  if (eof_ || file_ == nullptr) return false;
+  pos_ = 0;
+  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  if (end_ == 0) eof_ = true;
+  return end_ > 0;
+}
+
+int StoryReader::readLine(std::string& line) {
+  line.clear();
+  if (file_ == nullptr) return failureCodeFromErrno(EBADF);
+  if (pos_ == end_ && !fill()) {
+    if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+    return kReadPastEnd;
+  }
+  for (;;) {
+    if (pos_ == end_ && !fill()) {
+      // A last line without a line end; a read error after some bytes still fails.
+      if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+      return 0;
+    }
+    const char* data = buffer_.data();
+    const std::size_t room = kMaxRead - line.size();
+    const std::size_t limit = pos_ + std::min(room, end_ - pos_);
+    const std::size_t stop = pos_ + findLineEnd(data + pos_, limit - pos_);
+    line.append(data + pos_, stop - pos_);
+    pos_ = stop;
+    if (pos_ < end_ && (data[pos_] == '\r' || data[pos_] == '\n')) break;
+    if (line.size() == kMaxRead) {
+      // A full read: the line end right behind it still belongs to this line; anything
+      // else comes with the next read.
+      if (pos_ == end_ && !fill()) return 0;
+      if (buffer_[pos_] == '\r' || buffer_[pos_] == '\n') break;
+      return 0;
+    }
+  }
+  // A line ends at a carriage return; the line feeds right after it are part of the
+  // same line end. A line feed alone also ends a line (files from Linux editors).
+  if (buffer_[pos_++] == '\r') {
+    for (;;) {
+      if (pos_ == end_ && !fill()) break;
+      if (buffer_[pos_] != '\n') break;
+      ++pos_;
+    }
+  }
+  return 0;
+}
+
+int failureCodeFromErrno(int err) {
+  // The classic BASIC numbering of file errors.
+  struct Entry {
+    int err;
+    int code;
+  };
+  static constexpr Entry kTable[] = {
+      {ENOENT, 53},       {EBADF, 52},  {EIO, 57},     {ENOSPC, 61},  {EDQUOT, 61},
+      {ENAMETOOLONG, 64}, {EINVAL, 64}, {EILSEQ, 64},  {EMFILE, 67},  {ENFILE, 67},
+      {ENXIO, 68},        {ENODEV, 68}, {EACCES, 70},  {EPERM, 70},   {EROFS, 70},
+      {ETXTBSY, 70},      {EBUSY, 70},  {EISDIR, 75},  {ENOTDIR, 76},
+  };
+  for (const Entry& e : kTable) {
+    if (e.err == err) return e.code;
+  }
+  return 75;  // path/file access error
+}
+
+}  // namespace pagelot

@@ -1,0 +1,123 @@
+// The story reader's line rule, its 255-character reads, end of file, rewind, and the
+// failure codes of system errors.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "case_name.h"
+#include "pagelot_run.h"
+#include "story_reader.h"
+
+namespace pagelot {
+namespace {
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;  // every read that succeeds; the next one gives 62
+};
+
+std::vector<std::string> readAll(const std::string& path, int& lastCode) {
+  StoryReader reader;
+  EXPECT_EQ(reader.open(path), 0);
+  std::vector<std::string> lines;
+  std::string line;
+  while ((lastCode = reader.readLine(line)) == 0) {
+    lines.push_back(line);
+    if (lines.size() > 100000) break;
+  }
+  return lines;
+}
+
+class StoryReaderLines : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(StoryReaderLines, ReadsLinesThenFailsWith62) {
+  TempDir dir;
+  const auto path = dir.writeFile("s.adv", GetParam().bytes);
+  int code = 0;
+  EXPECT_EQ(readAll(path.string(), code), GetParam().lines);
+  EXPECT_EQ(code, kReadPastEnd);
+}
+
+const std::string k255(255, 'a');
+const std::string k300 = std::string(255, 'b') + std::string(45, 'c');
+// Lines of every length from 0 to 20, ended by CR LF, CR or LF in turn, so that a line
+// end falls at every place within the reader's eight-byte scan.
+ReadCase everyOffset() {
+  ReadCase c{"LineEndAtEveryOffset", "", {}};
+  const char* ends[] = {"\r\n", "\r", "\n"};
+  for (std::size_t n = 0; n <= 20; ++n) {
+    c.lines.push_back(std::string(n, static_cast<char>('a' + n)));
+    c.bytes += c.lines.back() + ends[n % 3];
+  }
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoryReaderLines,
+    ::testing::Values(
+        ReadCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
+        ReadCase{"CrAlone", "one\rtwo\r", {"one", "two"}},
+        ReadCase{"LfAlone", "one\ntwo\n", {"one", "two"}},
+        ReadCase{"LfsAfterCrSkipped", "one\r\n\n\ntwo", {"one", "two"}},
+        ReadCase{"EmptyLinesKept", "one\r\n\r\ntwo\n\nend", {"one", "", "two", "", "end"}},
+        ReadCase{"LastLineWithoutEnd", "one\r\nlast", {"one", "last"}},
+        ReadCase{"EmptyFile", "", {}},
+        ReadCase{"Exactly255", k255 + "\r\nnext\r\n", {k255, "next"}},
+        ReadCase{"LongerLineInPieces", k300 + "\r\nnext", {std::string(255, 'b'), std::string(45, 'c'), "next"}},
+        everyOffset(),
+        ReadCase{"FiveHundredTen", std::string(510, 'd') + "\r\n", {std::string(255, 'd'), std::string(255, 'd')}}),
+    CaseName());
+
+// The CR is the last byte of the first 64 KiB block and its LF the first of the next;
+// the 65535 characters before it come as 257 full reads.
+TEST(StoryReader, LineEndAcrossBufferBlocks) {
+  const std::string kBlockEdge(65535, 'x');
+  TempDir dir;
+  const auto path = dir.writeFile("s.adv", kBlockEdge + "\r\nafter\r\n");
+  int code = 0;
+  const auto lines = readAll(path.string(), code);
+  ASSERT_EQ(lines.size(), 258u);
+  EXPECT_EQ(lines[256], std::string(255, 'x'));
+  EXPECT_EQ(lines[257], "after");
+}
+
+TEST(StoryReader, RewindStartsAgainAndLengthIsInBytes) {
+  TempDir dir;
+  const auto path = dir.writeFile("s.adv", "#startA\r\n* A\r\n#end\r\n");
+  StoryReader reader;
+  ASSERT_EQ(reader.open(path.string()), 0);
+  EXPECT_EQ(reader.length(), 20);
+  std::string line;
+  while (reader.readLine(line) == 0) {
+  }
+  ASSERT_EQ(reader.rewind(), 0);
+  ASSERT_EQ(reader.readLine(line), 0);
+  EXPECT_EQ(line, "#startA");
+}
+
+TEST(StoryReader, OpenFailures) {
+  TempDir dir;
+  StoryReader reader;
+  EXPECT_EQ(reader.open((dir / "missing.adv").string()), kFileNotFound);
+  EXPECT_EQ(reader.open(""), kFileNotFound);
+  EXPECT_EQ(reader.open(dir.path().string()), 75);  // a directory
+  dir.writeFile("plain", "x");
+  EXPECT_EQ(reader.open((dir / "plain" / "x.adv").string()), 76);
+  EXPECT_FALSE(reader.isOpen());
+}
+
+TEST(StoryReader, FailureCodesFromErrno) {
+  const std::pair<int, int> table[] = {
+      {ENOENT, 53}, {EBADF, 52},  {EIO, 57},    {ENOSPC, 61},  {EDQUOT, 61}, {ENAMETOOLONG, 64},
+      {EINVAL, 64}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},   {ETXTBSY, 70}, {EBUSY, 70},
+      {EISDIR, 75}, {ELOOP, 75},  {ENOTDIR, 76},
+  };
+  for (const auto& [err, code] : table) EXPECT_EQ(failureCodeFromErrno(err), code) << "errno " << err;
+}
+
+}  // namespace
+}  // namespace pagelot
