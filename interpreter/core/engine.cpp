@@ -30,15 +30,16 @@ void rewindOrFail(Game& game) {
 bool searchHeader(Game& game, const std::string& name) {
   std::string header(adv::kHeaderPrefix);
   header += name;
-  std::string line;
   int wraps = 0;
   while (wraps < 2) {
-    readOrFail(game, line);
-    if (adv::isEndLine(line)) {
-      rewindOrFail(game);
-      ++wraps;
+    bool atEnd = false;
+    if (const int code = game.reader.skipTo(header, atEnd); code != 0) {
+      FailureHandler(game, code);
+      return false;
     }
-    if (line == header) return true;
+    if (!atEnd) return true;
+    rewindOrFail(game);
+    ++wraps;
   }
   return false;
 }
@@ -170,6 +171,14 @@ void ReadPara(Game& game) {
             break;
         }
         ShowPara(game);
+        // A won or lost game reads no further line, so the search that would follow only
+        // empties what was shown: skipping it saves a pass over a long story.
+        if (game.gamestate != 0) {
+          game.textlines.clear();
+          game.options.clear();
+          game.links.clear();
+          return;
+        }
         if (!FindPara(game)) return;
         if (game.gamestate == 0 && !entered.insert(game.nextpara).second) {
           game.console.printLine(kDivertLoopLine);

@@ -33,6 +33,18 @@ std::size_t findLineEnd(const char* p, std::size_t n) {
   while (i < n && p[i] != '\r' && p[i] != '\n') ++i;
   return i;
 }
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The index of the last CR or LF in [from, to), or kNone.
+std::size_t lastLineEnd(const char* data, std::size_t from, std::size_t to) {
+  if (to <= from) return kNone;
+  const auto* cr = static_cast<const char*>(::memrchr(data + from, '\r', to - from));
+  const auto* lf = static_cast<const char*>(::memrchr(data + from, '\n', to - from));
+  if (cr == nullptr && lf == nullptr) return kNone;
+  const char* last = cr == nullptr ? lf : (lf == nullptr ? cr : std::max(cr, lf));
+  return static_cast<std::size_t>(last - data);
+}
 }  // namespace
 
 StoryReader::~StoryReader() { close(); }
@@ -108,16 +120,126 @@ int StoryReader::readLine(std::string& line) {
       return 0;
     }
   }
+  skipLineEnd();
+  return 0;
+}
+
+void StoryReader::skipLineEnd() {
   // A line ends at a carriage return; the line feeds right after it are part of the
   // same line end. A line feed alone also ends a line (files from Linux editors).
-  if (buffer_[pos_++] == '\r') {
-    for (;;) {
-      if (pos_ == end_ && !fill()) break;
-      if (buffer_[pos_] != '\n') break;
-      ++pos_;
+  if (pos_ == end_ && !fill()) return;
+  const char first = buffer_[pos_];
+  if (first != '\r' && first != '\n') return;
+  ++pos_;
+  if (first != '\r') return;
+  for (;;) {
+    if (pos_ == end_ && !fill()) break;
+    if (buffer_[pos_] != '\n') break;
+    ++pos_;
+  }
+}
+
+bool StoryReader::refillKeeping(std::size_t keepFrom) {
+  if (eof_ || file_ == nullptr) return false;
+  const std::size_t kept = end_ - keepFrom;
+  std::memmove(buffer_.data(), buffer_.data() + keepFrom, kept);
+  pos_ = 0;
+  end_ = kept;
+  const std::size_t got = std::fread(buffer_.data() + kept, 1, buffer_.size() - kept, file_);
+  end_ += got;
+  if (got == 0) eof_ = true;
+  return got > 0;
+}
+
+int StoryReader::skipTo(std::string_view line, bool& atEnd) {
+  // The search looks for the wanted texts themselves (memmem) rather than reading line by
+  // line, and then checks that a hit stands where a read would start: right after a line
+  // end, or a multiple of 255 characters into a long line. The reader always stands at
+  // such a start, so the last line end between it and the hit settles the question.
+  static constexpr std::string_view kEnd = "#end";
+  if (file_ == nullptr) return failureCodeFromErrno(EBADF);
+  const bool lineCanMatch = !line.empty() && line.size() <= kMaxRead;
+  for (;;) {
+    if (pos_ == end_ && !fill()) {
+      if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+      return kReadPastEnd;
+    }
+    const char* data = buffer_.data();
+    auto readStart = [&](std::size_t c) {
+      const std::size_t e = lastLineEnd(data, pos_, c);
+      const std::size_t start = e == kNone ? pos_ : e + 1;
+      return (c - start) % kMaxRead == 0;
+    };
+    auto find = [&](std::size_t from, std::size_t to, std::string_view what) {
+      if (to < from + what.size()) return kNone;
+      const void* hit = ::memmem(data + from, to - from, what.data(), what.size());
+      return hit == nullptr ? kNone : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+    };
+
+    // The first hit of the wanted line that a read would return whole, or one that runs
+    // to the end of the buffer and needs the next byte to tell.
+    std::size_t lineHit = kNone;
+    bool lineUndecided = false;
+    for (std::size_t from = pos_; lineCanMatch;) {
+      const std::size_t c = find(from, end_, line);
+      if (c == kNone) break;
+      if (readStart(c)) {
+        const std::size_t after = c + line.size();
+        if (line.size() == kMaxRead || (after < end_ && (data[after] == '\r' || data[after] == '\n'))) {
+          lineHit = c;
+          break;
+        }
+        if (after == end_) {
+          lineHit = c;
+          lineUndecided = true;
+          break;
+        }
+      }
+      from = c + 1;
+    }
+    std::size_t endHit = kNone;
+    for (std::size_t from = pos_;;) {
+      const std::size_t c = find(from, lineHit == kNone ? end_ : lineHit, kEnd);
+      if (c == kNone) break;
+      if (readStart(c)) {
+        endHit = c;
+        break;
+      }
+      from = c + 1;
+    }
+
+    if (endHit != kNone) {
+      pos_ = endHit;
+      atEnd = true;
+      return 0;
+    }
+    if (lineHit != kNone && !lineUndecided) {
+      pos_ = lineHit + line.size();
+      skipLineEnd();
+      atEnd = false;
+      return 0;
+    }
+    if (lineHit != kNone) {
+      // The wanted line is the buffer's last bytes: it matches if the file ends there or
+      // a line end follows.
+      if (!refillKeeping(lineHit)) {
+        if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+        pos_ = end_;
+        atEnd = false;
+        return 0;
+      }
+      continue;
+    }
+    // Nothing here: keep the bytes from the last read start on, since a hit may run
+    // across into the next block.
+    const std::size_t e = lastLineEnd(data, pos_, end_);
+    const std::size_t start = e == kNone ? pos_ : e + 1;
+    const std::size_t keepFrom = start + (end_ - start) / kMaxRead * kMaxRead;
+    if (!refillKeeping(keepFrom)) {
+      if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+      return kReadPastEnd;
     }
   }
-  return 0;
 }
 
 int failureCodeFromErrno(int err) {

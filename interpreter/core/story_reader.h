@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pagelot {
@@ -21,6 +22,11 @@ class StoryReader {
   int open(const std::string& path);
   // 0 and the next line, or 62 when nothing is left (or another code on a read error).
   int readLine(std::string& line);
+  // Reads on, without handing over the lines in between, to the next read that would
+  // return exactly `line` (the reader then stands behind it, as after readLine) or a
+  // line beginning with "#end" (the reader then stands at its start). 0 with `atEnd`
+  // telling which, or a failure code (62 when the file ends before either).
+  int skipTo(std::string_view line, bool& atEnd);
   // Close and open again: the next read returns the first line. 0 or a failure code.
   int rewind();
   void close();
@@ -36,6 +42,8 @@ class StoryReader {
   std::size_t end_ = 0;
   bool eof_ = false;
   bool fill();
+  bool refillKeeping(std::size_t keepFrom);
+  void skipLineEnd();
 };
 
 // Maps an errno value to the program's failure code.

@@ -121,3 +121,83 @@ TEST(StoryReader, FailureCodesFromErrno) {
 
 }  // namespace
 }  // namespace pagelot
+
+namespace pagelot {
+namespace {
+
+// What skipTo must match: reading line by line until the wanted line or an end line.
+struct SkipOutcome {
+  int code = 0;
+  bool atEnd = false;
+  std::vector<std::string> following;  // the next reads after the skip
+  bool operator==(const SkipOutcome&) const = default;
+};
+
+SkipOutcome nextReads(StoryReader& reader, SkipOutcome outcome) {
+  std::string line;
+  for (int i = 0; i < 2 && outcome.code == 0 && reader.readLine(line) == 0; ++i) outcome.following.push_back(line);
+  return outcome;
+}
+
+SkipOutcome skipByLines(const std::string& path, const std::string& wanted) {
+  StoryReader reader;
+  reader.open(path);
+  SkipOutcome outcome;
+  std::string line;
+  for (;;) {
+    // Remember where the end line starts by reopening and reading up to it again.
+    outcome.code = reader.readLine(line);
+    if (outcome.code != 0) return outcome;
+    if (line.rfind("#end", 0) == 0) {
+      outcome.atEnd = true;
+      outcome.following.push_back(line);
+      if (reader.readLine(line) == 0) outcome.following.push_back(line);
+      return outcome;
+    }
+    if (line == wanted) return nextReads(reader, outcome);
+  }
+}
+
+SkipOutcome skipFast(const std::string& path, const std::string& wanted) {
+  StoryReader reader;
+  reader.open(path);
+  SkipOutcome outcome;
+  outcome.code = reader.skipTo(wanted, outcome.atEnd);
+  return nextReads(reader, outcome);
+}
+
+// Random files over a small alphabet, with long lines and line ends of every kind, so
+// that hits fall at line starts, inside lines, at 255-character read boundaries and
+// across the reader's blocks: skipping must meet exactly what line-by-line reading meets.
+TEST(StoryReaderSkip, MeetsWhatReadingLineByLineMeets) {
+  TempDir dir;
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  const std::string wantedNames[] = {"* A", "* AA", "* " + std::string(253, 'A'), "* " + std::string(254, 'A')};
+  const char* pieces[] = {"* A", "* AA", "#end", "#en", "x", "A", " ", "\r\n", "\r", "\n", "\n\r", "* A\r\n"};
+  // A header that is the first 255-character read of a longer line, and one behind a
+  // long line's read boundary.
+  const std::string fixed[] = {"x\r\n* " + std::string(300, 'A') + "\r\n#end\r\n",
+                               std::string(255, 'x') + "* A\r\n#end\r\n"};
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = round < 2 ? fixed[round] : std::string();
+    const std::uint32_t parts = round < 2 ? 0 : 1 + next(round % 10 == 0 ? 30000 : 60);
+    for (std::uint32_t i = 0; i < parts; ++i) {
+      if (next(40) == 0) {
+        bytes += std::string(200 + next(400), next(2) ? 'A' : 'x');  // a long line
+      } else {
+        bytes += pieces[next(std::size(pieces))];
+      }
+    }
+    const auto path = dir.writeFile("skip.adv", bytes).string();
+    for (const std::string& wanted : wantedNames) {
+      ASSERT_EQ(skipFast(path, wanted), skipByLines(path, wanted)) << "round " << round << ", wanted " << wanted.size();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pagelot
