@@ -1,0 +1,282 @@
+// The build step: writes "advgame.h" (and "exer.bat") and explains the outcome.
+#include "build_driver.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "line_file.h"
+
+namespace compiler {
+namespace {
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string absolutePath(const std::string& path, const std::string& currentDir) {
+  if (!path.empty() && path[0] == '/') return path;
+  return (currentDir == "/" ? std::string("/") : currentDir + "/") + path;
+}
+
+std::string joinDir(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// Copies the kit's game source into place byte for byte, whole or not at all.
+bool copyWhole(const std::string& from, const std::string& to, int& error) {
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) {
+    error = errno;
+    return false;
+  }
+  std::string bytes;
+  char buffer[8192];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  const bool readOk = !std::ferror(in);
+  std::fclose(in);
+  if (!readOk) {
+    error = EIO;
+    return false;
+  }
+  adv::AtomicLineWriter out(to);
+  if (!out.open()) {
+    error = out.error();
+    return false;
+  }
+  out.write(bytes);
+  if (!out.commit()) {
+    error = out.error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  if (std::fseek(in, 0, SEEK_END) == 0) {
+    const long size = std::ftell(in);
+    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+    std::rewind(in);
+  }
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  const bool ok = !std::ferror(in);
+  const int error = errno;
+  std::fclose(in);
+  if (!ok) errno = error ? error : EIO;
+  return ok;
+}
+
+// The generated file is the kit's, not the author's work, and Inform reads it at once:
+// it is written over in place and cut to its new length, without the sync and rename
+// that the author's files get. Writing over the old pages is far cheaper than
+// truncating the file first and having the system find new ones.
+bool writeGeneratedFile(const std::string& path, const std::string& bytes, int& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = errno;
+    return false;
+  }
+  error = 0;
+  return true;
+}
+
+std::string currentDirectory() {
+  std::string buffer(PATH_MAX, '\0');
+  if (!::getcwd(buffer.data(), buffer.size())) return ".";
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
+}
+
+bool programOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/local/bin:/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    if (fileExists(candidate) && ::access(candidate.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+std::string kitGameSourcePath() {
+  std::string buffer(PATH_MAX, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return "maingame.if";
+  buffer.resize(static_cast<std::size_t>(n));
+  const std::size_t slash = buffer.rfind('/');
+  return buffer.substr(0, slash + 1) + "maingame.if";
+}
+
+BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::string& currentDir,
+                       const std::string& kitGameSource) {
+  BuildPlan plan;
+  plan.exe = exeflag != 0;
+  if (storyPath.empty()) {
+    plan.error = "The story has not been saved yet: save it, then compile.";
+    return plan;
+  }
+  if (!readWholeFile(storyPath, plan.storyBytes)) {
+    const int readError = errno;
+    plan.error = "The story file " + quoted(storyPath) + " cannot be read: " + std::strerror(readError) + ".";
+    return plan;
+  }
+  const std::vector<std::string_view> story = splitStoryLines(plan.storyBytes);
+  if (const std::string problem = compiler::storyFormatProblem(story); !problem.empty()) {
+    plan.error = quoted(storyPath) + ": " + problem;
+    return plan;
+  }
+  plan.include = generateInclude(story);
+
+  int error = 0;
+  const std::string includePath = joinDir(currentDir, "advgame.h");
+  if (!writeGeneratedFile(includePath, plan.include.text, error)) {
+    plan.error = "\"advgame.h\" cannot be written in " + quoted(currentDir) + ": " + std::strerror(error) + ".";
+    return plan;
+  }
+  const std::string gameSource = joinDir(currentDir, "maingame.if");
+  if (!fileExists(gameSource)) {
+    if (!fileExists(kitGameSource)) {
+      plan.error = "The Inform game source \"maingame.if\" is not in " + quoted(currentDir) +
+                   " and the kit's copy was not found at " + quoted(kitGameSource) + ".";
+      return plan;
+    }
+    if (!copyWhole(kitGameSource, gameSource, error)) {
+      plan.error = "The kit's \"maingame.if\" cannot be copied into " + quoted(currentDir) + ": " +
+                   std::strerror(error) + ".";
+      return plan;
+    }
+    plan.notes.push_back("Copied the kit's \"maingame.if\" into " + quoted(currentDir) + ".");
+  }
+
+  plan.values = computeBuildValues(absolutePath(storyPath, currentDir), currentDir, plan.include.objectCount);
+  plan.command = compilerArguments(plan.values);
+  if (plan.exe) {
+    if (!adv::writeAllLines(joinDir(currentDir, "exer.bat"), exerBatLines(plan.values), &error)) {
+      plan.error = "\"exer.bat\" cannot be written in " + quoted(currentDir) + ": " + std::strerror(error) + ".";
+      return plan;
+    }
+    plan.packerMissing = !programOnPath("Jzexe");
+    if (!plan.packerMissing) plan.command = {"/bin/sh", "exer.bat"};
+  }
+  plan.ready = true;
+  return plan;
+}
+
+std::string startFailure(const BuildPlan& plan, int error) {
+  const std::string what = plan.command.size() > 1 && plan.command[0] == "/bin/sh"
+                               ? std::string("\"exer.bat\" could not be run by /bin/sh")
+                               : std::string("The Inform compiler \"inform\" could not be started");
+  std::string message = what + ": " + std::strerror(error) + ".";
+  if (error == ENOENT && plan.command[0] == "inform") {
+    message += " Install the Inform 6 compiler (Debian package inform6-compiler) so that \"inform\" is on PATH.";
+  }
+  return message + " Nothing was compiled.";
+}
+
+std::vector<std::string> explainCompilerErrors(const BuildPlan& plan, const std::string& toolOutput) {
+  std::vector<std::string> lines;
+  std::istringstream in(toolOutput);
+  std::string line;
+  const std::string marker = "\"advgame.h\", line ";
+  std::vector<std::string> mentioned;
+  while (std::getline(in, line)) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    // Inform 6.41 counts the CR and the LF of a line end as two line breaks, so in the
+    // CR LF "advgame.h" its line L is line (L + 1) / 2.
+    const long reported = std::strtol(line.c_str() + at + marker.size(), nullptr, 10);
+    const long number = (reported + 1) / 2;
+    if (number < 1 || static_cast<std::size_t>(number) > plan.include.lineParagraph.size()) continue;
+    const std::string& paragraph =
+        plan.include.paragraphNames[plan.include.lineParagraph[static_cast<std::size_t>(number - 1)]];
+    const std::string text = paragraph.empty()
+                                 ? "advgame.h line " + std::to_string(number) + " comes from the story's start line, end line or objects."
+                                 : "advgame.h line " + std::to_string(number) + " comes from paragraph " + quoted(paragraph) + ".";
+    bool already = false;
+    for (const std::string& m : mentioned) already = already || m == text;
+    if (!already) {
+      mentioned.push_back(text);
+      lines.push_back(text);
+    }
+  }
+  for (const NameProblem& problem : generateInclude(splitStoryLines(plan.storyBytes), true).problems) {
+    const bool isName = problem.what != "flag line" && problem.what != "game title";
+    std::string text = "The " + problem.what + (isName ? " name " : " ") + quoted(problem.name);
+    if (!problem.paragraph.empty()) text += " in paragraph " + quoted(problem.paragraph);
+    text += " cannot be compiled: " + problem.reason + ".";
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput, bool quoteOutput) {
+  const bool viaShell = plan.command.size() > 1 && plan.command[0] == "/bin/sh";
+  // Through exer.bat the status is the packer's, so the compiler's own words tell
+  // whether it made the story.
+  const bool compileFailed =
+      viaShell ? toolOutput.find("Error:") != std::string::npos ||
+                     toolOutput.find("(no output)") != std::string::npos ||
+                     toolOutput.find("Fatal error") != std::string::npos
+               : exitCode != 0;
+  const std::string story = plan.values.storyDirectory + plan.values.zcodeFileName;
+  if (compileFailed) {
+    std::string message = "The Inform compiler could not build " + quoted(story) + ".";
+    if (!viaShell && exitCode > 128) {
+      message = "The Inform compiler stopped unexpectedly (signal " + std::to_string(exitCode - 128) + ").";
+    } else if (exitCode < 0) {
+      message = "The Inform compiler stopped unexpectedly.";
+    }
+    if (quoteOutput) message += " It said:\n" + toolOutput;
+    for (const std::string& line : explainCompilerErrors(plan, toolOutput)) message += "\n" + line;
+    return message;
+  }
+  if (plan.exe && plan.packerMissing) {
+    return "The Z5 story " + quoted(story) +
+           " was built, but the packer \"Jzexe\" was not found, so no executable was made.";
+  }
+  if (exitCode != 0) {
+    return "The Z5 story " + quoted(story) + " was built, but packing it failed (exit status " +
+           std::to_string(exitCode) + ")" + (quoteOutput ? ":\n" + toolOutput : std::string("."));
+  }
+  return std::string();
+}
+
+}  // namespace compiler

@@ -1,0 +1,66 @@
+// The build step: writes "advgame.h" (and "exer.bat"), decides what to start, and
+// turns the outcome of the outside tools into messages for the author.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "build_values.h"
+#include "inform_source.h"
+
+namespace compiler {
+
+inline constexpr const char* kZ5Message =
+    "Compilation to Z-Code completed. Note this based on your last saved copy.";
+inline constexpr const char* kZ5Title = "Compilation Complete";
+inline constexpr const char* kExeMessage = "Compilation to EXE completed.";
+inline constexpr const char* kExeTitle = "Compilation Finished";
+
+struct BuildPlan {
+  bool ready = false;          // false: nothing is to be started; error says why
+  std::string error;
+  bool exe = false;
+  bool packerMissing = false;  // exe build without "Jzexe" on PATH: only the compiler runs
+  std::vector<std::string> command;  // the argument vector to start
+  BuildValues values;
+  std::string storyBytes;  // the story file as read, to explain a failed compile
+  GeneratedInclude include;
+  std::vector<std::string> notes;  // things worth telling an author who builds from a script
+};
+
+// Generates "advgame.h" in currentDir from the story file as saved; for an exe build
+// also writes "exer.bat" there. kitGameSource is the kit's own "maingame.if", copied
+// into currentDir when that has none, because the compiler is always given the bare
+// name "maingame.if" and its Include of ">advgame.h" reads the file beside it.
+BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::string& currentDir,
+                       const std::string& kitGameSource);
+
+// What to tell the author once the started command has ended: "" when the build
+// succeeded and there is nothing to add. exitCode is the exit status, 128 + the
+// signal number when the tool was killed, or -1 when it crashed for a reason unknown.
+// With quoteOutput the tool's own words are part of the message (for a message box);
+// a caller that prints them itself leaves them out.
+std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput,
+                         bool quoteOutput = true);
+
+// The message when the command could not be started at all (errno in error).
+std::string startFailure(const BuildPlan& plan, int error);
+
+// Lines that name the story's paragraphs and names behind Inform's error messages.
+std::vector<std::string> explainCompilerErrors(const BuildPlan& plan, const std::string& toolOutput);
+
+// The whole of a file, or false (errno set) when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+// Writes a generated file in one write (errno in error on failure).
+bool writeGeneratedFile(const std::string& path, const std::string& bytes, int& error);
+
+// The kit's "maingame.if": beside the running program.
+std::string kitGameSourcePath();
+
+// True when name is an executable file in one of the PATH directories.
+bool programOnPath(const std::string& name);
+
+std::string currentDirectory();
+
+}  // namespace compiler

@@ -1,0 +1,35 @@
+// The values a build derives from the story path and the current directory: the
+// compiler's arguments, the Z-code names and the lines of "exer.bat".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace compiler {
+
+struct BuildValues {
+  std::string maximumObjects;  // object count + 20, plain digits
+  std::string storyDirectory;  // "" when the story lies in the current directory
+  std::string zcodeFileName;   // the story's name without its last four characters, + ".z5"
+  std::string packingPath;     // the Z-code path handed to the packer
+};
+
+// storyPath is the full path of the saved story; currentDir has no trailing "/"
+// (except the root itself).
+BuildValues computeBuildValues(const std::string& storyPath, const std::string& currentDir, int objectCount);
+
+// "inform", the two memory settings, "maingame.if" and the output name.
+std::vector<std::string> compilerArguments(const BuildValues& values);
+
+// "Jzexe" and the Z-code path.
+std::vector<std::string> packerArguments(const BuildValues& values);
+
+// One argument quoted for /bin/sh: in single quotes, each ' written as '\''.
+std::string shellQuote(const std::string& argument);
+
+// The three lines of "exer.bat" (written with CR LF): the compiler, the packer, exit.
+// Each line ends in " #", so the CR that ends the line on disk falls in a comment
+// and /bin/sh never sees it as part of an argument.
+std::vector<std::string> exerBatLines(const BuildValues& values);
+
+}  // namespace compiler

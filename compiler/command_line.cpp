@@ -1,0 +1,46 @@
+// "scrivano --compile STORY" and "scrivano --compile-exe STORY".
+#include "command_line.h"
+
+#include <cstdio>
+#include <string>
+
+#include "build_driver.h"
+#include "process_run.h"
+
+namespace compiler {
+
+int compileFromCommandLine(int argc, char** argv, bool& handled) {
+  handled = false;
+  if (argc < 2) return 0;
+  const std::string option = argv[1];
+  if (option != "--compile" && option != "--compile-exe") return 0;
+  handled = true;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s %s STORY\n", argv[0], option.c_str());
+    return 2;
+  }
+  const int exeflag = option == "--compile-exe" ? 1 : 0;
+  const std::string story = argv[2];
+  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath());
+  for (const std::string& note : plan.notes) std::printf("%s\n", note.c_str());
+  if (!plan.ready) {
+    std::fprintf(stderr, "%s\n", plan.error.c_str());
+    return 1;
+  }
+  const RunResult run = runAndWait(plan.command);
+  if (!run.started) {
+    std::fprintf(stderr, "%s\n", startFailure(plan, run.error).c_str());
+    return 1;
+  }
+  std::fputs(run.output.c_str(), stdout);
+  std::fflush(stdout);
+  const std::string outcome = buildOutcome(plan, run.exitCode, run.output, false);
+  if (outcome.empty()) {
+    std::printf("%s\n", exeflag ? kExeMessage : kZ5Message);
+    return 0;
+  }
+  std::fprintf(stderr, "%s\n", outcome.c_str());
+  return run.exitCode != 0 ? run.exitCode : 1;
+}
+
+}  // namespace compiler

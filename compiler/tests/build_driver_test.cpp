@@ -1,0 +1,155 @@
+// The build step with fake tools on PATH: what is started, what "exer.bat" does when
+// the real /bin/sh runs it, and the messages for each outcome.
+#include <gtest/gtest.h>
+
+#include "build_driver.h"
+#include "command_line.h"
+#include "process_run.h"
+#include "test_support.h"
+
+namespace compiler {
+namespace {
+
+// A fake tool that writes one argument a line, between [ and ], to its log.
+std::string recorder(const std::string& log, int status) {
+  return "#!/bin/sh\nfor a in \"$0\" \"$@\"; do printf '[%s]\\n' \"$a\" >> '" + log + "'; done\nexit " +
+         std::to_string(status) + "\n";
+}
+
+const std::vector<std::string> kStory = {"#startHall", "* Hall", "   A hall.", ">LAMP", "+Out+Yard", "#endq"};
+
+class FakeTools : public ::testing::Test {
+ protected:
+  TempDir work;  // the editor's current directory
+  TempDir books; // the story's directory
+  TempDir bin;   // fake tools
+  std::string log = bin.path() + "/log";
+  std::string story = books.write("o'quest.adv", kStory);
+  std::vector<std::string> logged() { return splitLines(readBytes(log)); }
+};
+
+TEST_F(FakeTools, Z5BuildStartsTheCompilerWithTheExactArguments) {
+  bin.writeBytes("inform", recorder(log, 0), true);
+  PathPrefix path(bin.path());
+  CurrentDirectory cd(work.path());
+  const BuildPlan plan = prepareBuildQuietly(story, work.path());
+  ASSERT_TRUE(plan.ready) << plan.error;
+  const RunResult run = runAndWait(plan.command);
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(buildOutcome(plan, run.exitCode, run.output), "");
+  const std::vector<std::string> expected = {"[" + bin.path() + "/inform]", "[$MAX_INDIV_PROP_TABLE_SIZE=30000]",
+                                             "[$MAX_OBJECTS=28]", "[maingame.if]",
+                                             "[" + books.path() + "/o'quest.z5]"};
+  EXPECT_EQ(logged(), expected);
+  // The kit's game was copied in, so that its Include finds ./advgame.h.
+  EXPECT_EQ(readBytes(work.path() + "/maingame.if"), readBytes(kitGameSourcePath()));
+}
+
+TEST_F(FakeTools, ExerBatRunByShRunsTheCompilerThenThePacker) {
+  bin.writeBytes("inform", recorder(log, 0), true);
+  bin.writeBytes("Jzexe", recorder(log, 0), true);
+  PathPrefix path(bin.path());
+  CurrentDirectory cd(work.path());
+  const BuildPlan plan = prepareBuildQuietly(story, work.path(), 1);
+  ASSERT_TRUE(plan.ready) << plan.error;
+  EXPECT_EQ(plan.command, (std::vector<std::string>{"/bin/sh", "exer.bat"}));
+  const std::string z5 = books.path() + "/o'\\''quest.z5";
+  EXPECT_EQ(readBytes(work.path() + "/exer.bat"),
+            "'inform' '$MAX_INDIV_PROP_TABLE_SIZE=30000' '$MAX_OBJECTS=28' 'maingame.if' '" + z5 + "' #\r\n" +
+                "'Jzexe' '" + z5 + "' #\r\n" + "exit #\r\n");
+  const RunResult run = runAndWait(plan.command);
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  const std::string unquoted = books.path() + "/o'quest.z5";
+  const std::vector<std::string> expected = {"[" + bin.path() + "/inform]", "[$MAX_INDIV_PROP_TABLE_SIZE=30000]",
+                                             "[$MAX_OBJECTS=28]", "[maingame.if]", "[" + unquoted + "]",
+                                             "[" + bin.path() + "/Jzexe]", "[" + unquoted + "]"};
+  EXPECT_EQ(logged(), expected);
+  EXPECT_EQ(buildOutcome(plan, run.exitCode, run.output), "");
+}
+
+TEST_F(FakeTools, MissingPackerBuildsTheZ5StoryAndSaysSo) {
+  bin.writeBytes("inform", recorder(log, 0), true);
+  PathPrefix path(bin.path());
+  CurrentDirectory cd(work.path());
+  const BuildPlan plan = prepareBuildQuietly(story, work.path(), 1);
+  ASSERT_TRUE(plan.ready);
+  EXPECT_TRUE(plan.packerMissing);
+  EXPECT_EQ(plan.command[0], "inform");
+  const RunResult run = runAndWait(plan.command);
+  EXPECT_EQ(buildOutcome(plan, run.exitCode, run.output),
+            "The Z5 story \"" + books.path() + "/o'quest.z5\" was built, but the packer \"Jzexe\" was not found, "
+            "so no executable was made.");
+}
+
+TEST_F(FakeTools, CompilerThatCannotBeStartedIsReported) {
+  PathPrefix path(bin.path());
+  ::setenv("PATH", bin.path().c_str(), 1);  // no inform anywhere
+  CurrentDirectory cd(work.path());
+  const BuildPlan plan = prepareBuildQuietly(story, work.path());
+  const RunResult run = runAndWait(plan.command);
+  ASSERT_FALSE(run.started);
+  const std::string message = startFailure(plan, run.error);
+  EXPECT_NE(message.find("\"inform\" could not be started"), std::string::npos) << message;
+  EXPECT_NE(message.find("inform6-compiler"), std::string::npos) << message;
+}
+
+TEST_F(FakeTools, CompilerErrorsAreExplainedWithTheParagraphAndTheName) {
+  const std::string bad = books.write("bad.adv", {"#startHall", "* Hall", ">BRASS KEY", "+Go+Yard", "#end"});
+  bin.writeBytes("inform",
+                 "#!/bin/sh\necho '\"advgame.h\", line 7: Error:  Expected something but found key___obj'\n"
+                 "echo 'Compiled with 1 error (no output)'\nexit 1\n",
+                 true);
+  PathPrefix path(bin.path());
+  CurrentDirectory cd(work.path());
+  const BuildPlan plan = prepareBuildQuietly(bad, work.path());
+  const RunResult run = runAndWait(plan.command);
+  const std::string message = buildOutcome(plan, run.exitCode, run.output);
+  for (const char* part : {"could not build", "Compiled with 1 error", "advgame.h line 4 comes from paragraph \"Hall\"",
+                           "The object name \"BRASS KEY\" in paragraph \"Hall\" cannot be compiled"}) {
+    EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+  }
+}
+
+TEST_F(FakeTools, StoriesThatCannotBeBuiltStartNothing) {
+  CurrentDirectory cd(work.path());
+  const std::string notStory = books.write("x.adv", {"hello"});
+  const struct {
+    std::string path;
+    const char* part;
+  } cases[] = {{books.path() + "/missing.adv", "cannot be read"},
+               {notStory, "File not in correct format."},
+               {"", "has not been saved yet"}};
+  for (const auto& c : cases) {
+    const BuildPlan plan = prepareBuildQuietly(c.path, work.path());
+    EXPECT_FALSE(plan.ready);
+    EXPECT_NE(plan.error.find(c.part), std::string::npos) << plan.error;
+  }
+  EXPECT_EQ(readBytes(work.path() + "/advgame.h"), "");
+}
+
+TEST_F(FakeTools, CommandLineRunsTheBuildAndReturnsTheCompilersStatus) {
+  bin.writeBytes("inform", "#!/bin/sh\necho 'Compiled with 1 error (no output)'\nexit 1\n", true);
+  PathPrefix path(bin.path());
+  CurrentDirectory cd(work.path());
+  std::string a0 = "scrivano", a1 = "--compile", a2 = story;
+  char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+  bool handled = false;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(compileFromCommandLine(3, argv, handled), 1);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(handled);
+  EXPECT_NE(out.find("Compiled with 1 error"), std::string::npos) << out;
+  EXPECT_NE(err.find("could not build"), std::string::npos) << err;
+
+  std::string other = "--help";
+  char* argv2[] = {a0.data(), other.data(), nullptr};
+  EXPECT_EQ(compileFromCommandLine(2, argv2, handled), 0);
+  EXPECT_FALSE(handled);
+}
+
+}  // namespace
+}  // namespace compiler

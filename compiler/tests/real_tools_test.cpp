@@ -1,0 +1,187 @@
+// With the real tools: the Inform compiler builds the kit's stories, dfrotz plays the
+// sample story to its end, and the paragraphs and options it shows are pagelot's.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+#include "build_driver.h"
+#include "process_run.h"
+#include "test_support.h"
+
+namespace compiler {
+namespace {
+
+const std::string kExamples = std::string(KIT_SOURCE_DIR) + "/examples";
+const char* const kDfrotz = "/usr/games/dfrotz";
+
+bool executable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// Runs a program with a file as its standard input.
+RunResult runWithInput(const std::vector<std::string>& argv, const std::string& input) {
+  std::vector<std::string> sh = {"/bin/sh", "-c", "exec \"$@\" < \"$0\"", input};
+  sh.insert(sh.end(), argv.begin(), argv.end());
+  return runAndWait(sh);
+}
+
+// Text with every run of blanks and line breaks folded into one blank.
+std::string folded(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) out += (out.empty() ? "" : " ") + word;
+  }
+  return out;
+}
+
+// The lines after the first that begins with marker.
+std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& marker) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(marker, 0) == 0) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
+  }
+  return {};
+}
+
+class RealTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!programOnPath("inform")) GTEST_SKIP() << "the Inform compiler \"inform\" is not installed";
+  }
+  TempDir work;
+
+  // Builds a story with the real compiler in work; returns the Z5 story's path.
+  std::string build(const std::string& story) {
+    CurrentDirectory cd(work.path());
+    const BuildPlan plan = prepareBuildQuietly(story, work.path());
+    EXPECT_TRUE(plan.ready) << plan.error;
+    const RunResult run = runAndWait(plan.command);
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(buildOutcome(plan, run.exitCode, run.output), "");
+    EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Warning"), std::string::npos) << run.output;
+    return plan.values.storyDirectory + plan.values.zcodeFileName;
+  }
+};
+
+TEST_F(RealTools, SampleStoryGivesTheGoldenIncludeFile) {
+  const BuildPlan plan = prepareBuildQuietly(kExamples + "/lighthouse.adv", work.path());
+  ASSERT_TRUE(plan.ready) << plan.error;
+  EXPECT_EQ(readBytes(work.path() + "/advgame.h"),
+            readBytes(std::string(KIT_SOURCE_DIR) + "/compiler/tests/golden/lighthouse.advgame.h"));
+  EXPECT_TRUE(generateInclude(splitStoryLines(plan.storyBytes), true).problems.empty());
+}
+
+TEST_F(RealTools, InformBuildsTheExampleStory) {
+  const std::string story = work.write("dusty.adv", {"#startHall", "* Hall", "   A dusty hall.", ">LAMP",
+                                                     "+Go north+Cellar", "+Pray+Hall~-BLESSED", ":LAMP:Crypt",
+                                                     "* Cellar", "   Dark.", "#die", "#endDusty"});
+  const std::string z5 = build(story);
+  struct stat st {};
+  ASSERT_EQ(::stat((work.path() + "/" + z5).c_str(), &st), 0) << z5;
+  if (!executable(kDfrotz)) GTEST_SKIP() << "dfrotz is not installed";
+  // The flag is never carried, so "Pray" is hidden; the lamp leads to the missing
+  // Crypt and back; the cellar ends the game.
+  const std::string input = work.writeBytes("in.txt", "lamp\nb\na\n");
+  const RunResult run = runWithInput({kDfrotz, "-m", "-q", "-w", "255", work.path() + "/" + z5}, input);
+  const std::string out = folded(after(splitLines(run.output), " appears in the inventory list."));
+  EXPECT_EQ(out,
+            "A dusty hall. A) Go north >*** The paragraph Crypt does not exist! *** A dusty hall. A) Go north "
+            ">That's not an available option. > Dark. Press any key to exit. EOT")
+      << run.output;
+}
+
+// What dfrotz shows of a game, after the kit game's title screen: the prompt marks
+// removed (dfrotz does not echo the typing) and blanks folded.
+std::string zmachineTranscript(const RunResult& run) {
+  std::vector<std::string> lines = after(splitLines(run.output), " appears in the inventory list.");
+  static const std::regex prompt("^>+");
+  for (std::string& line : lines) line = std::regex_replace(line, prompt, "");
+  if (!lines.empty() && lines.back() == "EOT") lines.pop_back();
+  return folded(lines);
+}
+
+// What pagelot shows after its title screen, without its prompt lines (which echo the typing).
+std::string pagelotTranscript(const RunResult& run) {
+  std::vector<std::string> lines;
+  for (const std::string& line : after(splitLines(run.output), "Press any key...")) {
+    if (line.rfind(">", 0) != 0) lines.push_back(line);
+  }
+  return folded(lines);
+}
+
+struct PlayCase {
+  const char* about;
+  std::string story;  // a file under examples/, or "" for the rules story below
+  std::string input;  // a file under examples/, or the lines typed
+  const char* ending;
+};
+
+// Exercises the rules a walkthrough of the sample story does not reach: messages,
+// conditions on unknown objects, a link to an object no pick-up names, the letters
+// L and K, a flag object's name typed, a paragraph with options and no text.
+const std::vector<std::string> kRulesStory = {
+    "#startStart", "* Start", "   Start text.", ">ROPE", ">LAMP", ">-SECRET", "+One+Second", "+Two+Gone",
+    "+Three+Start~ROPE", "+Four+Start~@ROPE", "+Five+Start~GHOST", "+Six+Start~@GHOST", "+Seven+Third",
+    "+Eight+Start", "+Nine+Start", "+Pad G+Start", "+Pad H+Start", "+Pad I+Start", "+Ten+End", "+Eleven+Back",
+    "+Twelve+Divert",
+    ":ROPE:Second", ":SPELL:Third", "* Second", "   Second text.", "<ROPE", "+Back to start+Start",
+    "+Empty+Empty", ":ROPE:Third", "* Third", "   Third text.", "#ret", "* Back", "   Going back.", "#ret",
+    "* Divert", "   Diverting.", "#divSecond", "* Empty", "+Go+Start", "* End", "   The end.", "#win", "#endrules"};
+const char kRulesInput[] =
+    "\nz\nxyzzy\nlamp\n-secret\nl\nk\nrope\nb\na\nrope\na\nspell\nb\ni\ninventory\nlook\nd\nj\n";
+
+class Transcripts : public RealTools, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(Transcripts, DfrotzShowsThePagesPagelotShows) {
+  const PlayCase& c = GetParam();
+  // A copy, so that the Z5 story is written beside it and not into the source tree.
+  const std::string story = c.story.empty() ? work.write("rules.adv", kRulesStory)
+                                            : work.writeBytes("story.adv", readBytes(kExamples + "/" + c.story));
+  const std::string input = c.story.empty() ? work.writeBytes("typed.txt", c.input) : kExamples + "/" + c.input;
+  const std::string z5 = build(story);
+  if (!executable(kDfrotz)) GTEST_SKIP() << "dfrotz is not installed";
+  const RunResult zrun = runWithInput({kDfrotz, "-m", "-q", "-w", "255", work.path() + "/" + z5}, input);
+  ASSERT_TRUE(zrun.started);
+  EXPECT_EQ(zrun.exitCode, 0);
+  const std::string zgame = zmachineTranscript(zrun);
+  EXPECT_NE(zgame.find(std::string(c.ending) + " Press any key to exit."), std::string::npos) << zrun.output;
+
+  const RunResult prun = runWithInput({PAGELOT_PATH, story}, input);
+  ASSERT_TRUE(prun.started) << "pagelot: " << PAGELOT_PATH;
+  EXPECT_EQ(zgame, pagelotTranscript(prun)) << c.about;
+}
+
+// The commands pagelot's dialogs carry out are the Z-machine's own here: SAVE and
+// RESTORE through the interpreter's file prompt, RESTART and QUIT after the question.
+TEST_F(RealTools, SaveRestoreRestartAndQuitInTheZMachineGame) {
+  const std::string z5 = build(work.write("rules.adv", kRulesStory));
+  if (!executable(kDfrotz)) GTEST_SKIP() << "dfrotz is not installed";
+  CurrentDirectory cd(work.path());  // dfrotz writes the save file here
+  const std::string input =
+      work.writeBytes("typed.txt", "k\ns\nmy.qzl\na\ninventory\nr\nmy.qzl\ninventory\nx\ny\nq\nn\nq\ny\n");
+  const RunResult run = runWithInput({kDfrotz, "-m", "-q", "-w", "255", z5}, input);
+  const std::string game = folded(splitLines(run.output));
+  std::size_t at = 0;
+  for (const char* expected :
+       {"Diverting. Second text.", "Saved.", "Start text.", "\u2666 ROPE \u2666 LAMP",
+        "Loaded from the saved game successful. Second text.", "\u2666 LAMP >Are you sure you want to restart? (y/n)",
+        "PAGELOT", "Start text.", ">Are you sure you want to quit? (y/n) >>Are you sure you want to quit? (y/n) >Press any key to exit."}) {
+    const std::size_t found = game.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << "missing after position " << at << ": " << expected << "\n" << game;
+    at = found + std::strlen(expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, Transcripts,
+    ::testing::Values(PlayCase{"the sample story's walkthrough", "lighthouse.adv", "lighthouse.walkthrough",
+                               "the highest praise there is."},
+                      PlayCase{"the rules story", "", kRulesInput, "The end."}),
+    [](const ::testing::TestParamInfo<PlayCase>& p) { return p.index == 0 ? "Sample" : "Rules"; });
+
+}  // namespace
+}  // namespace compiler
