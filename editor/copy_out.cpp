@@ -1,0 +1,107 @@
+// CompileIt, the copy-out routine: a clean copy of the working file, written whole before
+// anything is replaced.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <cstring>
+
+#include "main_window.h"
+#include "platform/editor_files.h"
+#include "platform/list_ops.h"
+#include "platform/message_box.h"
+#include "platform/story_text.h"
+
+namespace scrivano {
+
+namespace {
+
+void appendLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append("\r\n");
+}
+
+}  // namespace
+
+bool WriteitWriteit::copyOutFailed(const std::string& path, int error, bool reading) {
+  files_.closeAll();
+  if (isInUseError(error)) {
+    return messageBox(QStringLiteral("File in use - please close any copies of the game running before compiling."),
+                      Buttons::RetryCancel, QStringLiteral("Compilation Error"), this) == Answer::Retry;
+  }
+  messageBox(QStringLiteral("The file \"%1\" could not be %2: %3.")
+                 .arg(QFile::decodeName(path.c_str()), reading ? QStringLiteral("read") : QStringLiteral("written"),
+                      QString::fromLocal8Bit(std::strerror(error))),
+             Buttons::Ok, QStringLiteral("Compilation Error"), this);
+  return false;
+}
+
+bool WriteitWriteit::CompileIt(const QString& makefile) {
+  const std::string target = QFile::encodeName(makefile).toStdString();
+  for (;;) {
+    files_.closeAll();
+    const std::int16_t before = s_.Compiledflag;
+    if (!files_.openInput(1, kWorkingFile)) {
+      if (copyOutFailed(kWorkingFile, files_.error(), true)) continue;
+      return false;
+    }
+    ReplacingFile out(target);
+    if (!out.open()) {
+      if (copyOutFailed(target, out.error(), false)) continue;
+      return false;
+    }
+    s_.Compiledflag = -1;
+
+    std::string content;
+    std::string line;
+    bool skip = false;
+    // The old start line is replaced by the window's starting paragraph.
+    if (files_.readLine(1, line) && line.starts_with('%')) skip = true;
+    appendLine(content, "#start" + storyText(comboText(c_.Starting)));
+    while (files_.readLine(1, line)) {
+      if (line.starts_with('*')) skip = false;
+      const bool erased = line.starts_with('%');
+      if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) appendLine(content, line);
+      if (erased) skip = true;
+    }
+    bool titleFits = true;
+    const QString title = c_.Text1->text();
+    appendLine(content, "#end" + toStory(title, &titleFits));
+    if (!titleFits) {
+      // Shown once: the field then holds what the file holds.
+      const QString stored = storyForm(title);
+      c_.Text1->setText(stored);
+      messageBox(QStringLiteral("The game title '%1' holds characters that a story file cannot hold (it uses the "
+                                "Windows-1252 character set); it is stored as '%2'.")
+                     .arg(title, stored),
+                 Buttons::Ok, kProgramName, this);
+    }
+    if (files_.readFailed(1)) {
+      const int error = files_.error();
+      if (copyOutFailed(kWorkingFile, error, true)) continue;
+      return false;
+    }
+    files_.closeAll();
+
+    out.write(content);
+    if (!out.commit()) {
+      s_.Compiledflag = before;
+      if (copyOutFailed(target, out.error(), false)) continue;
+      return false;
+    }
+    if (target == kWorkingFile) return true;
+    ReplacingFile working(kWorkingFile);
+    bool ok = working.open();
+    if (ok) {
+      working.write(content);
+      ok = working.commit();
+    }
+    if (!ok) {
+      s_.Compiledflag = before;
+      if (copyOutFailed(kWorkingFile, working.error(), false)) continue;
+      return false;
+    }
+    return true;
+  }
+}
+
+}  // namespace scrivano

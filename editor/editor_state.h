@@ -1,0 +1,32 @@
+// The editor's state variables: one set per main window.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace scrivano {
+
+inline const QString kNoTarget = QStringLiteral("(none)");
+inline const QString kOptional = QStringLiteral("[Optional]");
+inline const QString kNewGameTitle = QStringLiteral("NewGame");
+inline constexpr const char* kWorkingFile = "wqr.ppp";
+inline constexpr const char* kScratchFile = "wqr.qqq";
+
+struct EditorState {
+  QString FILENAME;  // full path of the open story file
+  QString SETUPPAR;  // the paragraph the fields show; empty when none
+  std::int16_t Compiledflag = 0;  // -1: changed since the last save
+  std::int16_t FIELDFLAG = 0;  // -1 while SetUpFields fills the window
+  QString startnum;  // starting paragraph read while a story is loaded
+  std::int32_t flagone = 0;  // story file length at load; -1 for the 14-byte empty story
+  QString grunt;  // name completed by typing in the selector, waiting for Timer1
+  // (0) old record, -1 if none; (1) new record; (2) just after its header; (3) just after it.
+  std::array<std::int64_t, 4> recpos{};
+  // (0) last link row filled, (1) last option row filled, (2) text lines read minus one.
+  std::array<std::int16_t, 3> fieldcount{-1, -1, -1};
+  std::array<QString, 2> listmark;  // ">" pick-up, "<" drop
+  std::array<QString, 5> flagword;  // "", "#win", "#die", "#ret", "#div"
+};
+
+}  // namespace scrivano

@@ -1,0 +1,171 @@
+// WriteitWriteit, the editor's main window: its controls, the editor's state and the
+// routines that keep the name index and move paragraphs between window and working file.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor_state.h"
+#include "platform/editor_files.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace scrivano {
+
+class NameModel;
+
+// Every control of the window. Control arrays are indexed from 0 and their objectName is
+// the array's name with the index in brackets, e.g. "Topar(3)", "Label1(5)", "WrittenPar(1)".
+struct WindowControls {
+  QLabel* Label2 = nullptr;  // banner
+  std::array<QLabel*, 12> Label1{};
+  std::array<QLabel*, 2> Label3{};
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QComboBox* Headings = nullptr;
+  QPushButton* Restart = nullptr;
+  QPushButton* Remove = nullptr;
+  QComboBox* GameFlags = nullptr;
+  QComboBox* Topar3 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  std::array<QListWidget*, 2> ObjectList{};
+  std::array<QRadioButton*, 2> Option1{};
+  std::array<QPushButton*, 2> Command2{};
+  std::array<QLineEdit*, 12> OptionBox{};
+  std::array<QComboBox*, 12> Topar{};
+  std::array<QLineEdit*, 12> ifblock{};
+  QLineEdit* Text1 = nullptr;
+  QComboBox* Starting = nullptr;
+  QPlainTextEdit* ParagraphText = nullptr;
+  std::array<QLineEdit*, 4> Obopt{};
+  std::array<QComboBox*, 4> Topar2{};
+  QPushButton* TOZCODE = nullptr;
+  QPushButton* TOEXE = nullptr;
+  std::array<QListWidget*, 2> WrittenPar{};
+  std::array<QPushButton*, 2> Test{};
+  QPushButton* Compile = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Quit = nullptr;
+  QTimer* Timer1 = nullptr;
+  std::array<QAction*, 6> filemenu{};  // New, Open, Revert to Saved, Save, Save As, Exit
+  std::array<QAction*, 2> compmenu{};  // indexes 2 and 3
+  QAction* helpmenu = nullptr;         // Contents, F1
+};
+
+class WriteitWriteit : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit WriteitWriteit(QWidget* parent = nullptr);
+  ~WriteitWriteit() override;
+
+  WindowControls& controls() { return c_; }
+  EditorState& state() { return s_; }
+  EditorFiles& files() { return files_; }
+
+  // The client area's size: every control of the layout lies within it.
+  static constexpr int kClientWidth = 802;
+  static constexpr int kClientHeight = 535;
+
+  // Window load. Steps that need the open dialog and story loading are filled in with them;
+  // false means the program ends without showing the window.
+  bool formLoad();
+  // The part of window load that sets up the window's state: game title, SETUPPAR,
+  // the caption line, flagword and listmark, FIELDFLAG, the "(none)" entries.
+  void setUpWindowState();
+
+  // The name index.
+  void Addin(const QString& Txt);
+  void AddToWrit(const QString& parnum, int flag);
+  void RubIt(const QString& par);
+  void RemoveIt(const QString& para, QComboBox* Box);
+  void Findindex();
+  std::int64_t Locate(const QString& parnm);
+  void EraseIt(std::int64_t pointer);
+  void Init();
+
+  // Paragraph records in the working file.
+  void SetUpFields();
+  void SetDownFields();
+  void WriteInDes(const QString& des);
+  void LoadInPar(QComboBox* Box, const QString& parnum);
+  // The copy-out routine. False when it did not complete (the author chose Cancel, or a
+  // file could not be read or written); the working file is then as it was.
+  bool CompileIt(const QString& makefile);
+
+  // The window's texts as the story file holds them, and back.
+  std::string storyText(const QString& text);
+  QString paragraphText() const;  // ParagraphText with CR LF line breaks
+  void setParagraphText(const QString& crlfText);
+
+  // The one list that the option and link target boxes Topar(0..11) and Topar2(0..3)
+  // all show.
+  NameModel* targetNames() const { return targetNames_; }
+
+  // The build commands (window_compile.cpp): the buttons TOZCODE and TOEXE, and the
+  // "Compilation" menu, whose entries carry the indexes 2 and 3.
+  void onTozcodeClicked();
+  void onToexeClicked();
+  void onCompmenuClicked(int index);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Handlers of the wiring table (window_handlers.cpp, window_compile.cpp).
+  void onHeadingsTextChanged(const QString& text);
+  void onHeadingsKeyTyped(int key, const QString& typed);
+  void onHeadingsChosen(int index);
+  void onHeadingsFocusLost();
+  void onHeadingsScrolled();
+  void onWrittenParDoubleClicked(int list, const QString& name);
+  void onGameFlagsChosen(int choice);
+  void onTopar3FocusLost();
+  void onToparFocusLost(int row);
+  void onText2Clicked();
+  void onText2KeyTyped(int key);
+  void onObjectListClicked(int list, const QString& entry);
+  void onCommand2Clicked(int index);
+  void onRestartClicked();
+  void onRemoveClicked();
+  void onText1FocusLost();
+  void onTimer1();
+  void onCompileClicked();
+  void onCommand1Clicked();
+  void onQuitClicked();
+  void onTestClicked(int index);
+  void onFilemenuClicked(int index);
+  void onHelpmenuClicked(int index);
+  void onWindowClosing(QCloseEvent* event);
+
+  void buildControls();  // window_layout.cpp
+  void buildMenus();
+  void wireHandlers();  // window_wiring.cpp
+  // Files the failure of a copy-out step: true when the author asks to retry.
+  bool copyOutFailed(const std::string& path, int error, bool reading);
+  void warnIfLossy();
+
+  WindowControls c_;
+  EditorState s_;
+  EditorFiles files_;
+  NameModel* headingNames_ = nullptr;
+  NameModel* targetNames_ = nullptr;
+  NameModel* divertNames_ = nullptr;
+  NameModel* startingNames_ = nullptr;
+  bool lossy_ = false;  // a text lost characters on its way into the file
+};
+
+}  // namespace scrivano

@@ -1,0 +1,54 @@
+// The entries of a name list: sorted (the lists that sort themselves) or in the order added,
+// with a few leading entries kept in front of the sorted ones, such as "(none)".
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class QComboBox;
+
+namespace scrivano {
+
+// The order of every sorted list: letters compared without regard to case, then exactly,
+// so that equal names stand together and the first of them is found by binary search.
+bool nameLess(const QString& a, const QString& b);
+
+class NameModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  enum class Order { Sorted, AsAdded };
+  explicit NameModel(Order order, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  Order order() const { return order_; }
+  const QString& at(int row) const { return names_[row]; }
+  int count() const { return static_cast<int>(names_.size()); }
+
+  // The first entry equal to text, or -1.
+  int firstEqual(const QString& text) const;
+  // Adds text in its place (after equal entries) or at the end; returns its row.
+  int add(const QString& text);
+  // Adds text after the leading entries; the sorted entries stay behind it.
+  int addLeading(const QString& text);
+  void removeAt(int row);
+  // Empties the list; Qt then also empties the typing field of every combo showing it
+  // (firing its text-changed signal), as emptying the whole window wants.
+  void clear();
+
+  // A combo box showing this model. Adding and removing entries leaves the text of every
+  // attached combo as it was and fires none of its signals, as a list box control does;
+  // a combo whose current entry is removed has no current entry afterwards.
+  void attach(QComboBox* combo);
+
+ private:
+  Order order_;
+  QStringList names_;
+  int leading_ = 0;  // entries in front of the sorted part
+  QList<QPointer<QComboBox>> combos_;
+};
+
+}  // namespace scrivano

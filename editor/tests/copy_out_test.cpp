@@ -1,0 +1,135 @@
+// CompileIt: the clean copy, the "in use" retry, and replacement only of complete files.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/list_ops.h"
+#include "window_fixture.h"
+
+namespace scrivano::test {
+namespace {
+
+const std::string kStory = "story.adv";
+const QString kInUse = QStringLiteral("File in use - please close any copies of the game running before compiling.");
+
+class CopyOut : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    loadWorkingFile({"#startHall", "* Hall", "   Hi.", "%%", "junk", "* Cellar", "#ret", "#endGame"});
+    writeBytes(kStory, "old story\r\n");
+    working_ = readBytes(kWorkingFile);
+  }
+  std::string working_;
+  const std::string clean_ = crlf({"#startHall", "* Hall", "   Hi.", "* Cellar", "#ret", "#endGame"});
+
+  // Only the files a test made: no temporary file is left behind.
+  static QStringList filesHere() { return QDir::current().entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(CopyOut, WritesTheStartAndEndLinesFromTheWindowAndReplacesTheWorkingFile) {
+  setComboText(c().Starting, "Cellar");
+  c().Text1->setText("Quest");
+  EXPECT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+  const std::string expected = crlf({"#startCellar", "* Hall", "   Hi.", "* Cellar", "#ret", "#endQuest"});
+  EXPECT_EQ(readBytes(kStory), expected);
+  EXPECT_EQ(readBytes(kWorkingFile), expected);
+  EXPECT_EQ(s().Compiledflag, -1);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(filesHere(), (QStringList{"story.adv", "wqr.ppp"}));
+}
+
+TEST_F(CopyOut, AFileInUseAsksRetryOrCancelAndRetryStartsAgain) {
+  struct Case {
+    int error;
+    FileStep step;
+    std::string path;
+  };
+  const Case cases[] = {{EACCES, FileStep::Open, kStory},  {EPERM, FileStep::Open, kStory},
+                        {EBUSY, FileStep::Open, kStory},   {ETXTBSY, FileStep::Open, kStory},
+                        {EACCES, FileStep::Commit, kStory}, {EBUSY, FileStep::Open, kWorkingFile},
+                        {EPERM, FileStep::Commit, kWorkingFile}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(std::strerror(k.error)) + " on " + k.path);
+    writeBytes(kWorkingFile, working_);
+    asked.clear();
+    int failures = 1;
+    setFileFault([&](const std::string& path, FileStep step) {
+      return path == k.path && step == k.step && failures-- > 0 ? k.error : 0;
+    });
+    answers = {Answer::Retry};
+    EXPECT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, kInUse);
+    EXPECT_EQ(asked[0].title, "Compilation Error");
+    EXPECT_EQ(asked[0].buttons, Buttons::RetryCancel);
+    EXPECT_EQ(readBytes(kStory), clean_);
+    EXPECT_EQ(readBytes(kWorkingFile), clean_);
+  }
+}
+
+TEST_F(CopyOut, CancelLeavesEveryFileAndTheChangedFlagAsTheyWere) {
+  setFileFault([](const std::string& path, FileStep) { return path == kStory ? EBUSY : 0; });
+  answers = {Answer::Retry, Answer::Cancel};
+  EXPECT_FALSE(window->CompileIt(QString::fromStdString(kStory)));
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(readBytes(kStory), "old story\r\n");
+  EXPECT_EQ(readBytes(kWorkingFile), working_);
+  EXPECT_EQ(s().Compiledflag, 0);
+  EXPECT_FALSE(window->files().isOpen(1));
+}
+
+TEST_F(CopyOut, AFailedReplacementLeavesThePreviousFileWholeAndSaysWhichFile) {
+  struct Case {
+    std::string path;
+    int error;
+    std::string storyAfter;
+    QString message;
+  };
+  const Case cases[] = {
+      {kStory, ENOSPC, "old story\r\n", "The file \"story.adv\" could not be written: No space left on device."},
+      {kWorkingFile, EIO, "", "The file \"wqr.ppp\" could not be written: Input/output error."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    asked.clear();
+    writeBytes(kStory, "old story\r\n");
+    setFileFault([&](const std::string& path, FileStep step) {
+      return path == k.path && step == FileStep::Commit ? k.error : 0;
+    });
+    EXPECT_FALSE(window->CompileIt(QString::fromStdString(kStory)));
+    EXPECT_EQ(readBytes(kWorkingFile), working_);
+    EXPECT_EQ(readBytes(kStory), k.storyAfter.empty() ? clean_ : k.storyAfter);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, k.message);
+    EXPECT_EQ(asked[0].title, "Compilation Error");
+    EXPECT_EQ(asked[0].buttons, Buttons::Ok);
+    EXPECT_EQ(s().Compiledflag, 0);  // a save that failed still counts as not saved
+    EXPECT_EQ(filesHere(), (QStringList{"story.adv", "wqr.ppp"}));
+  }
+}
+
+TEST_F(CopyOut, AMissingWorkingFileIsReportedAndNothingIsWritten) {
+  std::filesystem::remove(kWorkingFile);
+  EXPECT_FALSE(window->CompileIt(QString::fromStdString(kStory)));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "The file \"wqr.ppp\" could not be read: No such file or directory.");
+  EXPECT_EQ(readBytes(kStory), "old story\r\n");
+}
+
+TEST_F(CopyOut, AReadOnlyStoryFileCountsAsInUse) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  ::chmod(kStory.c_str(), 0444);
+  answers = {Answer::Cancel};
+  EXPECT_FALSE(window->CompileIt(QString::fromStdString(kStory)));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, kInUse);
+  EXPECT_EQ(readBytes(kStory), "old story\r\n");
+}
+
+}  // namespace
+}  // namespace scrivano::test

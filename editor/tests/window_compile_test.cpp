@@ -1,0 +1,95 @@
+// The build commands of the window, with fake tools on PATH: the messages after the
+// start, the report of a build that fails later, and a compiler that cannot start.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "window_fixture.h"
+
+namespace scrivano::test {
+namespace {
+
+class WindowCompile : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(tools.isValid());
+    oldPath = qgetenv("PATH");
+    qputenv("PATH", tools.path().toLocal8Bit() + ":" + oldPath);
+    writeBytes("quest.adv", crlf({"#startHall", "* Hall", "   A hall.", "+Out+Yard", "#endq"}));
+    s().FILENAME = QDir::current().absoluteFilePath(QStringLiteral("quest.adv"));
+  }
+  void TearDown() override {
+    qputenv("PATH", oldPath);
+    WindowTest::TearDown();
+  }
+  void tool(const char* name, const std::string& script) {
+    const QString path = tools.path() + "/" + QString::fromLatin1(name);
+    writeBytes(path.toStdString(), "#!/bin/sh\n" + script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  // Lets the started build end and its finished handler run.
+  void finishBuild() {
+    for (QProcess* p : window->findChildren<QProcess*>()) p->waitForFinished(5000);
+    QCoreApplication::processEvents();
+  }
+  std::vector<QString> texts() const {
+    std::vector<QString> out;
+    for (const MessageRequest& r : asked) out.push_back(r.title + ": " + r.text);
+    return out;
+  }
+
+  QTemporaryDir tools;
+  QByteArray oldPath;
+};
+
+TEST_F(WindowCompile, Z5ButtonStartsTheCompilerAndSaysSo) {
+  tool("inform", "printf '%s\\n' \"$@\" > args.txt\n");
+  c().TOZCODE->click();
+  finishBuild();
+  EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral(
+                         "Compilation Complete: Compilation to Z-Code completed. Note this based on your last saved copy.")}));
+  EXPECT_EQ(readBytes("args.txt"), "$MAX_INDIV_PROP_TABLE_SIZE=30000\n$MAX_OBJECTS=27\nmaingame.if\nquest.z5\n");
+  EXPECT_NE(readBytes("advgame.h").find("ParaObject Hall\r\n"), std::string::npos);
+}
+
+TEST_F(WindowCompile, ABuildThatFailsLaterIsReportedWithTheCompilersWords) {
+  tool("inform", "echo 'line 3: Error:  No such constant as \"Yard\"'\necho 'Compiled with 1 error (no output)'\nexit 1\n");
+  c().TOZCODE->click();
+  finishBuild();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].title, QStringLiteral("Compilation Failed"));
+  EXPECT_TRUE(asked[1].text.contains(QStringLiteral("No such constant as \"Yard\""))) << asked[1].text.toStdString();
+}
+
+TEST_F(WindowCompile, ExeMenuEntryWithoutThePackerBuildsTheZ5StoryAndSaysSo) {
+  tool("inform", "exit 0\n");
+  window->onCompmenuClicked(3);
+  finishBuild();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].text, QStringLiteral("Compilation to EXE completed."));
+  EXPECT_EQ(asked[0].title, QStringLiteral("Compilation Finished"));
+  EXPECT_TRUE(asked[1].text.contains(QStringLiteral("packer \"Jzexe\" was not found")));
+  EXPECT_NE(readBytes("exer.bat").find("'Jzexe' 'quest.z5' #\r\n"), std::string::npos);
+}
+
+TEST_F(WindowCompile, OtherMenuIndexesDoNothing) {
+  tool("inform", "exit 0\n");
+  for (int index : {0, 1, 4}) window->onCompmenuClicked(index);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(QFile::exists(QStringLiteral("advgame.h")));
+}
+
+TEST_F(WindowCompile, ACompilerThatCannotStartIsReportedInsteadOfTheCompletedMessage) {
+  qputenv("PATH", tools.path().toLocal8Bit());  // no inform anywhere
+  c().TOZCODE->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Compilation Failed"));
+  EXPECT_TRUE(asked[0].text.contains(QStringLiteral("\"inform\" could not be started"))) << asked[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace scrivano::test

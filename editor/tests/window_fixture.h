@@ -1,0 +1,55 @@
+// A main window in a fresh current directory, with message boxes answered by the test and
+// started programs recorded instead of run.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_window.h"
+#include "platform/editor_files.h"
+#include "platform/help_command.h"
+#include "platform/message_box.h"
+
+namespace scrivano::test {
+
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+// Lines joined with CR LF, each line ended.
+std::string crlf(std::initializer_list<std::string> lines);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The answers the next message boxes get, in order; Ok (or Cancel) once they run out.
+  std::deque<Answer> answers;
+  std::vector<MessageRequest> asked;
+  std::vector<QStringList> started;  // program, then its arguments
+
+  std::unique_ptr<WriteitWriteit> window;
+  WindowControls& c() { return window->controls(); }
+  EditorState& s() { return window->state(); }
+
+  // A new window, the messages and started programs forgotten.
+  void resetWindow();
+  // A working file holding these lines, with every record header and target registered as
+  // a story load would register them; the start line's paragraph is selected in Starting
+  // and the end line's title put in the game title field.
+  void loadWorkingFile(std::initializer_list<std::string> lines);
+  // Shows a paragraph as selecting it would: its name in the selector, then SetUpFields.
+  void selectParagraph(const QString& name);
+
+ private:
+  QTemporaryDir dir_;
+  QString oldDir_;
+};
+
+}  // namespace scrivano::test

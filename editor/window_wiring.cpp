@@ -1,0 +1,80 @@
+// Connects every control of the wiring table to its handler.
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "main_window.h"
+
+namespace scrivano {
+
+void WriteitWriteit::wireHandlers() {
+  // An editable combo hands its focus and keys on from the combo itself.
+  c_.Headings->installEventFilter(this);
+  c_.Topar3->installEventFilter(this);
+  for (QComboBox* box : c_.Topar) box->installEventFilter(this);
+  c_.Text1->installEventFilter(this);
+  c_.Text2->installEventFilter(this);
+
+  connect(c_.Headings, &QComboBox::editTextChanged, this, &WriteitWriteit::onHeadingsTextChanged);
+  connect(c_.Headings, &QComboBox::activated, this, &WriteitWriteit::onHeadingsChosen);
+  connect(c_.Headings->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { onHeadingsScrolled(); });
+  for (int i = 0; i < 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    connect(c_.WrittenPar[k], &QListWidget::itemDoubleClicked, this,
+            [this, i](QListWidgetItem* item) { onWrittenParDoubleClicked(i, item->text()); });
+    connect(c_.ObjectList[k], &QListWidget::itemClicked, this,
+            [this, i](QListWidgetItem* item) { onObjectListClicked(i, item->text()); });
+    connect(c_.Command2[k], &QPushButton::clicked, this, [this, i] { onCommand2Clicked(i); });
+    connect(c_.Test[k], &QPushButton::clicked, this, [this, i] { onTestClicked(i); });
+  }
+  connect(c_.GameFlags, &QComboBox::currentIndexChanged, this, &WriteitWriteit::onGameFlagsChosen);
+  connect(c_.Restart, &QPushButton::clicked, this, &WriteitWriteit::onRestartClicked);
+  connect(c_.Remove, &QPushButton::clicked, this, &WriteitWriteit::onRemoveClicked);
+  connect(c_.Timer1, &QTimer::timeout, this, &WriteitWriteit::onTimer1);
+  connect(c_.Compile, &QPushButton::clicked, this, &WriteitWriteit::onCompileClicked);
+  connect(c_.Command1, &QPushButton::clicked, this, &WriteitWriteit::onCommand1Clicked);
+  connect(c_.Quit, &QPushButton::clicked, this, &WriteitWriteit::onQuitClicked);
+  connect(c_.TOZCODE, &QPushButton::clicked, this, &WriteitWriteit::onTozcodeClicked);
+  connect(c_.TOEXE, &QPushButton::clicked, this, &WriteitWriteit::onToexeClicked);
+  for (QAction* a : c_.filemenu)
+    connect(a, &QAction::triggered, this, [this, a] { onFilemenuClicked(a->data().toInt()); });
+  for (QAction* a : c_.compmenu)
+    connect(a, &QAction::triggered, this, [this, a] { onCompmenuClicked(a->data().toInt()); });
+  connect(c_.helpmenu, &QAction::triggered, this, [this] { onHelpmenuClicked(c_.helpmenu->data().toInt()); });
+}
+
+bool WriteitWriteit::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // The combo's own drop-down taking the focus is not leaving the field.
+  const bool focusLost =
+      type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+  if (watched == c_.Headings) {
+    if (type == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      onHeadingsKeyTyped(key->key(), key->text());
+    } else if (focusLost) {
+      onHeadingsFocusLost();
+    }
+  } else if (watched == c_.Topar3) {
+    if (focusLost) onTopar3FocusLost();
+  } else if (watched == c_.Text1) {
+    if (focusLost) onText1FocusLost();
+  } else if (watched == c_.Text2) {
+    if (type == QEvent::MouseButtonPress) onText2Clicked();
+    if (type == QEvent::KeyPress) onText2KeyTyped(static_cast<QKeyEvent*>(event)->key());
+  } else if (focusLost) {
+    for (std::size_t i = 0; i < c_.Topar.size(); ++i)
+      if (watched == c_.Topar[i]) onToparFocusLost(static_cast<int>(i));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace scrivano
