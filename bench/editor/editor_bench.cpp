@@ -1,0 +1,107 @@
+// Editor benchmarks on a generated story of 5,000 paragraphs (gen_story 5000 1): every
+// name registered in the window's lists (goal: at most 1 s), and one paragraph stored and
+// another loaded (goal: at most 50 ms).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+#include "line_file.h"
+#include "main_window.h"
+#include "platform/list_ops.h"
+#include "platform/message_box.h"
+#include "platform/story_text.h"
+
+namespace {
+
+constexpr int kParagraphs = 5000;
+
+// The story's lines, generated once into the benchmark's own current directory.
+const std::vector<std::string>& storyLines() {
+  static std::vector<std::string> lines = [] {
+    std::vector<std::string> out;
+    const int rc = QProcess::execute(QStringLiteral(GEN_STORY_PATH),
+                                     {QString::number(kParagraphs), QStringLiteral("1"), QStringLiteral("story.adv")});
+    if (rc != 0 || !adv::readAllLines("story.adv", out)) {
+      std::fprintf(stderr, "editor_bench: gen_story failed\n");
+      std::exit(1);
+    }
+    return out;
+  }();
+  return lines;
+}
+
+// Registers the names as loading the story does: headers as written, targets as named.
+void registerNames(scrivano::WriteitWriteit& w) {
+  using scrivano::fromStory;
+  QComboBox* headings = w.controls().Headings;
+  for (const std::string& line : storyLines()) {
+    if (line.starts_with("* ")) {
+      const QString name = fromStory(std::string_view(line).substr(2));
+      w.LoadInPar(headings, name);
+      w.AddToWrit(name, 0);
+    } else if (line.starts_with('+') || line.starts_with(':')) {
+      const std::size_t mark = line.find(line[0], 1);
+      if (mark == std::string::npos) continue;
+      std::string target = line.substr(mark + 1);
+      w.LoadInPar(headings, fromStory(target.substr(0, target.find('~'))));
+    } else if (line.starts_with("#div")) {
+      w.LoadInPar(headings, fromStory(std::string_view(line).substr(4)));
+    }
+  }
+}
+
+void BM_RegisterAllNames(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<scrivano::WriteitWriteit>();
+    w->setUpWindowState();
+    state.ResumeTiming();
+    registerNames(*w);
+    benchmark::DoNotOptimize(w->controls().Headings->count());
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RegisterAllNames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Switches between a paragraph near the start and one near the end of the working file.
+void BM_StoreOneLoadAnother(benchmark::State& state) {
+  scrivano::WriteitWriteit w;
+  w.setUpWindowState();
+  registerNames(w);
+  adv::writeAllLines(scrivano::kWorkingFile, storyLines());
+  const QString names[] = {QStringLiteral("Para10"), QStringLiteral("Para4990")};
+  int next = 0;
+  scrivano::setComboText(w.controls().Headings, names[next]);
+  w.SetUpFields();
+  for (auto _ : state) {
+    w.SetDownFields();
+    next = 1 - next;
+    scrivano::setComboText(w.controls().Headings, names[next]);
+    w.SetUpFields();
+  }
+  state.counters["file_bytes"] = static_cast<double>(QFileInfo(QString::fromLatin1(scrivano::kWorkingFile)).size());
+}
+BENCHMARK(BM_StoreOneLoadAnother)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // No box may wait for an answer while timing.
+  scrivano::setMessageAnswerer([](const scrivano::MessageRequest&) { return scrivano::Answer::Ok; });
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
