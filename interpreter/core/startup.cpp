@@ -154,6 +154,9 @@ int ScanObjects(Game& game) {
   std::string line;
   std::string name;
   for (;;) {
+    // Only pick-up, drop and end lines matter here; the reader skips the rest unread.
+    bool atEnd = false;
+    if (const int code = game.reader.skipToObjectLine(atEnd); code != 0) return code;
     if (const int code = game.reader.readLine(line); code != 0) return code;
     const char kind = adv::firstChar(line);
     if (kind == adv::kPickUpMark || kind == adv::kDropMark) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "game.h"
+#include "story_lines.h"
 
 namespace pagelot {
 
@@ -151,39 +152,66 @@ bool StoryReader::refillKeeping(std::size_t keepFrom) {
   return got > 0;
 }
 
+// The skips below look for the wanted texts themselves (memmem, memchr) rather than
+// reading line by line, and then check that a hit stands where a read would start: right
+// after a line end, or a multiple of 255 characters into a long line. The reader always
+// stands at such a start, so the last line end between it and the hit settles it.
+bool StoryReader::isReadStart(std::size_t c) const {
+  const std::size_t e = lastLineEnd(buffer_.data(), pos_, c);
+  const std::size_t start = e == kNone ? pos_ : e + 1;
+  return (c - start) % kMaxRead == 0;
+}
+
+std::size_t StoryReader::lastReadStart() const {
+  const std::size_t e = lastLineEnd(buffer_.data(), pos_, end_);
+  const std::size_t start = e == kNone ? pos_ : e + 1;
+  return start + (end_ - start) / kMaxRead * kMaxRead;
+}
+
+std::size_t StoryReader::findText(std::size_t from, std::size_t to, std::string_view what) const {
+  // The wanted texts begin with a character that is rare in a story ("*", "#", ">",
+  // "<"), so memchr for it and a compare of the rest beats a general substring search.
+  if (what.empty() || to < from + what.size()) return kNone;
+  const char* data = buffer_.data();
+  const char* p = data + from;
+  const char* last = data + to - what.size();  // the last place a hit can start
+  while (p <= last) {
+    const auto* hit = static_cast<const char*>(std::memchr(p, what.front(), static_cast<std::size_t>(last - p) + 1));
+    if (hit == nullptr) return kNone;
+    if (std::memcmp(hit + 1, what.data() + 1, what.size() - 1) == 0) return static_cast<std::size_t>(hit - data);
+    p = hit + 1;
+  }
+  return kNone;
+}
+
+std::size_t StoryReader::findReadStart(std::size_t to, std::string_view what) const {
+  for (std::size_t from = pos_;;) {
+    const std::size_t c = findText(from, to, what);
+    if (c == kNone || isReadStart(c)) return c;
+    from = c + 1;
+  }
+}
+
+int StoryReader::readFailure() const {
+  if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+  return kReadPastEnd;
+}
+
 int StoryReader::skipTo(std::string_view line, bool& atEnd) {
-  // The search looks for the wanted texts themselves (memmem) rather than reading line by
-  // line, and then checks that a hit stands where a read would start: right after a line
-  // end, or a multiple of 255 characters into a long line. The reader always stands at
-  // such a start, so the last line end between it and the hit settles the question.
-  static constexpr std::string_view kEnd = "#end";
   if (file_ == nullptr) return failureCodeFromErrno(EBADF);
   const bool lineCanMatch = !line.empty() && line.size() <= kMaxRead;
   for (;;) {
-    if (pos_ == end_ && !fill()) {
-      if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
-      return kReadPastEnd;
-    }
+    if (pos_ == end_ && !fill()) return readFailure();
     const char* data = buffer_.data();
-    auto readStart = [&](std::size_t c) {
-      const std::size_t e = lastLineEnd(data, pos_, c);
-      const std::size_t start = e == kNone ? pos_ : e + 1;
-      return (c - start) % kMaxRead == 0;
-    };
-    auto find = [&](std::size_t from, std::size_t to, std::string_view what) {
-      if (to < from + what.size()) return kNone;
-      const void* hit = ::memmem(data + from, to - from, what.data(), what.size());
-      return hit == nullptr ? kNone : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    };
 
     // The first hit of the wanted line that a read would return whole, or one that runs
     // to the end of the buffer and needs the next byte to tell.
     std::size_t lineHit = kNone;
     bool lineUndecided = false;
     for (std::size_t from = pos_; lineCanMatch;) {
-      const std::size_t c = find(from, end_, line);
+      const std::size_t c = findText(from, end_, line);
       if (c == kNone) break;
-      if (readStart(c)) {
+      if (isReadStart(c)) {
         const std::size_t after = c + line.size();
         if (line.size() == kMaxRead || (after < end_ && (data[after] == '\r' || data[after] == '\n'))) {
           lineHit = c;
@@ -197,16 +225,7 @@ int StoryReader::skipTo(std::string_view line, bool& atEnd) {
       }
       from = c + 1;
     }
-    std::size_t endHit = kNone;
-    for (std::size_t from = pos_;;) {
-      const std::size_t c = find(from, lineHit == kNone ? end_ : lineHit, kEnd);
-      if (c == kNone) break;
-      if (readStart(c)) {
-        endHit = c;
-        break;
-      }
-      from = c + 1;
-    }
+    const std::size_t endHit = findReadStart(lineHit == kNone ? end_ : lineHit, adv::kEndPrefix);
 
     if (endHit != kNone) {
       pos_ = endHit;
@@ -223,7 +242,7 @@ int StoryReader::skipTo(std::string_view line, bool& atEnd) {
       // The wanted line is the buffer's last bytes: it matches if the file ends there or
       // a line end follows.
       if (!refillKeeping(lineHit)) {
-        if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
+        if (std::ferror(file_)) return readFailure();
         pos_ = end_;
         atEnd = false;
         return 0;
@@ -232,13 +251,27 @@ int StoryReader::skipTo(std::string_view line, bool& atEnd) {
     }
     // Nothing here: keep the bytes from the last read start on, since a hit may run
     // across into the next block.
-    const std::size_t e = lastLineEnd(data, pos_, end_);
-    const std::size_t start = e == kNone ? pos_ : e + 1;
-    const std::size_t keepFrom = start + (end_ - start) / kMaxRead * kMaxRead;
-    if (!refillKeeping(keepFrom)) {
-      if (std::ferror(file_)) return failureCodeFromErrno(errno == 0 ? EIO : errno);
-      return kReadPastEnd;
+    if (!refillKeeping(lastReadStart())) return readFailure();
+  }
+}
+
+int StoryReader::skipToObjectLine(bool& atEnd) {
+  if (file_ == nullptr) return failureCodeFromErrno(EBADF);
+  for (;;) {
+    if (pos_ == end_ && !fill()) return readFailure();
+    // A pick-up or drop line is one whose read starts with ">" or "<".
+    std::size_t objectHit = kNone;
+    for (const char mark : {'>', '<'}) {
+      const std::size_t hit = findReadStart(objectHit == kNone ? end_ : objectHit, std::string_view(&mark, 1));
+      if (hit != kNone) objectHit = hit;
     }
+    const std::size_t endHit = findReadStart(objectHit == kNone ? end_ : objectHit, adv::kEndPrefix);
+    if (endHit != kNone || objectHit != kNone) {
+      atEnd = endHit != kNone;
+      pos_ = atEnd ? endHit : objectHit;
+      return 0;
+    }
+    if (!refillKeeping(lastReadStart())) return readFailure();
   }
 }
 

@@ -27,6 +27,9 @@ class StoryReader {
   // line beginning with "#end" (the reader then stands at its start). 0 with `atEnd`
   // telling which, or a failure code (62 when the file ends before either).
   int skipTo(std::string_view line, bool& atEnd);
+  // Reads on to the next read that begins with ">" or "<" (atEnd false) or "#end" (atEnd
+  // true); the reader then stands at its start, so readLine returns it.
+  int skipToObjectLine(bool& atEnd);
   // Close and open again: the next read returns the first line. 0 or a failure code.
   int rewind();
   void close();
@@ -43,6 +46,11 @@ class StoryReader {
   bool eof_ = false;
   bool fill();
   bool refillKeeping(std::size_t keepFrom);
+  bool isReadStart(std::size_t c) const;
+  std::size_t lastReadStart() const;
+  std::size_t findText(std::size_t from, std::size_t to, std::string_view what) const;
+  std::size_t findReadStart(std::size_t to, std::string_view what) const;
+  int readFailure() const;
   void skipLineEnd();
 };
 

@@ -166,6 +166,41 @@ SkipOutcome skipFast(const std::string& path, const std::string& wanted) {
   return nextReads(reader, outcome);
 }
 
+// The pick-up, drop and end lines of a file up to its first end line, and how the
+// reading stopped.
+std::vector<std::string> objectLinesByLines(const std::string& path) {
+  StoryReader reader;
+  reader.open(path);
+  std::vector<std::string> met;
+  std::string line;
+  for (;;) {
+    if (const int code = reader.readLine(line); code != 0) {
+      met.push_back("code " + std::to_string(code));
+      return met;
+    }
+    if (line.rfind("#end", 0) == 0 || line.rfind(">", 0) == 0 || line.rfind("<", 0) == 0) met.push_back(line);
+    if (line.rfind("#end", 0) == 0) return met;
+  }
+}
+
+std::vector<std::string> objectLinesBySkipping(const std::string& path) {
+  StoryReader reader;
+  reader.open(path);
+  std::vector<std::string> met;
+  std::string line;
+  for (;;) {
+    bool atEnd = false;
+    int code = reader.skipToObjectLine(atEnd);
+    if (code == 0) code = reader.readLine(line);
+    if (code != 0) {
+      met.push_back("code " + std::to_string(code));
+      return met;
+    }
+    met.push_back(line);
+    if (atEnd) return met;
+  }
+}
+
 // Random files over a small alphabet, with long lines and line ends of every kind, so
 // that hits fall at line starts, inside lines, at 255-character read boundaries and
 // across the reader's blocks: skipping must meet exactly what line-by-line reading meets.
@@ -177,7 +212,7 @@ TEST(StoryReaderSkip, MeetsWhatReadingLineByLineMeets) {
     return (seed >> 8) % n;
   };
   const std::string wantedNames[] = {"* A", "* AA", "* " + std::string(253, 'A'), "* " + std::string(254, 'A')};
-  const char* pieces[] = {"* A", "* AA", "#end", "#en", "x", "A", " ", "\r\n", "\r", "\n", "\n\r", "* A\r\n"};
+  const char* pieces[] = {"* A", "* AA", "#end", "#en", "x", "A", " ", "\r\n", "\r", "\n", "\n\r", "* A\r\n", ">", "<B"};
   // A header that is the first 255-character read of a longer line, and one behind a
   // long line's read boundary.
   const std::string fixed[] = {"x\r\n* " + std::string(300, 'A') + "\r\n#end\r\n",
@@ -196,6 +231,7 @@ TEST(StoryReaderSkip, MeetsWhatReadingLineByLineMeets) {
     for (const std::string& wanted : wantedNames) {
       ASSERT_EQ(skipFast(path, wanted), skipByLines(path, wanted)) << "round " << round << ", wanted " << wanted.size();
     }
+    ASSERT_EQ(objectLinesBySkipping(path), objectLinesByLines(path)) << "round " << round;
   }
 }
 
