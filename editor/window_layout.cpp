@@ -35,8 +35,8 @@ QFont controlFont() {
 
 QFont sectionFont(int points, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
-  font.setStretch(QFont::Condensed);
+  // Liberation Serif has the metrics of the serif face the layout was drawn for.
+  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
   font.setPointSize(points);
   font.setStyleHint(QFont::Serif);
   font.setUnderline(true);
