@@ -11,6 +11,9 @@ namespace adv {
 // Windows-1252 leaves undefined map to the C1 control of the same number.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 // Code point for one Windows-1252 byte (as above).
 char32_t cp1252ToCodePoint(unsigned char byte);
 

@@ -17,19 +17,6 @@ constexpr std::array<char32_t, 32> kControlGlyphs = {
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
 
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {  // every glyph is in the basic plane
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t screenGlyph(unsigned char byte) {
@@ -53,7 +40,7 @@ std::string pageTranscript(const VirtualScreen& screen) {
   }
   std::string out;
   for (int r = first; first > 0 && r <= last; ++r) {
-    for (char ch : rows[static_cast<std::size_t>(r - 1)]) appendUtf8(out, screenGlyph(static_cast<unsigned char>(ch)));
+    for (char ch : rows[static_cast<std::size_t>(r - 1)]) adv::appendUtf8(out, screenGlyph(static_cast<unsigned char>(ch)));
     out += '\n';
   }
   return out;
