@@ -146,6 +146,8 @@ LoadResult loadSaveFile(const Game& game, const std::string& path, SavedGame& sa
     lines.push_back(line);
     if (lines.size() == 1 && leadingNumber(line) != game.reader.length()) return LoadResult::Invalid;
   }
+  // No paragraph is named "": such a save would load and then show nothing.
+  if (lines[1].empty()) return LoadResult::Invalid;
   for (std::size_t i = 0; i < count; ++i) {
     if (!sameObject(lines[i + 2], game.objtable[i])) return LoadResult::Invalid;
   }
@@ -181,6 +183,10 @@ void SaveDialog(Game& game) {
   }
   // Typed names are Windows-1252; the file system's names are UTF-8.
   if (const int err = writeSaveFile(game, adv::cp1252ToUtf8(name)); err != 0) {
+    if (err == ENOENT) {  // the name or its folder does not exist: the name is refused
+      FailureHandler(game, kFileNotFound);
+      return;
+    }
     game.errcontext = -1;
     con.MainScreen();
     con.printLine("Could not save the game: " + std::string(std::strerror(err)) + ".");

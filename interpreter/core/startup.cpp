@@ -150,7 +150,7 @@ void TitleScreen(Game& game) {
 int ScanObjects(Game& game) {
   // Names already entered, so that a long story is not compared line by line against
   // the whole table.
-  std::unordered_set<std::string> known;
+  std::unordered_set<std::string> known(game.objtable.begin(), game.objtable.end());
   std::string line;
   std::string name;
   for (;;) {

@@ -2,7 +2,9 @@
 // mapping of system errors onto the program's failure codes.
 #include "story_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -53,13 +55,21 @@ StoryReader::~StoryReader() { close(); }
 int StoryReader::open(const std::string& path) {
   close();
   path_ = path;
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return failureCodeFromErrno(errno == 0 ? ENOENT : errno);
+  // Opened without blocking and refused unless it is a plain file: a FIFO or a device
+  // named like a story would otherwise hang the program or read without end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return failureCodeFromErrno(errno == 0 ? ENOENT : errno);
   struct stat st {};
-  if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     return failureCodeFromErrno(EISDIR);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    return failureCodeFromErrno(err);
   }
   // The reader keeps its own block buffer; stdio's would only copy the bytes twice.
   std::setvbuf(f, nullptr, _IONBF, 0);

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFileCase{"cut after an object", lengthLine() + "\r\nStairs\r\n@LAMP\r\n", false},
         SaveFileCase{"length line only", lengthLine() + "\r\n", false},
         SaveFileCase{"empty file", "", false},
-        SaveFileCase{"another story's objects", lengthLine() + "\r\nStairs\r\n@LAMP\r\n-SEEN\r\n@BOOK\r\n", false}),
+        SaveFileCase{"another story's objects", lengthLine() + "\r\nStairs\r\n@LAMP\r\n-SEEN\r\n@BOOK\r\n", false},
+        SaveFileCase{"no paragraph named", lengthLine() + "\r\n\r\n@LAMP\r\n-SEEN\r\n@LOOK\r\n", false}),
     [](const ::testing::TestParamInfo<SaveFileCase>& param) {
       std::string name = param.param.what;
       for (char& ch : name) {
@@ -313,6 +314,31 @@ TEST(Dialogs, AFileThatCannotBeWrittenOrReadIsReported) {
   EXPECT_EQ(replyTo(run.out, "L"), kHall);
   // Nothing half-written is left behind.
   EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"commands.adv", "taken.sav", "pipe.sav"}));
+}
+
+// A save into a folder that no longer exists is a name that cannot be made: the
+// refusal of a bad name, not a failure of the disk.
+TEST(Dialogs, ASaveWhoseFolderIsGoneIsANameRefused) {
+  TempDir dir;
+  copyStory(dir);
+  pagelot::ScriptedFrontend keys;
+  keys.type("gone");
+  keys.press(pagelot::Key::Enter);
+  pagelot::Console console(keys);
+  pagelot::Game game(console);
+  console.InitScreen();
+  ASSERT_EQ(game.reader.open((dir / "commands.adv").string()), 0);
+  game.prevpara = "Hall";
+  const fs::path gone = dir / "gone";
+  fs::create_directory(gone);
+  {
+    InDirectory here(gone);
+    fs::remove(gone);
+    pagelot::SaveDialog(game);
+  }
+  EXPECT_EQ(console.screen().rowText(pagelot::VirtualScreen::kStoryPage, 1),
+            "Save name invalid." + std::string(80 - 18, ' '));
+  EXPECT_EQ(game.errcontext, -1);
 }
 
 // Runs one save under a limit on file sizes that the save file exceeds, as a full disk

@@ -2,6 +2,9 @@
 // name comes from, the refusals, the title screen, the object scan and self-delete.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"StartNameVerbatim", {{"s.adv", {"#start Hall", "* Hall", "   The hall.", "#end"}}}, {"s.adv"}, {},
                   "[title]*** The paragraph  Hall does not exist! ***\nPress any key to exit.\n", 0}),
     CaseName());
+
+// Only plain files are opened as stories: a FIFO would block the open for ever.
+TEST(StartUp, AStoryThatIsNoPlainFileIsRefused) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe.adv").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.adv");
+  for (const char* name : {"pipe.adv", "folder.adv"}) {
+    const PagelotRun run = runPagelot(dir.path(), {name}, "");
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.out, " ERROR:  75 \n") << name;
+  }
+}
 
 TEST(StartUp, TitleScreenLinesAndKeyPrompt) {
   TempDir dir;
