@@ -98,7 +98,9 @@ class WriteitWriteit : public QMainWindow {
 
   // Paragraph records in the working file.
   void SetUpFields();
-  void SetDownFields();
+  // False when the paragraph was not stored: the fields still show it, so the caller must
+  // not load another paragraph over them.
+  bool SetDownFields();
   void WriteInDes(const QString& des);
   void LoadInPar(QComboBox* Box, const QString& parnum);
   // The copy-out routine. False when it did not complete (the author chose Cancel, or a
@@ -157,6 +159,9 @@ class WriteitWriteit : public QMainWindow {
   // Files the failure of a copy-out step: true when the author asks to retry.
   bool copyOutFailed(const std::string& path, int error, bool reading);
   void warnIfLossy();
+  // Puts the working file back as it was before a store whose compaction failed; 0 or the
+  // errno of what failed.
+  int undoStore(const std::string& oldHeaderStart);
 
   WindowControls c_;
   EditorState s_;

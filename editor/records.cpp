@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "main_window.h"
 #include "platform/list_ops.h"
@@ -16,6 +18,27 @@
 #include "text_codec.h"
 
 namespace scrivano {
+
+namespace {
+
+// The bytes at a 1-based position of a file; fewer when the file is shorter.
+std::string bytesAt(const char* path, std::int64_t position, std::size_t count) {
+  std::string bytes(count, '\0');
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return {};
+  std::size_t got = 0;
+  if (std::fseek(file, static_cast<long>(position - 1), SEEK_SET) == 0) got = std::fread(bytes.data(), 1, count, file);
+  std::fclose(file);
+  bytes.resize(got);
+  return bytes;
+}
+
+// "3 options", "1 usable object": the rows of one kind that a record holds beyond the window's.
+QString rowCount(int count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+}  // namespace
 
 void WriteitWriteit::SetUpFields() {
   if (s_.FIELDFLAG == -1) return;
@@ -36,6 +59,9 @@ void WriteitWriteit::SetUpFields() {
   s_.FIELDFLAG = -1;
   s_.fieldcount[2] = -1;
   std::string text;  // the paragraph text, CR LF between text paragraphs
+  // Rows the window has no room for; the author is told, since the next store drops them.
+  int optionsLeftOut = 0;
+  int linksLeftOut = 0;
   while (files_.readLine(1, line)) {
     const char first = line.empty() ? '\0' : line[0];
     if (first == '*' || first == '%') break;
@@ -64,7 +90,10 @@ void WriteitWriteit::SetUpFields() {
         break;
       }
       case '+': {
-        if (s_.fieldcount[1] >= static_cast<std::int16_t>(c_.OptionBox.size() - 1)) break;  // no row left
+        if (s_.fieldcount[1] >= static_cast<std::int16_t>(c_.OptionBox.size() - 1)) {  // no row left
+          ++optionsLeftOut;
+          break;
+        }
         std::size_t mark = line.find('+', 1);
         if (mark == std::string::npos) mark = line.size();  // no second "+": all of it is the option text
         const auto r = static_cast<std::size_t>(++s_.fieldcount[1]);
@@ -82,7 +111,10 @@ void WriteitWriteit::SetUpFields() {
       case ':': {
         const std::size_t mark = line.find(':', 1);
         if (mark == std::string::npos) break;
-        if (s_.fieldcount[0] >= static_cast<std::int16_t>(c_.Obopt.size() - 1)) break;
+        if (s_.fieldcount[0] >= static_cast<std::int16_t>(c_.Obopt.size() - 1)) {
+          ++linksLeftOut;
+          break;
+        }
         const auto r = static_cast<std::size_t>(++s_.fieldcount[0]);
         c_.Obopt[r]->setText(fromStory(adv::toUpper(std::string_view(line).substr(1, mark - 1))));
         LoadInPar(c_.Topar2[r], fromStory(std::string_view(line).substr(mark + 1)));
@@ -104,24 +136,36 @@ void WriteitWriteit::SetUpFields() {
   }
   if (s_.fieldcount[2] >= 0) setParagraphText(fromStory(text));
   files_.closeAll();
+  if (optionsLeftOut > 0 || linksLeftOut > 0) {
+    // Shown while FIELDFLAG still holds the handlers off, so that the box changes nothing.
+    QStringList leftOut;
+    if (optionsLeftOut > 0) leftOut << rowCount(optionsLeftOut, "option", "options");
+    if (linksLeftOut > 0) leftOut << rowCount(linksLeftOut, "usable object", "usable objects");
+    messageBox(QStringLiteral("Paragraph '%1' does not fit the window: %2 cannot be shown and will be dropped when "
+                              "the paragraph is stored.")
+                   .arg(s_.SETUPPAR, leftOut.join(QStringLiteral(" and "))),
+               Buttons::Ok, kProgramName, this);
+  }
   s_.FIELDFLAG = 0;
   Findindex();
 }
 
-void WriteitWriteit::SetDownFields() {
+bool WriteitWriteit::SetDownFields() {
   s_.grunt.clear();
   c_.Timer1->stop();
-  if (s_.SETUPPAR.isEmpty()) return;
+  if (s_.SETUPPAR.isEmpty()) return true;
 
   s_.recpos = {0, 0, 0, 0};
   s_.recpos[0] = Locate(s_.SETUPPAR);
+  // What the erase marker will cover, so that a failed compaction can undo the erase.
+  const std::string oldHeaderStart = s_.recpos[0] == -1 ? std::string() : bytesAt(kWorkingFile, s_.recpos[0], 4);
   if (!files_.openAppend(1, kWorkingFile)) {
     const int error = files_.error();
     files_.closeAll();
     messageBox(QStringLiteral("The working file \"%1\" cannot be written (%2); paragraph '%3' was not stored.")
                    .arg(QLatin1String(kWorkingFile), QString::fromLocal8Bit(std::strerror(error)), s_.SETUPPAR),
                Buttons::Ok, kProgramName, this);
-    return;
+    return false;
   }
   s_.recpos[1] = files_.position(1);
   bool written = files_.writeLine(1, "* " + storyText(s_.SETUPPAR));
@@ -171,20 +215,52 @@ void WriteitWriteit::SetDownFields() {
     messageBox(QStringLiteral("The working file \"%1\" cannot be written (%2); paragraph '%3' was not stored.")
                    .arg(QLatin1String(kWorkingFile), QString::fromLocal8Bit(std::strerror(error)), s_.SETUPPAR),
                Buttons::Ok, kProgramName, this);
-    return;
+    return false;
   }
+  const std::int16_t compiledBefore = s_.Compiledflag;
   if (s_.recpos[0] != -1) EraseIt(s_.recpos[0]);
-  if (s_.recpos[2] == s_.recpos[3]) {
-    EraseIt(s_.recpos[1]);
-    AddToWrit(s_.SETUPPAR, 1);
-  }
+  const bool nothingWritten = s_.recpos[2] == s_.recpos[3];
+  if (nothingWritten) EraseIt(s_.recpos[1]);
   files_.close(1);
   warnIfLossy();
-  CompileIt(QString::fromLatin1(kScratchFile));
+  const bool compacted = CompileIt(QString::fromLatin1(kScratchFile));
   std::remove(kScratchFile);
-  s_.Compiledflag = -1;  // the working file changed, compacted or not
+  if (!compacted) {
+    // The old record is erased and the new one stands behind the end line, where no search
+    // finds it: put the file back as it was and keep the fields, so nothing is lost.
+    const int error = undoStore(oldHeaderStart);
+    s_.Compiledflag = compiledBefore;
+    const QString text =
+        error == 0
+            ? QStringLiteral("Paragraph '%1' was not stored: the working file \"%2\" could not be compacted. The "
+                             "file is as it was before, and the window still shows the paragraph.")
+                  .arg(s_.SETUPPAR, QLatin1String(kWorkingFile))
+            : QStringLiteral("Paragraph '%1' was not stored: the working file \"%2\" could not be compacted, nor "
+                             "put back as it was (%3).")
+                  .arg(s_.SETUPPAR, QLatin1String(kWorkingFile), QString::fromLocal8Bit(std::strerror(error)));
+    messageBox(text, Buttons::Ok, kProgramName, this);
+    return false;
+  }
+  if (nothingWritten) AddToWrit(s_.SETUPPAR, 1);
+  s_.Compiledflag = -1;
   Init();
   files_.closeAll();
+  return true;
+}
+
+int WriteitWriteit::undoStore(const std::string& oldHeaderStart) {
+  files_.closeAll();
+  int error = 0;
+  if (!oldHeaderStart.empty()) {
+    // Seeking past the bytes flushes them, so a failed write shows here.
+    if (!files_.openAppend(1, kWorkingFile) || !files_.seek(1, s_.recpos[0]) || !files_.write(1, oldHeaderStart) ||
+        !files_.seek(1, s_.recpos[0] + static_cast<std::int64_t>(oldHeaderStart.size())))
+      error = files_.error();
+    files_.closeAll();
+  }
+  std::error_code ec;
+  std::filesystem::resize_file(kWorkingFile, static_cast<std::uintmax_t>(s_.recpos[1] - 1), ec);
+  return error != 0 ? error : ec.value();
 }
 
 void WriteitWriteit::WriteInDes(const QString& des) {

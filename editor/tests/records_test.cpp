@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -241,6 +242,112 @@ TEST_F(Records, MoreRowsThanTheWindowHasAndLinesWithoutMarksDoNotBreakLoading) {
   EXPECT_EQ(c().Topar[0]->currentText(), "(none)");
   EXPECT_EQ(c().OptionBox[11]->text(), "Opt10");
   EXPECT_EQ(c().Obopt[3]->text(), "OB3");
+}
+
+struct OverflowCase {
+  int options;
+  int links;
+  QString shown;  // the message; empty when the record fits
+};
+
+TEST_F(Records, RowsBeyondTheWindowAreNamedInOneMessage) {
+  const OverflowCase cases[] = {
+      {12, 4, ""},
+      {13, 4, "Paragraph 'Hall' does not fit the window: 1 option cannot be shown and will be dropped when the "
+              "paragraph is stored."},
+      {12, 6, "Paragraph 'Hall' does not fit the window: 2 usable objects cannot be shown and will be dropped when "
+              "the paragraph is stored."},
+      {15, 5, "Paragraph 'Hall' does not fit the window: 3 options and 1 usable object cannot be shown and will be "
+              "dropped when the paragraph is stored."},
+  };
+  for (const OverflowCase& k : cases) {
+    SCOPED_TRACE(k.options * 100 + k.links);
+    resetWindow();
+    std::string file = "#startHall\r\n* Hall\r\n";
+    for (int i = 0; i < k.options; ++i) file += "+Opt" + std::to_string(i) + "+Hall\r\n";
+    for (int i = 0; i < k.links; ++i) file += ":OB" + std::to_string(i) + ":Hall\r\n";
+    writeBytes(kWorkingFile, file + "#endGame\r\n");
+    window->Addin("Hall");
+    selectParagraph("Hall");
+    EXPECT_EQ(c().OptionBox[11]->text(), "Opt11");
+    EXPECT_EQ(c().Obopt[3]->text(), "OB3");
+    if (k.shown.isEmpty()) {
+      EXPECT_TRUE(asked.empty());
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, k.shown);
+    EXPECT_EQ(asked[0].buttons, Buttons::Ok);
+    EXPECT_EQ(asked[0].title, kProgramName);
+  }
+}
+
+struct CompactionFault {
+  const char* label;
+  const char* path;  // the file whose step fails
+  FileStep step;
+  int error;
+};
+
+struct StoreAttempt {
+  QString name;
+  std::function<void(WriteitWriteit&)> edit;
+  QString text;  // what the fields hold after the edit
+};
+
+// A store whose compaction fails must leave the working file as it was and the paragraph in
+// the fields, so that storing again once the fault is gone loses nothing.
+TEST_F(Records, AFailedCompactionPutsTheWorkingFileBackAndKeepsTheFields) {
+  const CompactionFault faults[] = {
+      {"disk full writing the scratch copy", kScratchFile, FileStep::Commit, ENOSPC},
+      {"scratch copy in use, Cancel", kScratchFile, FileStep::Open, EACCES},
+      {"working file cannot be replaced", kWorkingFile, FileStep::Commit, ENOSPC},
+  };
+  const StoreAttempt attempts[] = {
+      {"Hall", [](WriteitWriteit& w) { w.setParagraphText("Changed."); }, "Changed."},
+      // A one-letter name: the erase marker covers the header's line end too.
+      {"C", [](WriteitWriteit& w) { w.Init(); }, ""},
+      {"Attic",
+       [](WriteitWriteit& w) {
+         w.Addin("Attic");
+         w.setParagraphText("Dusty.");
+       },
+       "Dusty."},
+  };
+  const std::string before = crlf({"#startHall", "* Hall", "   Hi.", ">LAMP", "* C", "#ret", "#endGame"});
+  for (const CompactionFault& f : faults) {
+    for (const StoreAttempt& a : attempts) {
+      SCOPED_TRACE(std::string(f.label) + " / " + a.name.toStdString());
+      resetWindow();
+      loadWorkingFile({"#startHall", "* Hall", "   Hi.", ">LAMP", "* C", "#ret", "#endGame"});
+      if (a.name == "Attic")
+        s().SETUPPAR = a.name;
+      else
+        selectParagraph(a.name);
+      a.edit(*window);
+      const QStringList written = entries(c().WrittenPar[0]);
+      const std::string path = f.path;
+      setFileFault([&](const std::string& p, FileStep step) { return p == path && step == f.step ? f.error : 0; });
+
+      EXPECT_FALSE(window->SetDownFields());
+      EXPECT_EQ(readBytes(kWorkingFile), before);
+      EXPECT_FALSE(std::filesystem::exists(kScratchFile));
+      EXPECT_EQ(s().SETUPPAR, a.name);
+      EXPECT_EQ(window->paragraphText(), a.text);
+      EXPECT_EQ(entries(c().WrittenPar[0]), written);
+      EXPECT_EQ(s().Compiledflag, 0);
+      ASSERT_EQ(asked.size(), 2u);  // the copy-out's own box, then this one
+      EXPECT_EQ(asked[1].text, "Paragraph '" + a.name +
+                                   "' was not stored: the working file \"wqr.ppp\" could not be compacted. The file "
+                                   "is as it was before, and the window still shows the paragraph.");
+      EXPECT_EQ(asked[1].buttons, Buttons::Ok);
+      EXPECT_EQ(asked[1].title, kProgramName);
+
+      setFileFault({});
+      EXPECT_TRUE(window->SetDownFields());
+      EXPECT_EQ(window->Locate(a.name) == -1, a.text.isEmpty());
+    }
+  }
 }
 
 TEST_F(Records, WithNoCurrentParagraphNothingIsStoredAndTheFieldsStay) {
