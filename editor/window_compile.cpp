@@ -2,8 +2,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "build_driver.h"
 #include "main_window.h"
@@ -16,6 +25,77 @@ const QString kFailedTitle = QStringLiteral("Compilation Failed");
 
 QString fromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Holds the window's running builds. A build lives on after the editor closes: when the
+// window goes, its builds are let go rather than deleted, since deleting a QProcess
+// kills its program.
+class RunningBuilds : public QObject {
+ public:
+  static RunningBuilds& of(QObject& window) {
+    QObject* found = window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+    return found ? *static_cast<RunningBuilds*>(found) : *new RunningBuilds(window);
+  }
+  ~RunningBuilds() override {
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) release(*process);
+  }
+
+ private:
+  static inline const QString kName = QStringLiteral("runningBuilds");
+  explicit RunningBuilds(QObject& window) : QObject(&window) { setObjectName(kName); }
+
+  // Nothing is left to report to. The output is no longer read: the compiler's later
+  // writes fail (it ignores SIGPIPE, see AdvtoInf) and it goes on to the end.
+  static void release(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+      delete &process;
+      return;
+    }
+    process.disconnect();
+    process.setParent(nullptr);
+    process.closeReadChannel(QProcess::StandardOutput);
+    QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
+  }
+};
+
+// A program that was found and may be run and still did not start: the system could
+// not run the file (a script whose interpreter is missing also fails "not found").
+int runFailure(const QProcess& process) {
+  const QString said = process.errorString();
+  for (const int error : {EACCES, ETXTBSY, ENOMEM, E2BIG, ELOOP, ENAMETOOLONG}) {
+    if (said.endsWith(QString::fromLocal8Bit(std::strerror(error)))) return error;
+  }
+  return ENOEXEC;
+}
+
+// Why program could not be started, as errno. Qt says it only in words and calls a
+// program that is on PATH but not executable "not found", so the file is looked for here
+// as execvp looks for it: a name with "/" as it is, any other in the PATH directories.
+int startError(const QProcess& process, const std::string& program) {
+  if (process.error() != QProcess::FailedToStart) return EIO;
+  std::vector<std::string> candidates;
+  if (program.find('/') != std::string::npos) {
+    candidates.push_back(program);
+  } else {
+    const char* path = std::getenv("PATH");
+    const std::string_view dirs = path ? path : "/bin:/usr/bin";
+    std::size_t begin = 0;
+    for (;;) {
+      const std::size_t end = std::min(dirs.find(':', begin), dirs.size());
+      const std::string_view dir = dirs.substr(begin, end - begin);
+      candidates.push_back((dir.empty() ? std::string(".") : std::string(dir)) + "/" + program);
+      if (end == dirs.size()) break;
+      begin = end + 1;
+    }
+  }
+  bool present = false;
+  for (const std::string& candidate : candidates) {
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) != 0) continue;
+    if (S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) return runFailure(process);
+    present = true;
+  }
+  return present ? EACCES : ENOENT;
+}
+
 // Generates "advgame.h" from the story as last saved and starts the build in the
 // background; once the build has ended, tells the author if it failed. False (after
 // saying why) when nothing could be started.
@@ -27,8 +107,11 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag) {
     messageBox(fromLocal(plan->error), Buttons::Ok, kFailedTitle, &window);
     return false;
   }
-  auto* process = new QProcess(&window);
+  auto* process = new QProcess(&RunningBuilds::of(window));
   process->setProcessChannelMode(QProcess::MergedChannels);
+  // Once the editor has closed, nobody reads the output: a compiler that writes to the
+  // closed pipe must not be killed for it. An ignored signal stays ignored across exec.
+  process->setChildProcessModifier([] { std::signal(SIGPIPE, SIG_IGN); });
   QStringList arguments;
   for (std::size_t i = 1; i < plan->command.size(); ++i) arguments << fromLocal(plan->command[i]);
   process->setProgram(fromLocal(plan->command[0]));
@@ -43,7 +126,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag) {
                    });
   process->start();
   if (!process->waitForStarted()) {
-    const int error = process->error() == QProcess::FailedToStart ? ENOENT : EIO;
+    const int error = startError(*process, plan->command[0]);
     process->deleteLater();
     messageBox(fromLocal(compiler::startFailure(*plan, error)), Buttons::Ok, kFailedTitle, &window);
     return false;

@@ -114,11 +114,14 @@ std::string pagelotTranscript(const RunResult& run) {
 }
 
 struct PlayCase {
+  const char* name;
   const char* about;
-  std::string story;  // a file under examples/, or "" for the rules story below
+  std::string story;  // a file under examples/, or "" for the lines below
   std::string input;  // a file under examples/, or the lines typed
-  const char* ending;
+  const char* ending;  // the text before the exit screen; "" when the typing runs out first
+  std::vector<std::string> lines = {};
 };
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 // Exercises the rules a walkthrough of the sample story does not reach: messages,
 // conditions on unknown objects, a link to an object no pick-up names, the letters
@@ -139,7 +142,7 @@ class Transcripts : public RealTools, public ::testing::WithParamInterface<PlayC
 TEST_P(Transcripts, DfrotzShowsThePagesPagelotShows) {
   const PlayCase& c = GetParam();
   // A copy, so that the Z5 story is written beside it and not into the source tree.
-  const std::string story = c.story.empty() ? work.write("rules.adv", kRulesStory)
+  const std::string story = c.story.empty() ? work.write("rules.adv", c.lines)
                                             : work.writeBytes("story.adv", readBytes(kExamples + "/" + c.story));
   const std::string input = c.story.empty() ? work.writeBytes("typed.txt", c.input) : kExamples + "/" + c.input;
   const std::string z5 = build(story);
@@ -148,7 +151,9 @@ TEST_P(Transcripts, DfrotzShowsThePagesPagelotShows) {
   ASSERT_TRUE(zrun.started);
   EXPECT_EQ(zrun.exitCode, 0);
   const std::string zgame = zmachineTranscript(zrun);
-  EXPECT_NE(zgame.find(std::string(c.ending) + " Press any key to exit."), std::string::npos) << zrun.output;
+  if (*c.ending) {
+    EXPECT_NE(zgame.find(std::string(c.ending) + " Press any key to exit."), std::string::npos) << zrun.output;
+  }
 
   const RunResult prun = runWithInput({PAGELOT_PATH, story}, input);
   ASSERT_TRUE(prun.started) << "pagelot: " << PAGELOT_PATH;
@@ -178,10 +183,23 @@ TEST_F(RealTools, SaveRestoreRestartAndQuitInTheZMachineGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stories, Transcripts,
-    ::testing::Values(PlayCase{"the sample story's walkthrough", "lighthouse.adv", "lighthouse.walkthrough",
-                               "the highest praise there is."},
-                      PlayCase{"the rules story", "", kRulesInput, "The end."}),
-    [](const ::testing::TestParamInfo<PlayCase>& p) { return p.index == 0 ? "Sample" : "Rules"; });
+    ::testing::Values(
+        PlayCase{"Sample", "the sample story's walkthrough", "lighthouse.adv", "lighthouse.walkthrough",
+                 "the highest praise there is."},
+        PlayCase{"Rules", "the rules story", "", kRulesInput, "The end.", kRulesStory},
+        // GHOST is in no pick-up or drop line: conditions on it decide nothing, the
+        // known ones after it do.
+        PlayCase{"UnknownConditions", "conditions mixing an unknown object with known ones", "", "c\nd\n",
+                 "The end.",
+                 {"#startHall", "* Hall", "   Hall.", ">LAMP", "<ROPE", "+One+Hall~GHOST~LAMP",
+                  "+Two+Hall~@GHOST~@ROPE", "+Three+Hall~GHOST", "+Four+Hall~@GHOST~LAMP", "+Five+Hall~GHOST~ROPE",
+                  "+Six+End~@GHOST", "+Seven+End", "* End", "   The end.", "#win", "#endc"}},
+        PlayCase{"DivertLoop", "paragraphs that divert to each other", "", "a\nz\nlook\n", "",
+                 {"#startHall", "* Hall", "   Hall.", "+Loop+B", "* B", "   At B.", "#divC", "* C", "   At C.",
+                  "#divB", "#endl"}},
+        PlayCase{"ReturnAtStart", "a return before the first prompt", "", "",
+                 "Hall. *** The paragraph does not exist! ***", {"#startHall", "* Hall", "   Hall.", "#ret", "#endr"}}),
+    [](const ::testing::TestParamInfo<PlayCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace compiler

@@ -1,11 +1,17 @@
 // The build commands of the window, with fake tools on PATH: the messages after the
-// start, the report of a build that fails later, and a compiler that cannot start.
+// start, the report of a build that fails later, a compiler that cannot start, and a
+// build that outlives the window.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
 
 #include "window_fixture.h"
 
@@ -89,6 +95,60 @@ TEST_F(WindowCompile, ACompilerThatCannotStartIsReportedInsteadOfTheCompletedMes
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].title, QStringLiteral("Compilation Failed"));
   EXPECT_TRUE(asked[0].text.contains(QStringLiteral("\"inform\" could not be started"))) << asked[0].text.toStdString();
+}
+
+// The reason is the real one; only a compiler that is nowhere to be found gets the hint
+// to install it.
+TEST_F(WindowCompile, ACompilerThatCannotStartIsReportedWithItsCause) {
+  struct Case {
+    const char* about;
+    const char* content;  // nullptr: no "inform" at all
+    QFile::Permissions permissions;
+    int cause;
+  };
+  const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const Case cases[] = {
+      {"missing", nullptr, {}, ENOENT},
+      {"not executable", "#!/bin/sh\nexit 0\n", QFile::ReadOwner | QFile::WriteOwner, EACCES},
+      {"interpreter missing", "#!/nonexistent/sh\nexit 0\n", runnable, ENOEXEC},
+  };
+  qputenv("PATH", tools.path().toLocal8Bit());  // no other inform anywhere
+  const QString path = tools.path() + QStringLiteral("/inform");
+  for (const Case& c : cases) {
+    QFile::remove(path);
+    if (c.content) {
+      writeBytes(path.toStdString(), c.content);
+      QFile::setPermissions(path, c.permissions);
+    }
+    asked.clear();
+    window->onTozcodeClicked();
+    ASSERT_EQ(asked.size(), 1u) << c.about;
+    const QString text = asked[0].text;
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(c.cause)))) << c.about << ": " << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("inform6-compiler")), c.cause == ENOENT) << c.about << ": " << text.toStdString();
+  }
+}
+
+// Closing the editor neither kills a running build nor leaves it to die on its output:
+// once the editor has ended, writing to the closed pipe must not end the compiler.
+TEST_F(WindowCompile, ABuildGoesOnAfterTheWindowCloses) {
+  tool("inform", "sleep 0.3\necho 'Compiling...'\nsed -n 's/^SigIgn:\\t*//p' /proc/$$/status > ignored.txt\n"
+       "echo done > built.txt\n");
+  c().TOZCODE->click();
+  ASSERT_EQ(asked.size(), 1u);
+  window.reset();
+  QElapsedTimer timer;
+  timer.start();
+  while (readBytes("built.txt").empty() && timer.elapsed() < 5000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  EXPECT_EQ(readBytes("built.txt"), "done\n");
+  const std::string ignored = readBytes("ignored.txt");
+  ASSERT_FALSE(ignored.empty());
+  EXPECT_TRUE(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1))) << ignored;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(asked.size(), 1u);  // nothing more is reported without a window
 }
 
 }  // namespace
