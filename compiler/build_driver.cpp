@@ -65,23 +65,42 @@ bool copyWhole(const std::string& from, const std::string& to, int& error) {
 
 }  // namespace
 
+// Read straight into the string: through stdio every byte would be copied twice.
 bool readWholeFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return false;
-  if (std::fseek(in, 0, SEEK_END) == 0) {
-    const long size = std::ftell(in);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-    std::rewind(in);
+  // Opened without blocking and refused unless it is a plain file: a FIFO would block
+  // and a device such as /dev/zero would be read without end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = error;
+    return false;
   }
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
-  const bool ok = !std::ferror(in);
-  const int error = errno;
-  std::fclose(in);
-  if (!ok) errno = error ? error : EIO;
-  return ok;
+  // The size only sizes the buffer (one byte more, so the end is seen without growing);
+  // the file is read to its end whatever it says.
+  const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(expected + 1);
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      bytes.clear();
+      errno = error;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return true;
 }
 
 // The generated file is the kit's, not the author's work, and Inform reads it at once:

@@ -3,30 +3,29 @@
 #include "inform_source.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
 
 #include "identifier_check.h"
+#include "name_table.h"
 #include "story_lines.h"
 #include "text_convert.h"
 
 namespace compiler {
 namespace {
 
-std::string_view from(std::string_view line, std::size_t pos) {
-  return pos < line.size() ? line.substr(pos) : std::string_view();
-}
+// The line from pos on ("" past its end).
+std::string_view from(std::string_view line, std::size_t pos) { return line.substr(std::min(pos, line.size())); }
+
+char first(std::string_view line) { return line.empty() ? '\0' : line[0]; }
 
 // Where a record ends: a header ("* ") or the end line ("#end"), tested on the first
 // character before the whole prefix, since most lines are text.
 bool endsRecord(std::string_view line) {
-  const char c = adv::firstChar(line);
+  const char c = first(line);
   return (c == '*' && adv::isRecordHeader(line)) || (c == '#' && adv::isEndLine(line));
 }
-
-void appendReplaced(std::string& out, std::string_view text, bool lineMode) { appendFNreplace(out, text, lineMode); }
-void appendReplaced(std::string& out, std::string_view text) { appendFNreplace(out, text, selectsLineMode(text)); }
 
 std::string convertPara(std::string_view text) {
   std::string out;
@@ -34,26 +33,85 @@ std::string convertPara(std::string_view text) {
   return out;
 }
 
-std::string convOpt(std::string_view text) { return FNConvOpt(std::string(text)); }
+// The include file's text. The generator writes it in thousands of small pieces, so
+// each piece is copied through a cursor into room made ahead rather than appended.
+// The room is made a chunk at a time within the capacity reserved, so that no page is
+// touched before it is written.
+class IncludeText {
+ public:
+  explicit IncludeText(std::size_t expected) { buffer_.reserve(expected); }
+
+  // Room for n more bytes at the pointer returned; advanceTo then takes what was written.
+  char* room(std::size_t n) {
+    if (buffer_.size() - used_ < n) grow(n);
+    return buffer_.data() + used_;
+  }
+  void advanceTo(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+  void put(std::string_view piece) {
+    if (piece.empty()) return;
+    std::memcpy(room(piece.size()), piece.data(), piece.size());
+    used_ += piece.size();
+  }
+  // Most pieces are literals: their length is known here, so the copy is a few moves.
+  template <std::size_t N>
+  void put(const char (&literal)[N]) {
+    std::memcpy(room(N - 1), literal, N - 1);
+    used_ += N - 1;
+  }
+  // FNConvertPara of name; returns what it wrote, valid until the next piece.
+  std::string_view putIdentifier(std::string_view name) {
+    char* const begin = room(name.size());
+    char* out = begin;
+    for (const char c : name) *out++ = identifierChar(c);
+    advanceTo(out);
+    return std::string_view(begin, name.size());
+  }
+  void putReplaced(std::string_view text, bool lineMode) {  // FNreplace of text
+    advanceTo(writeFNreplace(room(kMaxReplaceGrowth * text.size()), text, lineMode));
+  }
+  std::string take() {
+    buffer_.resize(used_);
+    return std::move(buffer_);
+  }
+
+ private:
+  std::string buffer_;  // its size is the room made; used_ bytes of it are written
+  std::size_t used_ = 0;
+
+  void grow(std::size_t n);  // kept out of line, so that room stays small enough to inline
+};
+
+void IncludeText::grow(std::size_t n) {
+  constexpr std::size_t kChunk = 16384;
+  buffer_.resize(std::max(buffer_.size() + kChunk, used_ + n));
+}
 
 struct ObjectEntry {
   std::string key;
   bool flag = false;
 };
 
-// The state of one run; lists grow as the story needs.
+// Twice the story's size holds the include file of a story like the editor writes.
+std::size_t expectedSize(const std::vector<std::string_view>& story) {
+  std::size_t size = 0;
+  for (const std::string_view line : story) size += line.size() + 2;
+  return 2 * size;
+}
+
+// The state of one run; lists grow as the story needs. Names are kept as views into
+// the story's lines, which outlive the run.
 class Generator {
  public:
-  Generator(const std::vector<std::string_view>& story, bool checking) : story_(story), checking_(checking) {}
+  Generator(const std::vector<std::string_view>& story, bool checking)
+      : story_(story), checking_(checking), text_(expectedSize(story)) {}
 
   GeneratedInclude run() {
-    std::size_t size = 0;
-    for (const std::string_view line : story_) size += line.size() + 2;
-    out_.text.reserve(size * 2);
-    out_.lineParagraph.reserve(story_.size() * 2);
     collectObjects();
     writeParagraphs();
+    enterParagraph(0);
     if (checking_) checks_.finish(out_.problems);
+    out_.text = text_.take();
     out_.paragraphNames = std::move(paragraphNames_);
     return std::move(out_);
   }
@@ -61,40 +119,55 @@ class Generator {
  private:
   const std::vector<std::string_view>& story_;
   const bool checking_;
+  IncludeText text_;
   GeneratedInclude out_;
   std::vector<ObjectEntry> objects_;
-  std::unordered_set<std::string> objectKeys_;
-  std::unordered_set<std::string> paragraphSet_;
-  std::vector<std::string> targets_;
-  std::vector<std::string> conditionOnly_;  // condition objects no pick-up or drop names
-  std::unordered_set<std::string> conditionOnlySet_;
-  std::string currentParagraph_;
+  NameTable objectKeys_;
+  NameTable paragraphSet_;
+  // The distinct target identifiers of options and diverts, and the distinct object
+  // keys of conditions, in the order first met. Stubs and condition-only objects are
+  // the ones of these that nothing declares, in that order, so the trailer need not
+  // go through every option again.
+  NameTable targets_;
+  NameTable conditionKeys_;
+  std::string_view currentParagraph_;
   std::vector<std::string> paragraphNames_{std::string()};  // index 0: no paragraph
   std::uint32_t currentIndex_ = 0;
+  std::size_t lineCount_ = 0;  // lines written
   IdentifierChecks checks_;
-  // Scratch buffers reused from paragraph to paragraph.
-  std::string pickups_, drops_, tag_, entry_, positive_, negative_;
+  // Scratch buffers reused from line to line, so the hot path allocates nothing.
+  std::string id_, pickups_, drops_, tag_, entry_, key_, linkKey_, positive_, negative_;
   std::vector<std::size_t> options_, textLines_;
 
-  std::string& text() { return out_.text; }
-  void endLine() {
-    out_.text += "\r\n";
-    out_.lineParagraph.push_back(currentIndex_);
+  template <typename Piece>
+  void put(const Piece& piece) {
+    text_.put(piece);
   }
-  void line(std::string_view content) {
-    out_.text.append(content);
+  void endLine() {
+    text_.put("\r\n");
+    ++lineCount_;
+  }
+  // The lines written so far came from the current paragraph; the next from index.
+  void enterParagraph(std::uint32_t index) {
+    out_.lineParagraph.resize(lineCount_, currentIndex_);
+    currentIndex_ = index;
+  }
+  template <typename Piece>
+  void line(const Piece& content) {
+    text_.put(content);
     endLine();
   }
+  std::string current() const { return std::string(currentParagraph_); }
 
   void collectObjects() {
     for (const std::string_view storyLine : story_) {
-      const char kind = adv::firstChar(storyLine);
+      const char kind = first(storyLine);
       if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
-      std::string key = std::string(from(storyLine, 1));
-      const bool flag = !key.empty() && key[0] == adv::kFlagObjectMark;
-      FNConvOpt(key);
-      if (objectKeys_.insert(key).second) {
-        objects_.push_back({std::move(key), flag});
+      const std::string_view name = from(storyLine, 1);
+      key_.clear();
+      appendFNConvOpt(key_, name);
+      if (objectKeys_.add(key_)) {
+        objects_.push_back({key_, first(name) == adv::kFlagObjectMark});
         ++out_.objectCount;
       }
     }
@@ -103,10 +176,10 @@ class Generator {
   void writeParagraphs() {
     const std::size_t n = story_.size();
     if (n == 0) return trailer(std::string_view());
-    const std::string start = convertPara(from(story_[0], 6));
-    if (checking_) checks_.reference(start, "starting paragraph", adv::startParagraph(story_[0]), "");
-    text() += "Constant ___STARTPARAGRAPH = ";
-    text() += start;
+    const std::string_view start = from(story_[0], 6);
+    if (checking_) checks_.reference(convertPara(start), "starting paragraph", adv::startParagraph(story_[0]), "");
+    put("Constant ___STARTPARAGRAPH = ");
+    text_.putIdentifier(start);
     line(";");
     std::size_t i = 1;
     for (;;) {
@@ -114,21 +187,22 @@ class Generator {
       if (i >= n) return trailer(std::string_view());
       if (adv::isEndLine(story_[i])) return trailer(story_[i]);
       const std::string_view name = from(story_[i], 2);
-      std::string id = convertPara(name);
       ++i;
-      if (!paragraphSet_.insert(id).second) continue;  // same identifier as an earlier paragraph
+      id_.clear();
+      appendFNConvertPara(id_, name);
+      if (!paragraphSet_.add(id_)) continue;  // same identifier as an earlier paragraph
       currentParagraph_ = name;
       paragraphNames_.emplace_back(name);
-      currentIndex_ = static_cast<std::uint32_t>(paragraphNames_.size() - 1);
-      if (checking_) checks_.declare(id, "paragraph", currentParagraph_, currentParagraph_);
-      i = writeParagraph(id, i);
+      enterParagraph(static_cast<std::uint32_t>(paragraphNames_.size() - 1));
+      if (checking_) checks_.declare(id_, "paragraph", current(), current());
+      i = writeParagraph(id_, i);
     }
   }
 
   // Writes one paragraph whose lines start at i; returns the index of the line that ends it.
-  std::size_t writeParagraph(const std::string& id, std::size_t i) {
+  std::size_t writeParagraph(std::string_view id, std::size_t i) {
     ++out_.objectCount;
-    text() += "ParaObject ";
+    put("ParaObject ");
     line(id);
     pickups_.clear();
     drops_.clear();
@@ -141,189 +215,202 @@ class Generator {
     for (; i < story_.size(); ++i) {
       const std::string_view storyLine = story_[i];
       if (endsRecord(storyLine)) break;
-      const char kind = adv::firstChar(storyLine);
+      const char kind = first(storyLine);
       if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
-        const std::string key = Fnco(convOpt(from(storyLine, 1)));
+        key_.clear();
+        appendFNConvOpt(key_, from(storyLine, 1));
         std::string& list = kind == adv::kDropMark ? drops_ : pickups_;
-        list += key;
+        list += Fnco(key_);
         list += "___obj ";
-        if (checking_) checks_.reference(key + "___obj", "object", std::string(from(storyLine, 1)), currentParagraph_);
+        if (checking_) {
+          checks_.reference(std::string(Fnco(key_)) + "___obj", "object", std::string(from(storyLine, 1)), current());
+        }
       } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
         options_.push_back(i);
       } else if (kind == '#') {
-        tag_ = "tag ";
-        tag_.append(from(storyLine, 1).substr(0, 3));
-        tag_ += "TAG";
-        if (checking_ && adv::flagWord(storyLine) == adv::FlagWord::None) {
-          checks_.flag(std::string(storyLine), currentParagraph_);
-        }
-        if (storyLine.size() > 4) {
-          std::string target = convertPara(from(storyLine, 4));
-          tag_ += ", tagto ";
-          tag_ += target;
-          if (checking_) checks_.reference(target, "divert target", std::string(from(storyLine, 4)), currentParagraph_);
-          targets_.push_back(std::move(target));
-        }
+        readFlagLine(storyLine);
       } else {
         textLines_.push_back(i);
         if (firstOfDescription == '\0') {
-          firstOfDescription = adv::beginsTextParagraph(storyLine) ? '^' : adv::firstChar(storyLine);
+          firstOfDescription = adv::beginsTextParagraph(storyLine) ? '^' : first(storyLine);
         }
       }
     }
     line(" with ");
     if (!pickups_.empty()) {
-      text() += "pickup ";
-      text() += pickups_;
+      put("pickup ");
+      put(pickups_);
       line(",");
     }
     if (!drops_.empty()) {
-      text() += "drop ";
-      text() += drops_;
+      put("drop ");
+      put(drops_);
       line(",");
     }
     if (!tag_.empty()) {
-      text() += tag_;
+      put(tag_);
       line(",");
     }
-    text() += "description \"";
+    put("description \"");
     const bool lineMode = selectsLineMode(std::string_view(&firstOfDescription, 1));
     bool empty = true;  // nothing of the description written yet
     for (const std::size_t index : textLines_) {
       const std::string_view storyLine = story_[index];
-      if (adv::beginsTextParagraph(storyLine)) {
-        text() += '^';
+      const bool newParagraph = adv::beginsTextParagraph(storyLine);
+      if (newParagraph) {
+        put("^");
       } else if (!empty) {
-        text() += ' ';
+        put(" ");
       }
-      appendReplaced(text(), storyLine, lineMode);
-      empty = empty && !adv::beginsTextParagraph(storyLine) && storyLine.empty();
+      text_.putReplaced(storyLine, lineMode);
+      empty = empty && !newParagraph && storyLine.empty();
     }
     line("\";");
     for (const std::size_t option : options_) writeOption(story_[option]);
     return i;
   }
 
+  // A game-flag line: the tag text, which a later one in the paragraph replaces.
+  void readFlagLine(std::string_view storyLine) {
+    tag_ = "tag ";
+    tag_.append(from(storyLine, 1).substr(0, 3));
+    tag_ += "TAG";
+    if (checking_ && adv::flagWord(storyLine) == adv::FlagWord::None) checks_.flag(std::string(storyLine), current());
+    if (storyLine.size() > 4) {
+      const std::string_view target = from(storyLine, 4);
+      tag_ += ", tagto ";
+      const std::size_t begin = tag_.size();
+      appendFNConvertPara(tag_, target);
+      const std::string_view id = std::string_view(tag_).substr(begin);
+      targets_.add(id);
+      if (checking_) checks_.reference(std::string(id), "divert target", std::string(target), current());
+    }
+  }
+
   void writeOption(std::string_view storyLine) {
-    // The line after FNreplace in line mode, which keeps every position.
-    entry_.clear();
-    appendReplaced(entry_, storyLine);
-    const char h = entry_[0];
+    // The line after FNreplace in line mode (which keeps the length); most lines hold
+    // nothing it changes and are taken as they are.
+    std::string_view entry = storyLine;
+    if (changedByFNreplace(storyLine, true)) {
+      entry_.resize(storyLine.size());
+      writeFNreplace(entry_.data(), storyLine, true);
+      entry = entry_;
+    }
+    const char h = entry[0];
     ++out_.objectCount;
     line("OptObject -> ");
-    if (h == adv::kLinkMark) text() += "has objtype ";
-    std::size_t marker = entry_.find(h, 1);
-    if (marker == std::string::npos) marker = entry_.size();
-    const std::string_view wording = std::string_view(entry_).substr(1, marker - 1);
-    const std::string_view rest = from(entry_, marker + 1);
+    if (h == adv::kLinkMark) put("has objtype ");
+    std::size_t marker = entry.find(h, 1);
+    if (marker == std::string_view::npos) marker = entry.size();
+    const std::string_view wording = entry.substr(1, marker - 1);
+    const std::string_view rest = from(entry, marker + 1);
 
     // The closing line is written last; an unknown link object also ends this line.
     enum class Closing { Wording, KnownObject, UnknownObject } closing = Closing::Wording;
-    std::string key;
     if (h == adv::kLinkMark) {
-      key = convOpt(wording);
-      if (objectKeys_.count(key)) {
+      linkKey_.clear();
+      appendFNConvOpt(linkKey_, wording);
+      if (objectKeys_.contains(linkKey_)) {
         closing = Closing::KnownObject;
       } else {
         closing = Closing::UnknownObject;
         line("flagtype");
-        if (checking_) checks_.word(key, std::string(wording), currentParagraph_);
+        if (checking_) checks_.word(linkKey_, std::string(wording), current());
       }
     }
 
-    text() += " with tagto ";
+    put(" with tagto ");
     const std::size_t hash = rest.find('#');
-    std::string target = convertPara(rest.substr(0, hash));
-    text() += target;
+    const std::string_view target = rest.substr(0, hash);
+    targets_.add(text_.putIdentifier(target));
     line(",");
-    if (checking_) checks_.reference(target, "option target", std::string(rest.substr(0, hash)), currentParagraph_);
-    targets_.push_back(std::move(target));
+    if (checking_) checks_.reference(convertPara(target), "option target", std::string(target), current());
 
     positive_.clear();
     negative_.clear();
-    if (hash != std::string_view::npos) {
-      const std::string_view list = rest.substr(hash + 1);
-      std::size_t begin = 0;
-      for (;;) {
-        const std::size_t end = list.find('#', begin);
-        std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        const bool negated = !item.empty() && item[0] == '@';
-        if (negated) item.remove_prefix(1);
-        const std::string itemKey = Fnco(convOpt(item));
-        std::string& conditions = negated ? negative_ : positive_;
-        conditions += ' ';
-        conditions += itemKey;
-        conditions += "___obj";
-        noteCondition(itemKey, item);
-        if (end == std::string_view::npos) break;
-        begin = end + 1;
-      }
-    }
+    if (hash != std::string_view::npos) readConditions(rest.substr(hash + 1));
     if (!positive_.empty()) {
-      text() += "poscond";
-      text() += positive_;
+      put("poscond");
+      put(positive_);
       line(",");
     }
     if (!negative_.empty()) {
-      text() += "negcond";
-      text() += negative_;
+      put("negcond");
+      put(negative_);
       line(",");
     }
     switch (closing) {
       case Closing::Wording:
-        text() += "description \"";
-        appendReplaced(text(), wording);
+        put("description \"");
+        text_.putReplaced(wording, selectsLineMode(wording));
         line("\";");
         break;
       case Closing::KnownObject:
-        text() += "obj ";
-        text() += Fnco(key);
+        put("obj ");
+        put(Fnco(linkKey_));
         line("___obj;");
         break;
       case Closing::UnknownObject:
-        text() += "name '";
-        text() += FNConvOpt(key);
+        put("name '");
+        put(FNConvOpt(linkKey_));
         line("';");
         break;
     }
   }
 
-  // A condition may name an object that no pick-up or drop line names; it is declared
-  // after the objects as a flag, so Inform knows it and the game never counts it carried.
+  // The condition list of an option: items between "#", "@" in front for a negative one.
+  void readConditions(std::string_view list) {
+    std::size_t begin = 0;
+    for (;;) {
+      const std::size_t end = list.find('#', begin);
+      std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+      const bool negated = !item.empty() && item[0] == '@';
+      if (negated) item.remove_prefix(1);
+      key_.clear();
+      appendFNConvOpt(key_, item);
+      std::string& conditions = negated ? negative_ : positive_;
+      conditions += ' ';
+      conditions += Fnco(key_);
+      conditions += "___obj";
+      noteCondition(key_, item);
+      if (end == std::string_view::npos) break;
+      begin = end + 1;
+    }
+  }
+
   void noteCondition(const std::string& key, std::string_view original) {
-    if (checking_) checks_.reference(key + "___obj", "condition", std::string(original), currentParagraph_);
-    if (objectKeys_.count(key)) return;
-    if (conditionOnlySet_.insert(key).second) conditionOnly_.push_back(key);
+    if (checking_) checks_.reference(std::string(Fnco(key)) + "___obj", "condition", std::string(original), current());
+    conditionKeys_.add(key);
   }
 
   void trailer(std::string_view endLine) {
-    currentParagraph_.clear();
-    currentIndex_ = 0;
+    currentParagraph_ = std::string_view();
+    enterParagraph(0);
     const std::string_view title = from(endLine, 4);
     if (!title.empty()) {
-      text() += "Constant STORY = \"";
-      text() += title;
+      put("Constant STORY = \"");
+      put(title);
       line("\";");
       if (checking_) checks_.title(std::string(title));
     }
-    std::unordered_set<std::string> stubbed;
-    for (const std::string& target : targets_) {
-      if (paragraphSet_.count(target) || !stubbed.insert(target).second) continue;
-      text() += "ParaObject ";
-      text() += target;
+    // A target that names no paragraph gets a stub that only returns.
+    for (const std::string& target : targets_.names()) {
+      if (paragraphSet_.contains(target)) continue;
+      put("ParaObject ");
+      put(target);
       line(" with tag retTAG;");
-      if (checking_) checks_.declare(target, "paragraph", target, "");
+      if (checking_) checks_.declare(std::string(target), "paragraph", std::string(target), "");
     }
     if (checking_ && !story_.empty()) {
       const std::string start = convertPara(from(story_[0], 6));
-      if (!paragraphSet_.count(start) && !stubbed.count(start)) {
+      if (!paragraphSet_.contains(start) && !targets_.contains(start)) {
         checks_.missing("starting paragraph", std::string(from(story_[0], 6)));
       }
     }
     std::vector<std::string> block;
     for (const ObjectEntry& object : objects_) {
-      text() += "Object ";
-      text() += Fnco(object.key);
+      put("Object ");
+      put(Fnco(object.key));
       line("___obj");
       if (object.flag) {
         line("has flagtype;");
@@ -332,14 +419,17 @@ class Generator {
         writename(object.key, block);
         for (const std::string& nameLine : block) line(nameLine);
       }
-      if (checking_) checks_.declare(Fnco(object.key) + "___obj", "object", object.key, "");
+      if (checking_) checks_.declare(std::string(Fnco(object.key)) + "___obj", "object", object.key, "");
     }
-    for (const std::string& key : conditionOnly_) {
-      text() += "Object ";
-      text() += Fnco(key);
+    // A condition may name an object that no pick-up or drop line names; it is declared
+    // after the objects as a flag, so Inform knows it and the game never counts it carried.
+    for (const std::string& key : conditionKeys_.names()) {
+      if (objectKeys_.contains(key)) continue;
+      put("Object ");
+      put(Fnco(key));
       line("___obj");
       line("has flagtype;");
-      if (checking_) checks_.declare(Fnco(key) + "___obj", "condition", key, "");
+      if (checking_) checks_.declare(std::string(Fnco(key)) + "___obj", "condition", key, "");
     }
   }
 };
@@ -369,7 +459,7 @@ GeneratedInclude generateInclude(const std::vector<std::string>& storyLines, boo
 
 std::vector<std::string_view> splitStoryLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  lines.reserve(bytes.size() / 40 + 1);
+  lines.reserve(bytes.size() / 16 + 1);  // more than stories need: pages never used cost nothing
   std::size_t begin = 0;
   while (begin < bytes.size()) {
     const void* lf = std::memchr(bytes.data() + begin, '\n', bytes.size() - begin);

@@ -28,13 +28,29 @@ std::string FNConvOpt(const std::string& text);  // same result, argument left a
 std::string FNreplace(std::string& text);
 std::string FNreplace(const std::string& text);  // same result, argument left alone
 
-// The same conversions, appended to out, for the generator's hot path.
+// The same conversions for the generator's hot path, written into its buffers.
 bool selectsLineMode(std::string_view text);  // FNreplace's line mode: "*", "#", ":" or "+" first
+// Text mode makes at most four bytes of one, line mode keeps the length.
+inline constexpr std::size_t kMaxReplaceGrowth = 4;
+// Writes FNreplace of text at out, which has room for kMaxReplaceGrowth * text.size()
+// bytes; returns the end of what it wrote.
+char* writeFNreplace(char* out, std::string_view text, bool lineMode);
+// Whether FNreplace in that mode changes anything in text.
+bool changedByFNreplace(std::string_view text, bool lineMode);
 void appendFNreplace(std::string& out, std::string_view text, bool lineMode);
 void appendFNConvertPara(std::string& out, std::string_view text);
+void appendFNConvOpt(std::string& out, std::string_view text);
+
+// The byte FNConvertPara makes of c.
+inline char identifierChar(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+  return keep ? c : '_';
+}
 
 // The object name as it is: the one place to change how names enter identifiers.
-std::string Fnco(const std::string& name);
+// The result views the argument.
+std::string_view Fnco(std::string_view name);
 
 // The two-line name block of an object whose name is already lower-cased.
 void writename(const std::string& name, std::vector<std::string>& out);

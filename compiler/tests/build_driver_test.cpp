@@ -119,6 +119,8 @@ TEST_F(FakeTools, StoriesThatCannotBeBuiltStartNothing) {
     std::string path;
     const char* part;
   } cases[] = {{books.path() + "/missing.adv", "cannot be read"},
+               {books.path(), "cannot be read: Is a directory."},
+               {"/dev/zero", "cannot be read: Invalid argument."},
                {notStory, "File not in correct format."},
                {"", "has not been saved yet"}};
   for (const auto& c : cases) {

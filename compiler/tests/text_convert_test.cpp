@@ -36,7 +36,10 @@ TEST(TextConvert, ConvOptReplacesItsArgument) {
 TEST(TextConvert, ReplaceInBothModes) {
   const Case cases[] = {
       {"", ""},
-      {"Say @ 5\\6", "Say @@64 5@@926"},
+      // A digit right behind an escape is escaped too: Inform would read "@@926".
+      {"Say @ 5\\6", "Say @@64 5@@92@@54"},
+      {"@2024 a\\9x", "@@64@@50@@48@@50@@52 a@@92@@57x"},
+      {"+Line @1+Hall", "+Line @1+Hall"},
       {"\"hi\"", "~hi~"},
       {"a~b", "a#b"},
       {"@@\\\\", "@@64@@64@@92@@92"},
@@ -50,6 +53,27 @@ TEST(TextConvert, ReplaceInBothModes) {
     std::string arg = c.in;
     EXPECT_EQ(FNreplace(arg), c.out) << c.in;
     EXPECT_EQ(arg, c.out) << c.in;
+  }
+}
+
+// Long texts are searched many bytes at a time: a changed character is found at every
+// place in texts of every length around those steps, and the rest is copied as it is.
+TEST(TextConvert, ReplaceFindsACharacterAnywhereInALongText) {
+  const Case changed[] = {{"~", "#"}, {"\"", "~"}, {"@", "@@64"}, {"\\", "@@92"}};
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const Case& c : changed) {
+        std::string text(length, 'a');
+        text[at] = c.in[0];
+        const std::string expected = std::string(at, 'a') + c.out + std::string(length - at - 1, 'a');
+        EXPECT_EQ(FNreplace(text), expected) << length << " " << at;
+        // In line mode ("+" first) only "~" and the double quote change.
+        std::string line = "+" + std::string(length, 'a');
+        line[at + 1] = c.in[0];
+        const std::string kept = c.in == "@" || c.in == "\\" ? c.in : c.out;
+        EXPECT_EQ(FNreplace(line), "+" + std::string(at, 'a') + kept + std::string(length - at - 1, 'a'));
+      }
+    }
   }
 }
 
