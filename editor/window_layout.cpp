@@ -127,13 +127,13 @@ void WriteitWriteit::buildControls() {
       {7, 424, 232, 89, 25, "Usable Object"},    {8, 576, 232, 89, 25, "> to paragraph"},
       {10, 704, 232, 81, 41, "Compile Last Saved:"},
   };
-  for (const auto& spec : kLabel1) {
-    QLabel* l = label(indexed("Label1", spec.index), spec.x, spec.y, spec.w, spec.h, QString::fromUtf8(spec.text));
+  for (const auto& row : kLabel1) {
+    QLabel* l = label(indexed("Label1", row.index), row.x, row.y, row.w, row.h, QString::fromUtf8(row.text));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const bool bold = spec.index == 11 || spec.index == 9;
-    l->setFont(sectionFont(spec.index == 10 ? 11 : 10, bold));
-    if (spec.index == 10) l->setWordWrap(true);
-    c_.Label1[static_cast<std::size_t>(spec.index)] = l;
+    const bool bold = row.index == 11 || row.index == 9;
+    l->setFont(sectionFont(row.index == 10 ? 11 : 10, bold));
+    if (row.index == 10) l->setWordWrap(true);
+    c_.Label1[static_cast<std::size_t>(row.index)] = l;
   }
   // Label1(1) has no place in the window; the array keeps its index free.
   const char* kLabel3[] = {"PICK-UP", "DROP"};
