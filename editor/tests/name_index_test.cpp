@@ -10,12 +10,6 @@
 namespace scrivano::test {
 namespace {
 
-QStringList entries(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
-
 using NameIndex = WindowTest;
 
 TEST_F(NameIndex, AddinRegistersInEveryListAndFilesTheNameAsUnwrittenOnce) {

@@ -14,12 +14,6 @@
 namespace scrivano::test {
 namespace {
 
-QStringList entries(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
-
 std::string repeatWords(const char* word, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += (i ? " " : "") + std::string(word);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,5 +52,12 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir dir_;
   QString oldDir_;
 };
+
+// The texts of a list's entries, in order.
+inline QStringList entries(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
 
 }  // namespace scrivano::test
