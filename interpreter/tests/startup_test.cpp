@@ -261,20 +261,36 @@ struct ScanCase {
 
 class ScanObjectsTable : public ::testing::TestWithParam<ScanCase> {};
 
-TEST_P(ScanObjectsTable, CollectsObjectsAndSaveName) {
+// What ScanObjects collects from a story of "#startHall" followed by the lines, read as
+// start-up reads it: from the line after the start line.
+struct Scanned {
+  int code = -1;
+  std::vector<std::string> objtable;
+  std::string savename;
+};
+
+Scanned scan(const std::vector<std::string>& lines) {
   TempDir dir;
   std::vector<std::string> story{"#startHall"};
-  story.insert(story.end(), GetParam().lines.begin(), GetParam().lines.end());
+  story.insert(story.end(), lines.begin(), lines.end());
   dir.writeStory("s.adv", story);
   ScriptedFrontend keys;
   Console console(keys);
   Game game(console);
-  ASSERT_EQ(game.reader.open((dir / "s.adv").string()), 0);
   std::string first;
-  ASSERT_EQ(game.reader.readLine(first), 0);
-  EXPECT_EQ(ScanObjects(game), 0);
-  EXPECT_EQ(game.objtable, GetParam().objects);
-  EXPECT_EQ(game.savename, GetParam().savename);
+  if (game.reader.open((dir / "s.adv").string()) != 0 || game.reader.readLine(first) != 0) return {};
+  Scanned out;
+  out.code = ScanObjects(game);
+  out.objtable = game.objtable;
+  out.savename = game.savename;
+  return out;
+}
+
+TEST_P(ScanObjectsTable, CollectsObjectsAndSaveName) {
+  const Scanned scanned = scan(GetParam().lines);
+  EXPECT_EQ(scanned.code, 0);
+  EXPECT_EQ(scanned.objtable, GetParam().objects);
+  EXPECT_EQ(scanned.savename, GetParam().savename);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,20 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(ScanObjects, KeepsTheFirst500Objects) {
-  TempDir dir;
-  std::vector<std::string> story{"#startHall"};
-  for (int i = 1; i <= 520; ++i) story.push_back(">OBJ" + std::to_string(i));
-  story.push_back("#end");
-  dir.writeStory("s.adv", story);
-  ScriptedFrontend keys;
-  Console console(keys);
-  Game game(console);
-  ASSERT_EQ(game.reader.open((dir / "s.adv").string()), 0);
-  std::string first;
-  ASSERT_EQ(game.reader.readLine(first), 0);
-  ASSERT_EQ(ScanObjects(game), 0);
-  ASSERT_EQ(game.objtable.size(), kMaxObjects);
-  EXPECT_EQ(game.objtable.back(), "@OBJ500");
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 520; ++i) lines.push_back(">OBJ" + std::to_string(i));
+  lines.push_back("#end");
+  const Scanned scanned = scan(lines);
+  ASSERT_EQ(scanned.code, 0);
+  ASSERT_EQ(scanned.objtable.size(), kMaxObjects);
+  EXPECT_EQ(scanned.objtable.back(), "@OBJ500");
 }
 
 }  // namespace
