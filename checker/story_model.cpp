@@ -1,0 +1,117 @@
+// Loading a story into memory with pagelot's line rules and start-up checks.
+#include "story_model.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+#include "play_rules.h"
+#include "story_lines.h"
+#include "story_reader.h"
+
+namespace storycheck {
+
+namespace {
+
+constexpr std::size_t kMaxRead = 255;
+
+std::string errorLine(int code) {
+  // pagelot's number form: a blank, the digits, a blank.
+  return " ERROR:  " + std::to_string(code) + " ";
+}
+
+}  // namespace
+
+std::vector<Piece> splitReaderLines(std::string_view bytes) {
+  std::vector<Piece> pieces;
+  pieces.reserve(bytes.size() / 32 + 1);
+  const char* data = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t pos = 0;
+  std::uint32_t fileLine = 1;
+  while (pos < n) {
+    // The line runs to the next CR or LF; a read takes at most 255 characters of it.
+    const std::size_t limit = pos + std::min(kMaxRead, n - pos);
+    std::size_t stop = pos;
+    while (stop < limit && data[stop] != '\r' && data[stop] != '\n') ++stop;
+    pieces.push_back(Piece{static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(stop - pos), fileLine});
+    pos = stop;
+    if (pos < n && (data[pos] == '\r' || data[pos] == '\n')) {
+      // A line end: a CR takes the LFs right after it; an LF alone ends a line too.
+      const char first = data[pos++];
+      if (first == '\r') {
+        while (pos < n && data[pos] == '\n') ++pos;
+      }
+      ++fileLine;
+    }
+  }
+  return pieces;
+}
+
+std::string loadStory(const std::string& path, StoryModel& story) {
+  story = StoryModel{};
+  story.path = path;
+  {
+    // The reader's own open decides what pagelot refuses (missing, not a plain file).
+    pagelot::StoryReader reader;
+    if (const int code = reader.open(path); code != 0) {
+      return code == pagelot::kFileNotFound ? "No such file exists." : errorLine(code);
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return errno == ENOENT ? "No such file exists." : errorLine(pagelot::failureCodeFromErrno(errno));
+  char buffer[1 << 16];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) story.bytes.append(buffer, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return errorLine(pagelot::failureCodeFromErrno(EIO));
+  if (story.bytes.size() >= 0xFFFFFFFFu) return errorLine(pagelot::failureCodeFromErrno(EFBIG));
+
+  story.pieces = splitReaderLines(story.bytes);
+  if (story.pieces.empty()) return errorLine(pagelot::kReadPastEnd);
+  const std::string_view first = story.piece(0);
+  if (!adv::isStartLine(first)) return "File not in correct format.";
+  if (first == adv::kStartPrefix) return "Error: No starting paragraph given.";
+  story.startName = adv::startParagraph(first);
+
+  // Nothing behind the first end line is ever read.
+  std::uint32_t end = kNone;
+  for (std::uint32_t i = 1; i < story.pieces.size(); ++i) {
+    const std::string_view p = story.piece(i);
+    if (!p.empty() && p.front() == '#' && adv::isEndLine(p)) {
+      end = i;
+      break;
+    }
+  }
+  if (end == kNone) return errorLine(pagelot::kReadPastEnd);
+  story.endPiece = end;
+  story.pieces.resize(end + 1);
+
+  story.recordOfPiece.assign(story.pieces.size(), kNone);
+  std::unordered_set<std::string> known;
+  std::uint32_t current = kNone;
+  for (std::uint32_t i = 1; i < end; ++i) {
+    const std::string_view p = story.piece(i);
+    const char kind = adv::firstChar(p);
+    if (kind == '*') {
+      // Any "*" line ends a record; only "* " + name begins one that can be found.
+      if (current != kNone) story.records[current].end = i;
+      current = kNone;
+      if (adv::isRecordHeader(p)) {
+        current = static_cast<std::uint32_t>(story.records.size());
+        story.records.push_back(Record{i, end, p.substr(adv::kHeaderPrefix.size())});
+        story.headers[p.substr(adv::kHeaderPrefix.size())].push_back(i);
+      }
+    } else if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
+      const std::size_t before = story.objtable.size();
+      pagelot::scanObjectLine(story.objtable, known, p);
+      if (story.objtable.size() > before) story.objectFirstPiece.push_back(i);
+    }
+    story.recordOfPiece[i] = current;
+  }
+  if (current != kNone) story.records[current].end = end;
+  return "";
+}
+
+}  // namespace storycheck

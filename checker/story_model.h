@@ -1,0 +1,57 @@
+// A story file held in memory the way pagelot reads it: the same lines (ended at CR or
+// LF, at most 255 characters a read) up to the end line, the records, the header index
+// and the object table that start-up builds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace storycheck {
+
+// One read of pagelot's story reader.
+struct Piece {
+  std::uint32_t offset = 0;
+  std::uint32_t length = 0;
+  std::uint32_t fileLine = 0;  // 1-based line of the file it comes from
+};
+
+// The lines of a file as pagelot's story reader returns them, one read after another.
+std::vector<Piece> splitReaderLines(std::string_view bytes);
+
+inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+struct Record {
+  std::uint32_t header = 0;  // the piece "* " + name
+  std::uint32_t end = 0;     // the piece that ends it (next "*" line or the end line)
+  std::string_view name;
+};
+
+struct StoryModel {
+  std::string path;   // as given
+  std::string bytes;  // the whole file
+  std::vector<Piece> pieces;  // up to and including the end line
+  std::uint32_t endPiece = 0;
+  std::string startName;
+  std::vector<Record> records;                  // in file order
+  std::vector<std::uint32_t> recordOfPiece;     // record index of each piece, or kNone
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> headers;  // name -> header pieces
+  std::vector<std::string> objtable;            // as start-up leaves it: "@" + name
+  std::vector<std::uint32_t> objectFirstPiece;  // where each entry's name first occurs
+
+  std::string_view piece(std::uint32_t i) const {
+    return std::string_view(bytes).substr(pieces[i].offset, pieces[i].length);
+  }
+  std::uint32_t fileLine(std::uint32_t i) const { return pieces[i].fileLine; }
+  // The record of a header piece.
+  std::uint32_t recordAt(std::uint32_t headerPiece) const { return recordOfPiece[headerPiece]; }
+  bool hasRecord(std::string_view name) const { return headers.count(name) != 0; }
+};
+
+// Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise
+// pagelot's refusal ("No such file exists.", "File not in correct format.", ...).
+std::string loadStory(const std::string& path, StoryModel& story);
+
+}  // namespace storycheck
