@@ -40,10 +40,12 @@ CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
   const Exploration& ex = report.exploration;
   const bool certain = ex.complete;
   std::vector<char> shown = ex.recordReached;
+  std::vector<char> offered = ex.offered;
   bool won = ex.winReached;
   if (!certain && options.randomGames > 0) {
     report.random = playAtRandom(story, options.randomGames, options.seed);
     for (std::size_t r = 0; r < shown.size(); ++r) shown[r] = shown[r] || report.random.shown[r] > 0;
+    for (std::size_t i = 0; i < offered.size(); ++i) offered[i] = offered[i] || report.random.offered[i];
     won = won || report.random.won > 0;
   }
   const std::string unsure = " (not certain: " + plural(ex.states, "state") + " explored" +
@@ -92,7 +94,7 @@ CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
     const char kind = adv::firstChar(p);
     if (kind != adv::kOptionMark && kind != adv::kLinkMark) continue;
     const std::uint32_t rec = story.recordOfPiece[i];
-    if (rec == kNone || !shown[rec] || ex.offered[i]) continue;
+    if (rec == kNone || !shown[rec] || offered[i]) continue;
     const auto parts = adv::splitMarkedLine(p);
     if (!parts) continue;
     const bool conditions = adv::splitTarget(parts->rest).hasConditions;

@@ -350,10 +350,14 @@ std::vector<std::string> walkthrough(const StoryModel& story, const Exploration&
 RandomPlay playAtRandom(const StoryModel& story, std::size_t games, std::uint64_t seed, std::size_t maxMoves) {
   RandomPlay result;
   result.shown.assign(story.records.size(), 0);
+  result.offered.assign(story.pieces.size(), 0);
   std::mt19937_64 rng(seed);
   Player player(story);
   auto count = [&] {
     for (std::uint32_t h : player.source().found) ++result.shown[story.recordAt(h)];
+    for (const auto* list : {&player.play().options, &player.play().links}) {
+      for (const Choice& c : *list) result.offered[c.line] = 1;
+    }
   };
   for (std::size_t g = 0; g < games; ++g) {
     ++result.games;

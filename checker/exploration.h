@@ -63,6 +63,7 @@ std::string typedInput(const StoryModel& story, const Input& input, bool& typeab
 struct RandomPlay {
   std::size_t games = 0, won = 0, lost = 0;
   std::vector<std::size_t> shown;  // per record: how often it was entered
+  std::vector<char> offered;       // per piece: an option or link line offered at a prompt
 };
 
 // Games at random inputs (each at most `maxMoves` inputs long), the same for one seed.

@@ -65,13 +65,16 @@ std::string storyMap(const StoryModel& story, const Exploration& exploration) {
     if (f == "ret") attrs = ", shape=cds, style=filled, fillcolor=lightyellow";
     if (rec.name == story.startName) attrs += ", penwidth=3";
     if (!reachable[rec.name]) attrs += ", color=gray55, fontcolor=gray55, style=\"rounded,dashed\"";
-    dot << "  " << dotString(rec.name) << " [label=" << dotString(std::string(rec.name) + (f == "ret" ? "\n(returns)" : ""))
-        << attrs << "];\n";
+    std::string label = dotString(rec.name);
+    if (f == "ret") label.insert(label.size() - 1, "\\n(returns)");
+    dot << "  " << dotString(rec.name) << " [label=" << label << attrs << "];\n";
   }
   std::unordered_set<std::string> missing;
   auto target = [&](const std::string& name) {
     if (!story.hasRecord(name) && missing.insert(name).second) {
-      dot << "  " << dotString(name) << " [label=" << dotString(name + "\n(no record)")
+      std::string label = dotString(name);
+      label.insert(label.size() - 1, "\\n(no record)");
+      dot << "  " << dotString(name) << " [label=" << label
           << ", shape=octagon, style=\"filled,dashed\", fillcolor=mistyrose, color=red];\n";
     }
     return dotString(name);

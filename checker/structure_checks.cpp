@@ -209,11 +209,19 @@ void informNameFindings(const StoryModel& story, std::vector<Finding>& findings)
   const std::vector<std::string_view> lines = compiler::splitStoryLines(story.bytes);
   const compiler::GeneratedInclude include = compiler::generateInclude(lines, true);
   for (const compiler::NameProblem& problem : include.problems) {
+    // A starting paragraph without a record is a "missing" finding already.
+    if (problem.what == "starting paragraph" && !story.hasRecord(problem.name)) continue;
     std::uint32_t line = 1;
     if (problem.what == "game title") {
       line = story.fileLine(story.endPiece);
     } else if (auto it = story.headers.find(problem.paragraph); it != story.headers.end()) {
       line = story.fileLine(it->second.front());
+    } else if (problem.paragraph.empty()) {
+      // An object is declared once for the story: point at its first pick-up or drop.
+      const std::string entry = adv::kNotCarriedMark + adv::toUpper(problem.name);
+      for (std::size_t i = 0; i < story.objtable.size(); ++i) {
+        if (story.objtable[i] == entry) line = story.fileLine(story.objectFirstPiece[i]);
+      }
     }
     std::string message;
     if (!problem.paragraph.empty() && problem.what != "paragraph") message = "paragraph " + quoted(problem.paragraph) + ": ";
