@@ -1,1 +1,116 @@
-// placeholder
+// The checker against the real pagelot on random stories: every walkthrough that
+// "scrivano --walkthrough" prints for a reachable paragraph, played by pagelot in plain
+// mode, shows that paragraph; no paragraph the checker calls unreachable is ever shown
+// by pagelot playing at random.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "run_program.h"
+#include "story_tools.h"
+
+using namespace storycheck;
+
+namespace {
+
+const char* const kObjects[] = {"LAMP", "KEY", "ROPE", "-SEEN"};
+
+struct RandomStory {
+  std::vector<std::string> lines;
+  std::vector<std::string> names;  // the paragraphs that have records
+};
+
+std::string marker(const std::string& name) { return "Marker " + name + "."; }
+
+// Options with conditions ("@" now and then), pick-ups, drops, links, diverts, returns,
+// wins, losses and targets without a record; now and then a line out of the editor's order.
+RandomStory randomStory(std::mt19937& rng) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::size_t count = 4 + pick(6);
+  auto name = [&](std::size_t i) { return i == count ? std::string("Nowhere") : "P" + std::to_string(i + 1); };
+  auto target = [&] { return name(pick(10) == 0 ? count : pick(count)); };
+  auto object = [&] { return std::string(kObjects[pick(4)]); };
+  RandomStory s;
+  s.lines.push_back("#startP1");
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && pick(8) == 0) continue;  // no record: a missing target
+    s.names.push_back(name(i));
+    s.lines.push_back("* " + name(i));
+    s.lines.push_back("   " + marker(name(i)));
+    std::vector<std::string> body;
+    for (std::size_t k = pick(3); k > 0; --k) body.push_back(">" + object());
+    for (std::size_t k = pick(2); k > 0; --k) body.push_back("<" + object());
+    const std::size_t flag = pick(12);
+    if (i > 0 && flag == 0) {
+      body.push_back("#win");
+    } else if (i > 0 && flag == 1) {
+      body.push_back("#die");
+    } else if (flag == 2) {
+      body.push_back("#ret");
+    } else if (flag == 3) {
+      body.push_back("#div" + target());
+    } else {
+      for (std::size_t k = 1 + pick(4); k > 0; --k) {
+        std::string option = "+Way " + std::to_string(k) + "+" + target();
+        for (std::size_t c = pick(4) == 0 ? 1 + pick(2) : 0; c > 0; --c) option += "~" + std::string(pick(3) == 0 ? "@" : "") + object();
+        body.push_back(option);
+      }
+      if (pick(3) == 0) body.push_back(":" + object() + ":" + target());
+      if (pick(6) == 0) std::swap(body.front(), body.back());  // out of the editor's order
+    }
+    s.lines.insert(s.lines.end(), body.begin(), body.end());
+  }
+  s.lines.push_back("#endrandom");
+  return s;
+}
+
+// Random lines a player might type (no SAVE, RESTORE, QUIT or RESTART: they ask back).
+std::string randomInput(std::mt19937& rng, std::size_t lines) {
+  static const char* const kTyped[] = {"A", "B", "C", "D", "E", "LOOK", "L", "I", "LAMP", "KEY", "ROPE", "XYZZY", ""};
+  std::string input;
+  for (std::size_t i = 0; i < lines; ++i) input += std::string(kTyped[rng() % std::size(kTyped)]) + "\n";
+  return input;
+}
+
+TEST(Differential, WalkthroughsShowTheirParagraphAndUnreachableOnesAreNeverShown) {
+  std::mt19937 rng(2024);
+  ScratchDir dir;
+  std::size_t walked = 0, unreachableSeen = 0;
+  for (int round = 0; round < 40; ++round) {
+    const RandomStory s = randomStory(rng);
+    dir.story("r.adv", s.lines);
+    std::string story;
+    for (const std::string& l : s.lines) story += l + "\n";
+    StoryModel model;
+    ASSERT_EQ(loadStory((dir.path() / "r.adv").string(), model), "") << story;
+    const CheckReport report = checkStory(model, CheckOptions{});
+    ASSERT_TRUE(report.exploration.complete);
+    std::set<std::string> unreachable;
+    for (const Finding& f : report.findings) {
+      if (f.kind == "unreachable") unreachable.insert(f.paragraph);
+    }
+    for (const std::string& name : s.names) {
+      if (unreachable.count(name)) continue;
+      const ProgramRun walk = runProgram(SCRIVANO_PATH, {"--walkthrough", "r.adv", name}, dir.path());
+      ASSERT_EQ(walk.status, 0) << name << "\n" << story << walk.err;
+      const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), walk.out);
+      EXPECT_NE(play.out.find(marker(name)), std::string::npos)
+          << "walkthrough to " << name << ":\n" << walk.out << "story:\n" << story << "pagelot:\n" << play.out;
+      ++walked;
+    }
+    for (int seed = 0; seed < 12 && !unreachable.empty(); ++seed) {
+      const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), randomInput(rng, 60));
+      for (const std::string& name : unreachable) {
+        EXPECT_EQ(play.out.find(marker(name)), std::string::npos)
+            << name << " was shown:\n" << story << "pagelot:\n" << play.out;
+      }
+      ++unreachableSeen;
+    }
+  }
+  // The stories really exercise both halves.
+  EXPECT_GT(walked, 100u);
+  EXPECT_GT(unreachableSeen, 20u);
+}
+
+}  // namespace
