@@ -21,7 +21,45 @@ std::string errorLine(int code) {
   return " ERROR:  " + std::to_string(code) + " ";
 }
 
+std::uint64_t nameHash(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a, then mixed
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 32);
+}
+
 }  // namespace
+
+void NameSet::build(const std::vector<std::string_view>& names) {
+  std::size_t size = 16;
+  while (size < names.size() * 2) size *= 2;
+  slots_.assign(size, Slot{});
+  mask_ = size - 1;
+  for (std::string_view name : names) {
+    const std::uint64_t h = nameHash(name);
+    for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.data == nullptr) {
+        slot = Slot{h, name.data(), static_cast<std::uint32_t>(name.size())};
+        break;
+      }
+      if (slot.hash == h && std::string_view(slot.data, slot.size) == name) break;
+    }
+  }
+}
+
+bool NameSet::contains(std::string_view name) const {
+  if (slots_.empty()) return false;
+  const std::uint64_t h = nameHash(name);
+  for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+    const Slot& slot = slots_[i];
+    if (slot.data == nullptr) return false;
+    if (slot.hash == h && slot.size == name.size() && std::memcmp(slot.data, name.data(), name.size()) == 0) {
+      return true;
+    }
+  }
+}
 
 std::vector<Piece> splitReaderLines(std::string_view bytes) {
   std::vector<Piece> pieces;
@@ -61,6 +99,12 @@ std::string loadStory(const std::string& path, StoryModel& story) {
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return errno == ENOENT ? "No such file exists." : errorLine(pagelot::failureCodeFromErrno(errno));
+  // One read of the whole file where its size is known.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) story.bytes.reserve(static_cast<std::size_t>(size));
+    std::rewind(f);
+  }
   char buffer[1 << 16];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) story.bytes.append(buffer, got);
   const bool failed = std::ferror(f) != 0;
@@ -89,6 +133,7 @@ std::string loadStory(const std::string& path, StoryModel& story) {
   story.pieces.resize(end + 1);
 
   story.recordOfPiece.assign(story.pieces.size(), kNone);
+  story.headers.reserve(story.pieces.size() / 8);
   std::unordered_set<std::string> known;
   std::uint32_t current = kNone;
   for (std::uint32_t i = 1; i < end; ++i) {
@@ -111,6 +156,10 @@ std::string loadStory(const std::string& path, StoryModel& story) {
     story.recordOfPiece[i] = current;
   }
   if (current != kNone) story.records[current].end = end;
+  std::vector<std::string_view> names;
+  names.reserve(story.records.size());
+  for (const Record& rec : story.records) names.push_back(rec.name);
+  story.recordNames.build(names);
   return "";
 }
 

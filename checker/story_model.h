@@ -29,6 +29,23 @@ struct Record {
   std::string_view name;
 };
 
+// The record names for the question "has this name a record?", asked for every target:
+// open addressing over the names' hashes, so that a miss touches one slot.
+class NameSet {
+ public:
+  void build(const std::vector<std::string_view>& names);
+  bool contains(std::string_view name) const;
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    const char* data = nullptr;  // nullptr: empty
+    std::uint32_t size = 0;
+  };
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
 struct StoryModel {
   std::string path;   // as given
   std::string bytes;  // the whole file
@@ -47,7 +64,8 @@ struct StoryModel {
   std::uint32_t fileLine(std::uint32_t i) const { return pieces[i].fileLine; }
   // The record of a header piece.
   std::uint32_t recordAt(std::uint32_t headerPiece) const { return recordOfPiece[headerPiece]; }
-  bool hasRecord(std::string_view name) const { return headers.count(name) != 0; }
+  NameSet recordNames;
+  bool hasRecord(std::string_view name) const { return recordNames.contains(name); }
 };
 
 // Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise

@@ -20,6 +20,7 @@ std::string bareName(std::string_view condition) {
 }
 
 struct Checker {
+  Checker(const StoryModel& s, std::vector<Finding>& o) : story(s), out(o) {}
   const StoryModel& story;
   std::vector<Finding>& out;
   std::unordered_set<std::string> known;   // object names of the table, without "@"
@@ -32,77 +33,118 @@ struct Checker {
 
   // `how` says what leads there: `option "Go" leads to`, `paragraph "Hall" diverts to`.
   void missingTarget(std::uint32_t piece, const std::string& how, const std::string& target, std::string_view paragraph) {
-    if (story.hasRecord(target)) return;
+    if (story.hasRecord(target)) return;  // cheap for the caller to test first
     add(piece, Severity::Error, how + " " + quoted(target) + ", which has no record", "missing", paragraph);
   }
 
+  // An option or link line seen as views: the text between the markers, the target up
+  // to the first "~", and the conditions behind it (the rules of adv::splitMarkedLine and
+  // adv::splitTarget, without copying).
+  struct ChoiceView {
+    std::string_view text, target, conditions;
+    bool hasConditions = false;
+  };
+  static bool viewChoice(std::string_view line, ChoiceView& v) {
+    const std::size_t second = line.find(line.front(), 1);
+    if (second == std::string_view::npos) return false;
+    v.text = line.substr(1, second - 1);
+    const std::string_view rest = line.substr(second + 1);
+    const std::size_t mark = rest.find(adv::kConditionMark);
+    v.target = rest.substr(0, mark);
+    v.hasConditions = mark != std::string_view::npos;
+    v.conditions = v.hasConditions ? rest.substr(mark + 1) : std::string_view();
+    return true;
+  }
+  template <typename F>
+  static void eachCondition(std::string_view conditions, F f) {
+    for (;;) {
+      const std::size_t next = conditions.find(adv::kConditionMark);
+      f(conditions.substr(0, next));
+      if (next == std::string_view::npos) return;
+      conditions.remove_prefix(next + 1);
+    }
+  }
+
+  // Within one record: each pick-up and drop line, in order (records are short).
+  struct Move {
+    std::string name;
+    std::uint32_t piece;
+    bool pickUp;
+  };
+  std::vector<Move> moves;
+  struct Tested {
+    std::string name;
+    std::uint32_t piece;
+  };
+  std::vector<Tested> tested;
+
   void record(const Record& rec) {
     std::size_t texts = 0, options = 0, links = 0;
-    // Within the record: where each object is first picked up and first dropped.
-    std::unordered_map<std::string, std::uint32_t> firstPick, firstDrop;
-    struct Pending {
-      std::uint32_t piece;
-      std::vector<std::string> names;
-    };
-    std::vector<Pending> choices;  // option and link lines with their condition names
+    moves.clear();
+    tested.clear();
     for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
       const std::string_view p = story.piece(i);
       const char kind = adv::firstChar(p);
       if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
-        const std::string name = adv::toUpper(p.substr(1));
+        std::string name = adv::toUpper(p.substr(1));
         if (kind == adv::kPickUpMark) {
           pickedUp.emplace(name, i);
-          firstPick.emplace(name, i);
-          if (auto d = firstDrop.find(name); d != firstDrop.end() && firstPick[name] == i) {
-            add(d->second, Severity::Note,
+          bool pickedBefore = false;
+          const Move* dropBefore = nullptr;
+          for (const Move& m : moves) {
+            if (m.name != name) continue;
+            if (m.pickUp) pickedBefore = true;
+            else if (dropBefore == nullptr) dropBefore = &m;
+          }
+          if (dropBefore != nullptr && !pickedBefore) {
+            add(dropBefore->piece, Severity::Note,
                 "paragraph " + quoted(rec.name) + " drops " + quoted(name) +
                     " before it picks it up; the compiled game applies pick-ups first",
                 "zmachine", rec.name);
           }
         } else {
           named.insert(name);
-          firstDrop.emplace(name, i);
         }
+        moves.push_back(Move{std::move(name), i, kind == adv::kPickUpMark});
       } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
         const bool isOption = kind == adv::kOptionMark;
         (isOption ? options : links)++;
-        const auto parts = adv::splitMarkedLine(p);
-        if (!parts) continue;
-        const adv::TargetAndConditions tc = adv::splitTarget(parts->rest);
-        const std::string what = (isOption ? "option " : "link ") + quoted(parts->text);
-        missingTarget(i, what + " leads to", tc.target, rec.name);
-        Pending pending{i, {}};
+        ChoiceView v;
+        if (!viewChoice(p, v)) continue;
+        auto what = [&] { return (isOption ? "option " : "link ") + quoted(v.text); };
+        if (!story.hasRecord(v.target)) missingTarget(i, what() + " leads to", std::string(v.target), rec.name);
         if (!isOption) {
-          const std::string object = adv::toUpper(parts->text);
-          named.insert(object);
+          std::string object = adv::toUpper(v.text);
           if (!known.count(object)) {
             add(i, Severity::Warning,
                 "link names object " + quoted(object) +
                     ", which no paragraph picks up or drops; the link is always usable",
                 "unknown-object", rec.name);
           }
+          named.insert(std::move(object));
         }
+        if (!v.hasConditions) continue;
         bool positive = false, negative = false, unknown = false;
-        for (const std::string& c : tc.conditions) {
-          const std::string name = bareName(c);
-          (!c.empty() && c.front() == adv::kNotCarriedMark ? negative : positive) = true;
-          named.insert(name);
-          pending.names.push_back(name);
+        eachCondition(v.conditions, [&](std::string_view c) {
+          const bool notCarried = !c.empty() && c.front() == adv::kNotCarriedMark;
+          (notCarried ? negative : positive) = true;
+          std::string name = bareName(c);
           if (!known.count(name)) {
             unknown = true;
             add(i, Severity::Warning,
-                what + " has a condition on " + quoted(name) +
+                what() + " has a condition on " + quoted(name) +
                     ", which no paragraph picks up or drops; the condition never holds",
                 "unknown-object", rec.name);
           }
-        }
+          tested.push_back(Tested{name, i});
+          named.insert(std::move(name));
+        });
         if (positive && negative && unknown) {
           add(i, Severity::Note,
-              what + " mixes conditions on carried and not carried objects with an unknown object; "
-                     "the compiled game hides it",
+              what() + " mixes conditions on carried and not carried objects with an unknown object; "
+                       "the compiled game hides it",
               "zmachine", rec.name);
         }
-        choices.push_back(std::move(pending));
       } else if (kind == '#') {
         if (adv::flagWord(p) == adv::FlagWord::Div) {
           missingTarget(i, "paragraph " + quoted(rec.name) + " diverts to", adv::divertTarget(p), rec.name);
@@ -113,26 +155,16 @@ struct Checker {
     }
     // An option or link whose conditions name an object that a later line of the record
     // moves: the compiled game applies every pick-up and drop before it tests conditions.
-    for (const Pending& c : choices) {
-      for (const std::string& name : c.names) {
-        auto later = [&](const std::unordered_map<std::string, std::uint32_t>& m) {
-          auto it = m.find(name);
-          return it != m.end() && it->second > c.piece;
-        };
-        bool movedLater = later(firstPick) || later(firstDrop);
-        if (!movedLater) {
-          // Also a later line beyond the first pick-up or drop.
-          for (std::uint32_t j = c.piece + 1; j < rec.end && !movedLater; ++j) {
-            const std::string_view q = story.piece(j);
-            const char k = adv::firstChar(q);
-            movedLater = (k == adv::kPickUpMark || k == adv::kDropMark) && adv::toUpper(q.substr(1)) == name;
-          }
-        }
-        if (movedLater) {
-          add(c.piece, Severity::Note,
-              "a line of paragraph " + quoted(rec.name) + " tests " + quoted(name) +
+    std::uint32_t reported = kNone;
+    for (const Tested& t : tested) {
+      if (t.piece == reported) continue;
+      for (const Move& m : moves) {
+        if (m.piece > t.piece && m.name == t.name) {
+          add(t.piece, Severity::Note,
+              "a line of paragraph " + quoted(rec.name) + " tests " + quoted(t.name) +
                   " before the record picks it up or drops it; the compiled game moves objects first",
               "zmachine", rec.name);
+          reported = t.piece;
           break;
         }
       }
@@ -176,7 +208,7 @@ struct Checker {
     }
     // Objects beyond the table's 500 entries are never moved or tested.
     std::unordered_set<std::string> all;
-    for (std::uint32_t i = 1; i < story.endPiece; ++i) {
+    for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
       const std::string_view p = story.piece(i);
       const char kind = adv::firstChar(p);
       if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
@@ -200,7 +232,8 @@ struct Checker {
 
 void structuralFindings(const StoryModel& story, std::vector<Finding>& findings) {
   std::vector<Finding> found;
-  Checker{story, found, {}, {}, {}}.run();
+  Checker checker{story, found};
+  checker.run();
   sortFindings(found);
   findings.insert(findings.end(), found.begin(), found.end());
 }
