@@ -62,7 +62,7 @@ std::string storyMap(const StoryModel& story, const Exploration& exploration) {
     const std::string& f = flag[rec.name];
     if (f == "win") attrs = ", fillcolor=palegreen, peripheries=2";
     if (f == "die") attrs = ", fillcolor=lightpink";
-    if (f == "ret") attrs = ", shape=cds, style=filled, fillcolor=lightyellow";
+    if (f == "ret") attrs = ", fillcolor=lightyellow";
     if (rec.name == story.startName) attrs += ", penwidth=3";
     if (!reachable[rec.name]) attrs += ", color=gray55, fontcolor=gray55, style=\"rounded,dashed\"";
     std::string label = dotString(rec.name);

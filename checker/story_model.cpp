@@ -36,15 +36,17 @@ void NameSet::build(const std::vector<std::string_view>& names) {
   while (size < names.size() * 2) size *= 2;
   slots_.assign(size, Slot{});
   mask_ = size - 1;
+  arena_.clear();
   for (std::string_view name : names) {
     const std::uint64_t h = nameHash(name);
     for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
-      if (slot.data == nullptr) {
-        slot = Slot{h, name.data(), static_cast<std::uint32_t>(name.size())};
+      if (slot.size == kEmpty) {
+        slot = Slot{h, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(name.size())};
+        arena_.append(name);
         break;
       }
-      if (slot.hash == h && std::string_view(slot.data, slot.size) == name) break;
+      if (slot.hash == h && std::string_view(arena_).substr(slot.offset, slot.size) == name) break;
     }
   }
 }
@@ -54,8 +56,8 @@ bool NameSet::contains(std::string_view name) const {
   const std::uint64_t h = nameHash(name);
   for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
     const Slot& slot = slots_[i];
-    if (slot.data == nullptr) return false;
-    if (slot.hash == h && slot.size == name.size() && std::memcmp(slot.data, name.data(), name.size()) == 0) {
+    if (slot.size == kEmpty) return false;
+    if (slot.hash == h && slot.size == name.size() && std::memcmp(arena_.data() + slot.offset, name.data(), name.size()) == 0) {
       return true;
     }
   }
@@ -71,8 +73,12 @@ std::vector<Piece> splitReaderLines(std::string_view bytes) {
   while (pos < n) {
     // The line runs to the next CR or LF; a read takes at most 255 characters of it.
     const std::size_t limit = pos + std::min(kMaxRead, n - pos);
-    std::size_t stop = pos;
-    while (stop < limit && data[stop] != '\r' && data[stop] != '\n') ++stop;
+    // The first CR, and an LF before it (files are CR LF, so the second search is short).
+    const void* cr = std::memchr(data + pos, '\r', limit - pos);
+    std::size_t stop = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : limit;
+    if (const void* lf = std::memchr(data + pos, '\n', stop - pos)) {
+      stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    }
     pieces.push_back(Piece{static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(stop - pos), fileLine});
     pos = stop;
     if (pos < n && (data[pos] == '\r' || data[pos] == '\n')) {

@@ -39,11 +39,15 @@ class NameSet {
  private:
   struct Slot {
     std::uint64_t hash = 0;
-    const char* data = nullptr;  // nullptr: empty
-    std::uint32_t size = 0;
+    std::uint32_t offset = 0;  // into arena_
+    std::uint32_t size = kEmpty;
   };
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
+  // The names themselves, side by side: the comparisons then stay in the cache instead of
+  // reaching into the whole story's text.
+  std::string arena_;
 };
 
 struct StoryModel {

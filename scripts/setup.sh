@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev fonts-liberation2 xvfb xauth
   inform6-compiler frotz
   hyperfine
+  graphviz
 )
 
 sudo=()
