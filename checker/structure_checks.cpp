@@ -89,14 +89,17 @@ struct Checker {
         std::string name = adv::toUpper(p.substr(1));
         if (kind == adv::kPickUpMark) {
           pickedUp.emplace(name, i);
-          bool pickedBefore = false;
+          // The compiled game applies a record's pick-ups, then its drops: a drop before
+          // a pick-up of the same object then leaves it dropped, where pagelot, taking
+          // the lines in order, leaves it carried. Said once an object and record.
           const Move* dropBefore = nullptr;
+          bool said = false;
           for (const Move& m : moves) {
             if (m.name != name) continue;
-            if (m.pickUp) pickedBefore = true;
-            else if (dropBefore == nullptr) dropBefore = &m;
+            if (!m.pickUp && dropBefore == nullptr) dropBefore = &m;
+            if (m.pickUp && dropBefore != nullptr) said = true;  // an earlier pick-up after that drop
           }
-          if (dropBefore != nullptr && !pickedBefore) {
+          if (dropBefore != nullptr && !said) {
             add(dropBefore->piece, Severity::Note,
                 "paragraph " + quoted(rec.name) + " drops " + quoted(name) +
                     " before it picks it up; the compiled game applies pick-ups first",

@@ -95,6 +95,12 @@ const FixtureCase kFixtures[] = {
      {"#startHall", "* Hall", "   Hall.", "<LAMP", ">LAMP", "+Win+End~LAMP", "* End", "   End.", "#win", "#endt"},
      {"s.adv:4: note: paragraph \"Hall\" drops \"LAMP\" before it picks it up; the compiled game applies pick-ups "
       "first [zmachine]"}},
+    // A pick-up before the drop does not hide the drop before the second pick-up.
+    {"zmachine",
+     {"#startHall", "* Hall", "   Hall.", ">LAMP", "<LAMP", ">LAMP", "<LAMP", ">LAMP", "+Win+End", "* End", "   End.",
+      "#win", "#endt"},
+     {"s.adv:5: note: paragraph \"Hall\" drops \"LAMP\" before it picks it up; the compiled game applies pick-ups "
+      "first [zmachine]"}},
     {"zmachine",
      {"#startHall", "* Hall", "   Hall.", "+Win+End~LAMP", ">LAMP", "* End", "   End.", "#win", "#endt"},
      {"s.adv:4: note: a line of paragraph \"Hall\" tests \"LAMP\" before the record picks it up or drops it; the "
