@@ -31,15 +31,19 @@ class MemorySource : public pagelot::ParagraphSource {
 
   bool findHeader(const std::string& header) override {
     flagPiece = last;
-    const auto it = story_.headers.find(std::string_view(header).substr(adv::kHeaderPrefix.size()));
-    if (it == story_.headers.end()) {
+    const std::uint32_t first = story_.firstRecord(std::string_view(header).substr(adv::kHeaderPrefix.size()));
+    if (first == kNone) {
       pos = 0;  // rewound at the end line twice
       return false;
     }
     // The first such header from where the reader stands, else the first in the file.
-    const std::vector<std::uint32_t>& at = it->second;
-    const auto next = std::lower_bound(at.begin(), at.end(), pos);
-    const std::uint32_t h = next != at.end() ? *next : at.front();
+    std::uint32_t h = story_.records[first].header;
+    for (std::uint32_t r = first; r != kNone; r = story_.records[r].nextSameName) {
+      if (story_.records[r].header >= pos) {
+        h = story_.records[r].header;
+        break;
+      }
+    }
     pos = h + 1;
     last = h;
     lastHeader = h;

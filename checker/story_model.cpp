@@ -37,12 +37,14 @@ void NameSet::build(const std::vector<std::string_view>& names) {
   slots_.assign(size, Slot{});
   mask_ = size - 1;
   arena_.clear();
-  for (std::string_view name : names) {
-    const std::uint64_t h = nameHash(name);
-    for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    const std::string_view name = names[r];
+    const auto h = static_cast<std::uint32_t>(nameHash(name));
+    for (std::size_t i = nameHash(name) >> 32 & mask_;; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.size == kEmpty) {
-        slot = Slot{h, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(name.size())};
+        slot = Slot{h, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(name.size()),
+                    static_cast<std::uint32_t>(r)};
         arena_.append(name);
         break;
       }
@@ -51,14 +53,15 @@ void NameSet::build(const std::vector<std::string_view>& names) {
   }
 }
 
-bool NameSet::contains(std::string_view name) const {
-  if (slots_.empty()) return false;
-  const std::uint64_t h = nameHash(name);
-  for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+std::uint32_t NameSet::find(std::string_view name) const {
+  if (slots_.empty()) return kEmpty;
+  const std::uint64_t full = nameHash(name);
+  const auto h = static_cast<std::uint32_t>(full);
+  for (std::size_t i = full >> 32 & mask_;; i = (i + 1) & mask_) {
     const Slot& slot = slots_[i];
-    if (slot.size == kEmpty) return false;
+    if (slot.size == kEmpty) return kEmpty;
     if (slot.hash == h && slot.size == name.size() && std::memcmp(arena_.data() + slot.offset, name.data(), name.size()) == 0) {
-      return true;
+      return slot.record;
     }
   }
 }
@@ -139,7 +142,6 @@ std::string loadStory(const std::string& path, StoryModel& story) {
   story.pieces.resize(end + 1);
 
   story.recordOfPiece.assign(story.pieces.size(), kNone);
-  story.headers.reserve(story.pieces.size() / 8);
   std::unordered_set<std::string> known;
   std::uint32_t current = kNone;
   for (std::uint32_t i = 1; i < end; ++i) {
@@ -152,7 +154,6 @@ std::string loadStory(const std::string& path, StoryModel& story) {
       if (adv::isRecordHeader(p)) {
         current = static_cast<std::uint32_t>(story.records.size());
         story.records.push_back(Record{i, end, p.substr(adv::kHeaderPrefix.size())});
-        story.headers[p.substr(adv::kHeaderPrefix.size())].push_back(i);
       }
     } else if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
       const std::size_t before = story.objtable.size();
@@ -166,6 +167,17 @@ std::string loadStory(const std::string& path, StoryModel& story) {
   names.reserve(story.records.size());
   for (const Record& rec : story.records) names.push_back(rec.name);
   story.recordNames.build(names);
+  // Records of one name, chained in file order.
+  std::vector<std::uint32_t> lastOfName(story.records.size(), kNone);  // by first record
+  for (std::uint32_t r = 0; r < story.records.size(); ++r) {
+    const std::uint32_t firstOfName = story.recordNames.find(story.records[r].name);
+    if (firstOfName == r) {
+      lastOfName[r] = r;
+      continue;
+    }
+    story.records[lastOfName[firstOfName]].nextSameName = r;
+    lastOfName[firstOfName] = r;
+  }
   return "";
 }
 

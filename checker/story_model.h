@@ -27,20 +27,24 @@ struct Record {
   std::uint32_t header = 0;  // the piece "* " + name
   std::uint32_t end = 0;     // the piece that ends it (next "*" line or the end line)
   std::string_view name;
+  std::uint32_t nextSameName = 0xFFFFFFFFu;  // the next record of this name, in file order
 };
 
-// The record names for the question "has this name a record?", asked for every target:
-// open addressing over the names' hashes, so that a miss touches one slot.
+// The record names, asked for every target and every move: open addressing over the
+// names' hashes, each name with the first record of that name.
 class NameSet {
  public:
+  // names[i] is the name of record i; a name's first record is the one kept.
   void build(const std::vector<std::string_view>& names);
-  bool contains(std::string_view name) const;
+  // The first record of that name, or 0xFFFFFFFF.
+  std::uint32_t find(std::string_view name) const;
 
  private:
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint32_t hash = 0;
     std::uint32_t offset = 0;  // into arena_
     std::uint32_t size = kEmpty;
+    std::uint32_t record = 0;
   };
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
   std::vector<Slot> slots_;
@@ -58,7 +62,6 @@ struct StoryModel {
   std::string startName;
   std::vector<Record> records;                  // in file order
   std::vector<std::uint32_t> recordOfPiece;     // record index of each piece, or kNone
-  std::unordered_map<std::string_view, std::vector<std::uint32_t>> headers;  // name -> header pieces
   std::vector<std::string> objtable;            // as start-up leaves it: "@" + name
   std::vector<std::uint32_t> objectFirstPiece;  // where each entry's name first occurs
 
@@ -69,7 +72,9 @@ struct StoryModel {
   // The record of a header piece.
   std::uint32_t recordAt(std::uint32_t headerPiece) const { return recordOfPiece[headerPiece]; }
   NameSet recordNames;
-  bool hasRecord(std::string_view name) const { return recordNames.contains(name); }
+  bool hasRecord(std::string_view name) const { return recordNames.find(name) != kNone; }
+  // The first record of a name, or kNone; the others follow by Record::nextSameName.
+  std::uint32_t firstRecord(std::string_view name) const { return recordNames.find(name); }
 };
 
 // Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise

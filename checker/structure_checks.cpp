@@ -250,8 +250,8 @@ void informNameFindings(const StoryModel& story, std::vector<Finding>& findings)
     std::uint32_t line = 1;
     if (problem.what == "game title") {
       line = story.fileLine(story.endPiece);
-    } else if (auto it = story.headers.find(problem.paragraph); it != story.headers.end()) {
-      line = story.fileLine(it->second.front());
+    } else if (const std::uint32_t r = story.firstRecord(problem.paragraph); r != kNone) {
+      line = story.fileLine(story.records[r].header);
     } else if (problem.paragraph.empty()) {
       // An object is declared once for the story: point at its first pick-up or drop.
       const std::string entry = adv::kNotCarriedMark + adv::toUpper(problem.name);
