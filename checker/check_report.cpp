@@ -69,7 +69,7 @@ CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
   for (std::uint32_t r : ex.deadEnds) {
     const Record& rec = story.records[r];
     add(rec.header, Severity::Warning,
-        "paragraph " + quoted(rec.name) + " offers no option and no link and neither wins nor loses", "dead-end",
+        "paragraph " + quoted(rec.name) + " offers no option and no usable link and neither wins nor loses", "dead-end",
         rec.name);
   }
   if (!hasWinningParagraph(story)) {

@@ -275,7 +275,12 @@ Exploration explore(const StoryModel& story, const ExploreOptions& options) {
         for (const Choice& c : *list) ex.offered[c.line] = 1;
       }
       const std::uint32_t rec = story.recordAt(player.source().lastHeader);
-      if (play.options.empty() && play.links.empty() && !player.loop() && !deadEndSeen[rec]) {
+      // A link is of use only while its object is carried (or known to no pick-up or drop).
+      const bool usableLink = std::any_of(play.links.begin(), play.links.end(), [&](const Choice& link) {
+        const std::string mark = adv::kNotCarriedMark + adv::toUpper(link.text);
+        return std::find(play.objtable.begin(), play.objtable.end(), mark) == play.objtable.end();
+      });
+      if (play.options.empty() && !usableLink && !player.loop() && !deadEndSeen[rec]) {
         deadEndSeen[rec] = 1;
         ex.deadEnds.push_back(rec);
       }

@@ -36,7 +36,7 @@ struct Exploration {
   std::vector<char> recordReached;      // per record: entered from some state (or the start)
   std::vector<Step> firstEntry;         // per record: the first move that entered it
   std::vector<char> offered;            // per piece: an option or link line offered at a prompt
-  std::vector<std::uint32_t> deadEnds;  // records shown at a prompt with nothing to choose
+  std::vector<std::uint32_t> deadEnds;  // records shown at a prompt with no option and no usable link
   std::vector<std::uint32_t> loops;     // flag lines whose diverts or returns come back without a prompt
   bool winReached = false;
   Step winEntry;

@@ -39,7 +39,12 @@ const FixtureCase kFixtures[] = {
     {"dead-end",
      {"#startHall", "* Hall", "   Hall.", "+Win+End", "+Sit+Pit", "* Pit", "   Dark.", "* End", "   End.", "#win",
       "#endt"},
-     {"s.adv:6: warning: paragraph \"Pit\" offers no option and no link and neither wins nor loses [dead-end]"}},
+     {"s.adv:6: warning: paragraph \"Pit\" offers no option and no usable link and neither wins nor loses [dead-end]"}},
+    // A link whose object is not carried takes the player nowhere.
+    {"dead-end",
+     {"#startHall", "* Hall", "   Hall.", ">KEY", "+Win+End", "+Drop it+Pit", "* Pit", "   Dark.", "<KEY", ":KEY:End",
+      "* End", "   End.", "#win", "#endt"},
+     {"s.adv:7: warning: paragraph \"Pit\" offers no option and no usable link and neither wins nor loses [dead-end]"}},
     {"no-win",
      {"#startHall", "* Hall", "   Hall.", "+Stay+Hall", "* End", "   End.", "#win", "#endt"},
      {"s.adv:7: error: no sequence of inputs from the start reaches a winning paragraph [no-win]"}},
