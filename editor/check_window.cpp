@@ -21,7 +21,7 @@ CheckWindow::CheckWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(findings_);
   layout->addWidget(summary_);
-  resize(760, 360);
+  resize(900, 360);
   connect(findings_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const QString paragraph = item->data(Qt::UserRole).toString();
     if (!paragraph.isEmpty()) emit paragraphChosen(paragraph);

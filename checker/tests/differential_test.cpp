@@ -16,12 +16,16 @@ namespace {
 
 const char* const kObjects[] = {"LAMP", "KEY", "ROPE", "-SEEN"};
 
-struct RandomStory {
-  std::vector<std::string> lines;
-  std::vector<std::string> names;  // the paragraphs that have records
+struct RandomRecord {
+  std::string name;
+  std::string marker;  // its text, unique to the record
+  std::uint32_t line;  // of its header
 };
 
-std::string marker(const std::string& name) { return "Marker " + name + "."; }
+struct RandomStory {
+  std::vector<std::string> lines;
+  std::vector<RandomRecord> records;
+};
 
 // Options with conditions ("@" now and then), pick-ups, drops, links, diverts, returns,
 // wins, losses and targets without a record; now and then a line out of the editor's order.
@@ -35,9 +39,14 @@ RandomStory randomStory(std::mt19937& rng) {
   s.lines.push_back("#startP1");
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 && pick(8) == 0) continue;  // no record: a missing target
-    s.names.push_back(name(i));
-    s.lines.push_back("* " + name(i));
-    s.lines.push_back("   " + marker(name(i)));
+    // Now and then a second record of a name already used: which one a move finds
+    // depends on where the reader stands.
+    const bool twin = i > 1 && pick(6) == 0;
+    const std::string own = twin ? name(pick(i)) : name(i);
+    const std::string text = "Marker " + own + (twin ? " twin " + std::to_string(i) : std::string()) + ".";
+    s.records.push_back(RandomRecord{own, text, static_cast<std::uint32_t>(s.lines.size() + 1)});
+    s.lines.push_back("* " + own);
+    s.lines.push_back("   " + text);
     std::vector<std::string> body;
     for (std::size_t k = pick(3); k > 0; --k) body.push_back(">" + object());
     for (std::size_t k = pick(2); k > 0; --k) body.push_back("<" + object());
@@ -76,8 +85,8 @@ std::string randomInput(std::mt19937& rng, std::size_t lines) {
 TEST(Differential, WalkthroughsShowTheirParagraphAndUnreachableOnesAreNeverShown) {
   std::mt19937 rng(2024);
   ScratchDir dir;
-  std::size_t walked = 0, unreachableSeen = 0;
-  for (int round = 0; round < 40; ++round) {
+  std::size_t walked = 0, unreachableSeen = 0, twins = 0;
+  for (int round = 0; round < 60; ++round) {
     const RandomStory s = randomStory(rng);
     dir.story("r.adv", s.lines);
     std::string story;
@@ -86,24 +95,43 @@ TEST(Differential, WalkthroughsShowTheirParagraphAndUnreachableOnesAreNeverShown
     ASSERT_EQ(loadStory((dir.path() / "r.adv").string(), model), "") << story;
     const CheckReport report = checkStory(model, CheckOptions{});
     ASSERT_TRUE(report.exploration.complete);
-    std::set<std::string> unreachable;
+    std::set<std::uint32_t> unreachable;  // header lines
     for (const Finding& f : report.findings) {
-      if (f.kind == "unreachable") unreachable.insert(f.paragraph);
+      if (f.kind == "unreachable") unreachable.insert(f.line);
     }
-    for (const std::string& name : s.names) {
-      if (unreachable.count(name)) continue;
-      const ProgramRun walk = runProgram(SCRIVANO_PATH, {"--walkthrough", "r.adv", name}, dir.path());
-      ASSERT_EQ(walk.status, 0) << name << "\n" << story << walk.err;
+    std::set<std::string> walkedNames;
+    for (const RandomRecord& rec : s.records) {
+      if (unreachable.count(rec.line) || !walkedNames.insert(rec.name).second) continue;
+      const ProgramRun walk = runProgram(SCRIVANO_PATH, {"--walkthrough", "r.adv", rec.name}, dir.path());
+      ASSERT_EQ(walk.status, 0) << rec.name << "\n" << story << walk.err;
       const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), walk.out);
-      EXPECT_NE(play.out.find(marker(name)), std::string::npos)
-          << "walkthrough to " << name << ":\n" << walk.out << "story:\n" << story << "pagelot:\n" << play.out;
+      // One of the records of that name is shown.
+      bool shown = false;
+      for (const RandomRecord& other : s.records) {
+        shown = shown || (other.name == rec.name && play.out.find(other.marker) != std::string::npos);
+      }
+      EXPECT_TRUE(shown) << "walkthrough to " << rec.name << ":\n" << walk.out << "story:\n" << story << "pagelot:\n" << play.out;
       ++walked;
+    }
+    // Each reachable record by its own walkthrough: the record itself is shown, even
+    // where another record has its name.
+    for (std::size_t r = 0; r < model.records.size(); ++r) {
+      if (!report.exploration.recordReached[r]) continue;
+      std::string input;
+      for (const std::string& line : walkthrough(model, report.exploration, report.exploration.firstEntry[r])) {
+        input += line + "\n";
+      }
+      const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), input);
+      EXPECT_NE(play.out.find(s.records[r].marker), std::string::npos)
+          << "walkthrough to " << s.records[r].marker << ":\n" << input << "story:\n" << story << "pagelot:\n" << play.out;
+      twins += s.records[r].marker.find("twin") != std::string::npos;
     }
     for (int seed = 0; seed < 12 && !unreachable.empty(); ++seed) {
       const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), randomInput(rng, 60));
-      for (const std::string& name : unreachable) {
-        EXPECT_EQ(play.out.find(marker(name)), std::string::npos)
-            << name << " was shown:\n" << story << "pagelot:\n" << play.out;
+      for (const RandomRecord& rec : s.records) {
+        if (!unreachable.count(rec.line)) continue;
+        EXPECT_EQ(play.out.find(rec.marker), std::string::npos)
+            << rec.marker << " was shown:\n" << story << "pagelot:\n" << play.out;
       }
       ++unreachableSeen;
     }
@@ -111,6 +139,7 @@ TEST(Differential, WalkthroughsShowTheirParagraphAndUnreachableOnesAreNeverShown
   // The stories really exercise both halves.
   EXPECT_GT(walked, 100u);
   EXPECT_GT(unreachableSeen, 20u);
+  EXPECT_GT(twins, 5u);  // second records of a name that play does reach
 }
 
 }  // namespace
