@@ -103,14 +103,17 @@ class Player {
     p += 8;
     play_.prevpara = std::string(story_.piece(header).substr(adv::kHeaderPrefix.size()));
     play_.gamestate = 0;
-    play_.objtable.resize(names_.size());
+    // Only the entries whose mark differs change: most moves touch few objects.
+    if (play_.objtable.size() != names_.size()) play_.objtable = story_.objtable;
     for (std::size_t i = 0; i < names_.size(); ++i) {
       const bool carried = (static_cast<unsigned char>(p[i / 8]) >> (i % 8)) & 1u;
-      if (carried) {
-        play_.objtable[i] = names_[i];
-      } else {
-        play_.objtable[i].assign(1, adv::kNotCarriedMark);
-        play_.objtable[i] += names_[i];
+      std::string& entry = play_.objtable[i];
+      const bool marked = !entry.empty() && entry.front() == adv::kNotCarriedMark && entry.size() == names_[i].size() + 1;
+      if (carried && marked) {
+        entry = names_[i];
+      } else if (!carried && !marked) {
+        entry.assign(1, adv::kNotCarriedMark);
+        entry += names_[i];
       }
     }
     p += (names_.size() + 7) / 8;
