@@ -86,11 +86,17 @@ std::vector<Piece> splitReaderLines(std::string_view bytes) {
     pos = stop;
     if (pos < n && (data[pos] == '\r' || data[pos] == '\n')) {
       // A line end: a CR takes the LFs right after it; an LF alone ends a line too.
+      // Editors count lines by their LFs, so a lone CR starts no line of theirs and
+      // each LF after a CR does.
       const char first = data[pos++];
       if (first == '\r') {
-        while (pos < n && data[pos] == '\n') ++pos;
+        while (pos < n && data[pos] == '\n') {
+          ++pos;
+          ++fileLine;
+        }
+      } else {
+        ++fileLine;
       }
-      ++fileLine;
     }
   }
   return pieces;

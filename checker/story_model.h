@@ -15,7 +15,7 @@ namespace storycheck {
 struct Piece {
   std::uint32_t offset = 0;
   std::uint32_t length = 0;
-  std::uint32_t fileLine = 0;  // 1-based line of the file it comes from
+  std::uint32_t fileLine = 0;  // 1-based line of the file it comes from, counted by LFs as editors do
 };
 
 // The lines of a file as pagelot's story reader returns them, one read after another.

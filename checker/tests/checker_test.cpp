@@ -200,3 +200,32 @@ TEST(Refusals, UsePagelotsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stories of random lines of every kind, malformed ones included: the check ends, and
+// every finding names a line of the file.
+TEST(OddStories, AreCheckedWithoutFault) {
+  ScratchDir dir;
+  std::mt19937 rng(11);
+  const char* const kLines[] = {"* A", "* B", "*", "* ", "+", "+x", "+x+", "+x+A~", "+x+B~@", "+x+A~K~@K", ":K:",
+                                ":K", "::A", ">K", "<K", ">", "<", "#win", "#die", "#ret", "#div", "#divA", "#divZ",
+                                "#xyz", "   text", "text", "", "\r", "%%", "+a+b+c~~", ":K:A~K"};
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines{rng() % 2 ? "#startA" : "#startZ"};
+    for (int n = static_cast<int>(rng() % 30); n > 0; --n) lines.push_back(kLines[rng() % std::size(kLines)]);
+    lines.push_back("#endodd");
+    StoryModel story;
+    ASSERT_EQ(loadStory(dir.story("o.adv", lines).string(), story), "");
+    const CheckReport report = checkStory(story, CheckOptions{});
+    for (const Finding& f : report.findings) {
+      EXPECT_GE(f.line, 1u);
+      EXPECT_LE(f.line, lines.size()) << formatFinding("o.adv", f);
+    }
+    if (report.exploration.winReached) {
+      EXPECT_LE(walkthrough(story, report.exploration, report.exploration.winEntry).size(), report.exploration.states);
+    }
+  }
+}
+
+}  // namespace
