@@ -2,7 +2,6 @@
 // memory, and playing it at random.
 #include "exploration.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>

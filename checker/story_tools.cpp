@@ -100,7 +100,10 @@ int runMap(const std::string& path, const char* output) {
   if (ext == ".dot" || ext == ".gv") {
     std::ofstream f(out, std::ios::binary);
     f << dot;
-    return f.good() ? 0 : (std::fprintf(stderr, "%s: cannot be written\n", out.c_str()), 1);
+    f.close();
+    if (f.good()) return 0;
+    std::fprintf(stderr, "%s: cannot be written\n", out.c_str());
+    return 1;
   }
   if (ext != ".svg" && ext != ".png") {
     std::fprintf(stderr, "%s: the map is written as .dot, .svg or .png\n", out.c_str());
