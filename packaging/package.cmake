@@ -6,17 +6,18 @@ set(CPACK_PACKAGE_CONTACT "Gamebook kit maintainers <maintainers@gamebook-kit.ex
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kit for writing and playing gamebooks")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "kit for writing and playing gamebooks
- Gamebooks are stories of named paragraphs, each showing a passage of text
- and a short list of lettered choices; paragraphs can give and take objects,
- offer choices only while an object is carried, and win or lose the game.
- .
- The kit holds pagelot, a console interpreter that plays a story in an
- 80x25 terminal; scrivano, a Qt editor that also compiles a story into a
- Z-machine game with the Inform 6 compiler; and ludovan, a launcher that
- plays a chosen story in a terminal window. A sample story is included.")
+# CPack puts the summary first and indents these lines; an empty line separates paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Gamebooks are stories of named paragraphs, each showing a passage of text
+and a short list of lettered choices; paragraphs can give and take objects,
+offer choices only while an object is carried, and win or lose the game.
+
+The kit holds pagelot, a console interpreter that plays a story in an
+80x25 terminal; scrivano, a Qt editor that also compiles a story into a
+Z-machine game with the Inform 6 compiler; and ludovan, a launcher that
+plays a chosen story in a terminal window. A sample story is included.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": lintian wants a game there in /usr/games, and the kit is mostly for authors.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Run-time libraries (Qt 6, ncursesw, the C++ library) are read off the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

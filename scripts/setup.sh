@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev fonts-liberation2 xvfb xauth
   inform6-compiler frotz
   hyperfine
+  dpkg-dev lintian desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
+  mandoc man-db xdotool imagemagick
 )
 
 sudo=()
