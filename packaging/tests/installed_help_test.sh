@@ -63,12 +63,14 @@ press_f1() {
   opened=$(cat "$stage/opened")
 }
 
-mkdir "$stage/story"
+# One folder for each editor, so that neither finds the other's working file.
+mkdir "$stage/story" "$stage/story-with-manual"
 cp "$usr/share/gamebook-kit/examples/lighthouse.adv" "$stage/story/"
+cp "$usr/share/gamebook-kit/examples/lighthouse.adv" "$stage/story-with-manual/"
+echo "<html></html>" >"$stage/story-with-manual/manulia.html"
+
 press_f1 "$stage/story"
 [ "$opened" = "$usr/share/gamebook-kit/manulia.html" ] || fail "opened \"$opened\", not the installed manual"
-
-echo "<html></html>" >"$stage/story/manulia.html"
-press_f1 "$stage/story"
-[ "$opened" = "$stage/story/manulia.html" ] || fail "opened \"$opened\", not the current directory's manual"
+press_f1 "$stage/story-with-manual"
+[ "$opened" = "$stage/story-with-manual/manulia.html" ] || fail "opened \"$opened\", not the current directory's manual"
 echo "F1 opens the installed manual, or the current directory's when it has one"

@@ -32,10 +32,19 @@ done
   [ "$(ls "$usr/bin" | sort | tr '\n' ' ')" = "ludovan pagelot scrivano " ] ||
   fail "unexpected files in /usr/bin: $(ls "$usr/bin")"
 
-# pagelot plays the sample in plain mode, from its folder and by a path from elsewhere.
-mkdir "$stage/play" "$stage/elsewhere"
+# The launcher, when built, comes with its entry, icon and manual page.
+if [ -e "$usr/bin/ludovan" ]; then
+  for f in share/applications/ludovan.desktop share/icons/hicolor/scalable/apps/ludovan.svg share/man/man6/ludovan.6.gz; do
+    [ -f "$usr/$f" ] || fail "not installed: /usr/$f"
+  done
+fi
+
+# pagelot plays the sample in plain mode, from its folder and, as the desktop entry
+# starts it, by a whole path with blanks from another folder.
+mkdir "$stage/play" "$stage/elsewhere" "$stage/my stories"
 cp "$kit/examples/lighthouse.adv" "$kit/examples/lighthouse.walkthrough" "$stage/play/"
-for story in lighthouse.adv "$stage/play/lighthouse.adv"; do
+cp "$kit/examples/lighthouse.adv" "$stage/my stories/"
+for story in lighthouse.adv "$stage/my stories/lighthouse.adv"; do
   case $story in /*) cd "$stage/elsewhere" ;; *) cd "$stage/play" ;; esac
   status=0
   "$usr/bin/pagelot" "$story" <"$stage/play/lighthouse.walkthrough" >"$stage/play.out" 2>&1 || status=$?
