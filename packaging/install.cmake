@@ -8,7 +8,7 @@ if(TARGET ludovan)
 endif()
 
 install(TARGETS ${kit_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Installed programs resolve their libraries at start and keep the tables read-only.
+# Installed programs bind their symbols at start-up, so their relocation tables stay read-only.
 set_property(TARGET ${kit_programs} APPEND PROPERTY LINK_OPTIONS -Wl,-z,relro,-z,now)
 
 install(FILES ${PROJECT_SOURCE_DIR}/compiler/maingame.if ${PROJECT_SOURCE_DIR}/editor/manulia.html
