@@ -260,9 +260,11 @@ TEST_F(DialogTest, APathThatCannotBeUsedIsRefused) {
     writeBytes("locked.adv", crlf({"#start", "#end"}));
     ::chmod("locked.adv", 0444);
     QDir().mkdir(QStringLiteral("shut"));
+    writeBytes("shut/old.adv", "");
     ::chmod("shut", 0555);
     rows.push_back({"locked.adv", "Permission denied"});
-    rows.push_back({"shut/new.adv", "Permission denied"});
+    rows.push_back({"shut/new.adv", "its folder cannot be written (Permission denied)"});
+    rows.push_back({"shut/old.adv", "its folder cannot be written (Permission denied)"});
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.typed);
