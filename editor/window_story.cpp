@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -121,8 +122,9 @@ bool WriteitWriteit::formLoad(const QString& story) {
 bool WriteitWriteit::copyStoryToWorking(const std::string& story) {
   std::vector<std::string> lines;
   int error = 0;
+  errno = 0;
   if (!adv::readAllLines(story, lines)) {
-    error = errno;
+    error = errno != 0 ? errno : EIO;
   } else if (!adv::writeAllLines(kWorkingFile, lines, &error)) {
     error = error ? error : EIO;
   }
@@ -270,8 +272,9 @@ void WriteitWriteit::SaveAs() {
   // The dialog empties the working file: it waits in the scratch copy meanwhile.
   std::vector<std::string> lines;
   int error = 0;
+  errno = 0;
   if (!adv::readAllLines(kWorkingFile, lines))
-    error = errno;
+    error = errno != 0 ? errno : EIO;
   else if (!adv::writeAllLines(kScratchFile, lines, &error))
     error = error ? error : EIO;
   if (error != 0) {
@@ -288,9 +291,10 @@ void WriteitWriteit::SaveAs() {
   if (answer.isEmpty()) answer = QStringLiteral("\\");
   // Renaming puts the whole copy back in one step.
   if (std::rename(kScratchFile, kWorkingFile) != 0) {
+    const int renameError = errno;
     messageBox(QStringLiteral("The working file \"%1\" could not be put back from \"%2\" (%3); your work is in "
                               "\"%2\".")
-                   .arg(QLatin1String(kWorkingFile), QLatin1String(kScratchFile), reasonText(errno)),
+                   .arg(QLatin1String(kWorkingFile), QLatin1String(kScratchFile), reasonText(renameError)),
                Buttons::Ok, kProgramName, this);
     return;
   }

@@ -46,8 +46,10 @@ QString unusableStoryReason(const QString& path) {
   // itself must take new files.
   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
   struct stat dir {};
-  if (::stat(folder.constData(), &dir) == 0 && S_ISDIR(dir.st_mode) && ::access(folder.constData(), W_OK | X_OK) != 0)
-    return QStringLiteral("its folder cannot be written (%1)").arg(reasonText(errno));
+  if (::stat(folder.constData(), &dir) == 0 && S_ISDIR(dir.st_mode) && ::access(folder.constData(), W_OK | X_OK) != 0) {
+    const int error = errno;
+    return QStringLiteral("its folder cannot be written (%1)").arg(reasonText(error));
+  }
   int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return reasonText(errno);
@@ -91,7 +93,8 @@ bool StoryOpenDialog::tryPath(const QString& path) {
   }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reasonText(errno)), Buttons::Ok,
+    const int error = errno;
+    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reasonText(error)), Buttons::Ok,
                kLoadError, this);
     return false;
   }
