@@ -46,7 +46,9 @@ QString unusableStoryReason(const QString& path) {
   // itself must take new files.
   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
   struct stat dir {};
-  if (::stat(folder.constData(), &dir) == 0 && S_ISDIR(dir.st_mode) && ::access(folder.constData(), W_OK | X_OK) != 0) {
+  const bool folderShut = ::stat(folder.constData(), &dir) == 0 && S_ISDIR(dir.st_mode) &&
+                          ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
+  if (folderShut) {
     const int error = errno;
     return QStringLiteral("its folder cannot be written (%1)").arg(reasonText(error));
   }

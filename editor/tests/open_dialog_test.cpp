@@ -16,6 +16,7 @@
 
 #include "dialog/story_dialog.h"
 #include "platform/message_box.h"
+#include "permissions.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -255,16 +256,18 @@ TEST_F(DialogTest, APathThatCannotBeUsedIsRefused) {
       {"nosuch/x.adv", "No such file or directory"},
       {"plain.adv/x.adv", "Not a directory"},
   };
-  // Permissions bind everyone but the superuser.
-  if (::geteuid() != 0) {
-    writeBytes("locked.adv", crlf({"#start", "#end"}));
-    ::chmod("locked.adv", 0444);
-    QDir().mkdir(QStringLiteral("shut"));
-    writeBytes("shut/old.adv", "");
-    ::chmod("shut", 0555);
+  writeBytes("locked.adv", crlf({"#start", "#end"}));
+  ::chmod("locked.adv", 0444);
+  QDir().mkdir(QStringLiteral("shut"));
+  writeBytes("shut/old.adv", "");
+  ::chmod("shut", 0555);
+  PermissionsBind binding;
+  if (PermissionsBind::effective("shut")) {
     rows.push_back({"locked.adv", "Permission denied"});
     rows.push_back({"shut/new.adv", "its folder cannot be written (Permission denied)"});
     rows.push_back({"shut/old.adv", "its folder cannot be written (Permission denied)"});
+  } else {
+    ADD_FAILURE() << "file permissions do not bind this test; the read-only cases are left out";
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.typed);

@@ -15,10 +15,12 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "dialog/story_dialog.h"
 #include "platform/list_ops.h"
 #include "platform/name_model.h"
+#include "permissions.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -388,9 +390,17 @@ TEST_F(StoryLife, AFailedSaveKeepsTheStoryChanged) {
        },
        [] { setFileFault({}); }},
   };
-  if (::geteuid() != 0) {
-    faults.push_back({"read-only folder", [] { ::chmod(".", 0555); }, [] { ::chmod(".", 0755); }});
-  }
+  std::optional<PermissionsBind> binding;
+  faults.push_back({"read-only folder",
+                    [&binding] {
+                      ::chmod(".", 0555);
+                      binding.emplace();
+                      EXPECT_TRUE(PermissionsBind::effective("."));
+                    },
+                    [&binding] {
+                      binding.reset();
+                      ::chmod(".", 0755);
+                    }});
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.label);
     resetWindow();
