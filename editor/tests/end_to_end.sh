@@ -107,6 +107,7 @@ editor_pid=""
 [ "$status" -eq 0 ] || fail "scrivano ended with status $status: $(cat "$work/first.log")"
 [ "$(tail -c 10 mybook.adv | od -An -c | tr -s ' ')" = " # e n d S a g a \r \n" ] || fail "mybook.adv ends: $(tail -c 20 mybook.adv | od -c)"
 [ -e wqr.ppp ] && fail "the working file is left behind"
+[ -e wqr.lck ] && fail "the folder's lock file is left behind"
 
 # 2. From the command line: change the title, "Quit", and Cancel the question.
 "$scrivano" mybook.adv >"$work/second.log" 2>&1 &
