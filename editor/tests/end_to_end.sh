@@ -61,12 +61,12 @@ click() {
   sleep 0.2
 }
 typein() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
   xdotool type --delay 30 "$2"
   sleep 0.2
 }
 key() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
   xdotool key "$2"
   sleep 0.3
 }
