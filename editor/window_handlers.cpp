@@ -8,26 +8,6 @@
 
 namespace scrivano {
 
-void WriteitWriteit::onHeadingsTextChanged(const QString&) {}
-void WriteitWriteit::onHeadingsKeyTyped(int, const QString&) {}
-void WriteitWriteit::onHeadingsChosen(int) {}
-void WriteitWriteit::onHeadingsFocusLost() {}
-void WriteitWriteit::onHeadingsScrolled() {}
-void WriteitWriteit::onWrittenParDoubleClicked(int, const QString&) {}
-
-// The divert box is only for "Divert to:".
-void WriteitWriteit::onGameFlagsChosen(int choice) { c_.Topar3->setEnabled(choice == 4); }
-
-void WriteitWriteit::onTopar3FocusLost() {}
-void WriteitWriteit::onToparFocusLost(int) {}
-void WriteitWriteit::onText2Clicked() {}
-void WriteitWriteit::onText2KeyTyped(int) {}
-void WriteitWriteit::onObjectListClicked(int, const QString&) {}
-void WriteitWriteit::onCommand2Clicked(int) {}
-void WriteitWriteit::onRestartClicked() {}
-void WriteitWriteit::onRemoveClicked() {}
-void WriteitWriteit::onText1FocusLost() {}
-void WriteitWriteit::onTimer1() {}
 void WriteitWriteit::onCompileClicked() {}
 void WriteitWriteit::onCommand1Clicked() {}
 void WriteitWriteit::onQuitClicked() {}
