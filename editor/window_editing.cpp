@@ -50,10 +50,6 @@ bool linksTo(std::string_view line, std::string_view name) {
   return false;
 }
 
-// Marks the story as changed since it was last saved.
-// TODO(noteChange): becomes a call of the window's noteChange() once story life has it.
-void noteStoryChange(WriteitWriteit&) {}
-
 }  // namespace
 
 void WriteitWriteit::SetInStone() {
@@ -71,7 +67,6 @@ void WriteitWriteit::SetInStone() {
   if (!s_.SETUPPAR.isEmpty() && !SetDownFields()) return;
   s_.SETUPPAR = text;
   Addin(text);
-  noteStoryChange(*this);
 }
 
 void WriteitWriteit::onHeadingsTextChanged(const QString&) {
@@ -179,8 +174,7 @@ void WriteitWriteit::onCommand2Clicked(int index) {
   } else {
     return;
   }
-  c_.Text2->clear();
-  noteStoryChange(*this);
+  c_.Text2->clear();  // the list's own change marks the story changed
 }
 
 void WriteitWriteit::onRestartClicked() {
@@ -188,7 +182,7 @@ void WriteitWriteit::onRestartClicked() {
                  QStringLiteral("Please Confirm:"), this) == Answer::Cancel)
     return;
   Init();
-  noteStoryChange(*this);
+  noteChange();
 }
 
 void WriteitWriteit::onRemoveClicked() {
@@ -246,7 +240,7 @@ void WriteitWriteit::onRemoveClicked() {
   RubIt(name);
   Init();
   s_.SETUPPAR.clear();
-  noteStoryChange(*this);
+  noteChange();
 }
 
 void WriteitWriteit::onText1FocusLost() {

@@ -344,9 +344,11 @@ TEST_F(Editing, RestartEmptiesTheFieldsUnlessCancelled) {
   EXPECT_EQ(asked[0].buttons, Buttons::OkCancel);
   EXPECT_EQ(c().OptionBox[0]->text(), "Go north");
 
+  EXPECT_EQ(s().Compiledflag, 0);
   QTest::mouseClick(c().Restart, Qt::LeftButton);
   EXPECT_EQ(fields(), "||(none)|[Optional]");
   EXPECT_EQ(s().SETUPPAR, "Hall");
+  EXPECT_EQ(s().Compiledflag, -1);
   // Stored empty, the record goes and the name becomes unwritten.
   typeName("Cellar", false);
   QTRY_COMPARE(s().SETUPPAR, QString("Cellar"));
@@ -444,7 +446,9 @@ TEST_F(Editing, DeletingAParagraphWithoutRecordTouchesNoFile) {
   // The selector still holds Hall as its current entry: the entry deleted is Attic's.
   ASSERT_EQ(c().Headings->itemText(currentEntry(c().Headings)), "Hall");
   answers = {Answer::Ok};
+  s().Compiledflag = 0;
   QTest::mouseClick(c().Remove, Qt::LeftButton);
+  EXPECT_EQ(s().Compiledflag, -1);  // the start point may have gone with it
   EXPECT_EQ(readBytes(kWorkingFile), before);
   EXPECT_EQ(std::filesystem::last_write_time(kWorkingFile), stamp);
   EXPECT_FALSE(std::filesystem::exists(kScratchFile));
