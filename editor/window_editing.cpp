@@ -63,8 +63,9 @@ void WriteitWriteit::SetInStone() {
   if (refusedName(text, this)) return;
   // Normally the change handler has stored the shown paragraph already. When a key that
   // completed a known name was followed by more keys before the timer fired, it has not,
-  // and the fields still hold that paragraph: store it rather than give it the new name.
-  if (!s_.SETUPPAR.isEmpty() && !SetDownFields()) return;
+  // and the fields still hold that paragraph: store it rather than give it the new name
+  // (and while the window is being filled, do neither).
+  if (!s_.SETUPPAR.isEmpty() && (s_.FIELDFLAG != 0 || !SetDownFields())) return;
   s_.SETUPPAR = text;
   Addin(text);
 }
