@@ -155,8 +155,15 @@ void WriteitWriteit::startitup() {
 
   if (s_.flagone <= 1) {
     if (s_.flagone != -1) {
-      files_.writeLine(1, "#start");
-      files_.writeLine(1, "#end" + storyText(c_.Text1->text()));
+      const bool written =
+          files_.writeLine(1, "#start") && files_.writeLine(1, "#end" + storyText(c_.Text1->text())) && files_.seek(1, 1);
+      if (!written) {
+        const int error = files_.error();
+        files_.closeAll();
+        messageBox(QStringLiteral("The story file \"%1\" cannot be written (%2).").arg(s_.FILENAME, reasonText(error)),
+                   Buttons::Ok, kProgramName, this);
+        return;
+      }
     }
     s_.startnum.clear();
     files_.closeAll();

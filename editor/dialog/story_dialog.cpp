@@ -2,6 +2,7 @@
 #include "dialog/story_dialog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <cerrno>
 #include <cstring>
@@ -41,6 +42,12 @@ QString unusableStoryReason(const QString& path) {
     if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder, not a file");
     if (!S_ISREG(st.st_mode)) return QStringLiteral("it is not a plain file");
   }
+  // Save writes the story beside the old one and renames it into place, so the folder
+  // itself must take new files.
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  struct stat dir {};
+  if (::stat(folder.constData(), &dir) == 0 && S_ISDIR(dir.st_mode) && ::access(folder.constData(), W_OK | X_OK) != 0)
+    return QStringLiteral("its folder cannot be written (%1)").arg(reasonText(errno));
   int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return reasonText(errno);

@@ -7,10 +7,14 @@
 #   e2e_write_story.sh SCRIVANO PAGELOT
 #
 # SHOTS_DIR (optional): where the screenshots of a failed run are kept.
+# Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
 scrivano=$1
 pagelot=$2
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
 work=$(mktemp -d)
 xvfb_pid=
 editor_pid=

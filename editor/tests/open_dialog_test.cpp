@@ -90,6 +90,7 @@ TEST_F(DialogTest, ControlsHaveTheirNamesPlacesTextsAndStates) {
     if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
     if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->itemText(0);
     EXPECT_EQ(text, QLatin1String(row.text));
+    EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width());  // the text fits its place
   }
   EXPECT_EQ(dialog->objectName(), QLatin1String("Form2"));
   EXPECT_EQ(dialog->windowTitle(), QLatin1String("Open a Game File"));
@@ -259,9 +260,11 @@ TEST_F(DialogTest, APathThatCannotBeUsedIsRefused) {
     writeBytes("locked.adv", crlf({"#start", "#end"}));
     ::chmod("locked.adv", 0444);
     QDir().mkdir(QStringLiteral("shut"));
+    writeBytes("shut/old.adv", "");
     ::chmod("shut", 0555);
     rows.push_back({"locked.adv", "Permission denied"});
-    rows.push_back({"shut/new.adv", "Permission denied"});
+    rows.push_back({"shut/new.adv", "its folder cannot be written (Permission denied)"});
+    rows.push_back({"shut/old.adv", "its folder cannot be written (Permission denied)"});
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.typed);
