@@ -18,7 +18,19 @@
 //   accept()); loadClicked() for "Load"; quitClicked() for "Quit" (by default it closes
 //   the form).
 // - runModal() shows the form modally; tests replace that step with setModalRunner() to
-//   drive the real form themselves.
+//   drive the real form themselves. A form that is a program's own main window (the
+//   launcher's) is shown with show() instead; load() and unload() run there too.
+// - The frame is a fixed-size dialog's (no minimise or maximise button), centred on the
+//   screen when shown; a form with a parent stays out of the task bar.
+//
+// A launcher's form, for instance:
+//   class LaunchForm : public scrivano::OpenForm {
+//    public:
+//     LaunchForm() : OpenForm(launcherPlaces()) {}
+//    protected:
+//     void loadClicked() override { start(fullPath(selectedFileName())); }
+//     void quitClicked() override { QApplication::quit(); }
+//   };
 #pragma once
 
 #include <QDialog>

@@ -255,6 +255,37 @@ TEST_F(StoryLife, ClosingTheWindowAsksAndCancelKeepsItOpen) {
   EXPECT_EQ(texts(), (QStringList{kExitQuestion, kExitQuestion}));
 }
 
+TEST_F(StoryLife, BlankoutEmptiesTheWholeWindowAndNothingElse) {
+  writeBytes("quest.adv", crlf({"#startHall", "* Hall", "   Hi.", ">LAMP", "+Out+Yard~LAMP", ":KEY:Cellar",
+                                "* Cellar", "#divHall", "#endQuest"}));
+  ASSERT_TRUE(open("quest.adv"));
+  selectParagraph("Hall");
+  const std::string working = readBytes(kWorkingFile);
+  window->blankout();
+  EXPECT_TRUE(c().ParagraphText->toPlainText().isEmpty());
+  for (std::size_t i = 0; i < c().OptionBox.size(); ++i) {
+    EXPECT_TRUE(c().OptionBox[i]->text().isEmpty());
+    EXPECT_EQ(c().ifblock[i]->text(), "[Optional]");
+    EXPECT_TRUE(comboText(c().Topar[i]).isEmpty());
+  }
+  for (std::size_t i = 0; i < c().Obopt.size(); ++i) {
+    EXPECT_TRUE(c().Obopt[i]->text().isEmpty());
+    EXPECT_TRUE(comboText(c().Topar2[i]).isEmpty());
+  }
+  EXPECT_EQ(c().ObjectList[0]->count() + c().ObjectList[1]->count(), 0);
+  EXPECT_EQ(c().GameFlags->currentIndex(), 0);
+  for (const QComboBox* box : {c().Headings, c().Topar[0], c().Topar2[0], c().Topar3, c().Starting})
+    EXPECT_EQ(box->count(), 0) << box->objectName().toStdString();
+  EXPECT_TRUE(comboText(c().Headings).isEmpty());
+  EXPECT_TRUE(c().Text1->text().isEmpty());
+  EXPECT_EQ(c().WrittenPar[0]->count() + c().WrittenPar[1]->count(), 0);
+  EXPECT_EQ(s().fieldcount, (std::array<std::int16_t, 3>{-1, -1, -1}));
+  EXPECT_EQ(s().SETUPPAR, "Hall");
+  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+  EXPECT_EQ(s().Compiledflag, 0);  // emptying the window is no change of the story
+  EXPECT_EQ(readBytes(kWorkingFile), working);
+}
+
 TEST_F(StoryLife, RevertToSavedRestoresTheStoryFile) {
   const std::string saved = crlf({"#startHall", "* Hall", "   Hi.", "+Out+Yard", "#endQuest"});
   writeBytes("quest.adv", saved);
