@@ -13,7 +13,6 @@
 #include "main_window.h"
 #include "platform/list_ops.h"
 #include "platform/message_box.h"
-#include "platform/name_model.h"
 #include "platform/story_text.h"
 #include "text_codec.h"
 
@@ -192,7 +191,15 @@ void WriteitWriteit::onRemoveClicked() {
   if (name.isEmpty()) return;
   const std::string bytes = toStory(name);
 
-  if (files_.openInput(1, kWorkingFile)) {
+  // A working file that cannot be read could hide the links that forbid the deletion.
+  const auto refuse = [this, &name](const char* what) {
+    files_.closeAll();
+    messageBox(QStringLiteral("The working file \"%1\" cannot be %2; paragraph '%3' was not deleted.")
+                   .arg(QLatin1String(kWorkingFile), QLatin1String(what), name),
+               Buttons::Ok, kProgramName, this);
+  };
+  if (!files_.openInput(1, kWorkingFile)) return refuse("read");
+  {
     std::string line;
     std::string record;  // the name of the last record header read
     while (files_.readLine(1, line)) {
@@ -211,6 +218,7 @@ void WriteitWriteit::onRemoveClicked() {
                  QStringLiteral("Error"), this);
       return;
     }
+    if (files_.readFailed(1)) return refuse("read");
   }
   files_.closeAll();
   if (messageBox(QStringLiteral("Delete paragraph okay?"), Buttons::OkCancel, QStringLiteral("Warning!"), this) ==
@@ -220,13 +228,7 @@ void WriteitWriteit::onRemoveClicked() {
   // The working file is opened before any list changes, so that a file that cannot be
   // written leaves the paragraph whole.
   const std::int64_t record = Locate(name);
-  if (record != -1 && !files_.openAppend(1, kWorkingFile)) {
-    files_.closeAll();
-    messageBox(QStringLiteral("The working file \"%1\" cannot be written; paragraph '%2' was not deleted.")
-                   .arg(QLatin1String(kWorkingFile), name),
-               Buttons::Ok, kProgramName, this);
-    return;
-  }
+  if (record != -1 && !files_.openAppend(1, kWorkingFile)) return refuse("written");
   // The entry equal to the name, whichever entry the selector holds as its current one.
   RemoveIt(name, c_.Headings);
   RemoveIt(name, c_.Topar[0]);  // one list serves every option and link target box

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -471,6 +472,32 @@ TEST_F(Editing, DeleteWithAnEmptySelectorOrCancelledChangesNothing) {
   EXPECT_EQ(comboEntries(c().Headings), QStringList({"Cellar", "Hall", "Hall2"}));
   EXPECT_EQ(s().SETUPPAR, "Cellar");
   EXPECT_EQ(c().ParagraphText->toPlainText(), "Dark.");
+}
+
+// A working file that cannot be read (for the scan) or written (for the erase) leaves the
+// paragraph whole, in the file and in every list.
+TEST_F(Editing, DeleteWithAWorkingFileThatCannotBeOpenedDeletesNothing) {
+  for (int failing : {1, 3}) {  // the scan's open; the erase's (after Locate's)
+    SCOPED_TRACE(failing);
+    resetWindow();
+    loadWorkingFile({"#startHall", "* Hall", "#ret", "* Cellar", "   Dark.", "#win", "#endg"});
+    selectParagraph("Cellar");
+    const std::string before = readBytes(kWorkingFile);
+    int opens = 0;
+    setFileFault([&](const std::string& path, FileStep step) {
+      return path == kWorkingFile && step == FileStep::Open && ++opens == failing ? EACCES : 0;
+    });
+    answers = {Answer::Ok, Answer::Ok};
+    QTest::mouseClick(c().Remove, Qt::LeftButton);
+    setFileFault({});
+    ASSERT_FALSE(asked.empty());
+    EXPECT_TRUE(asked.back().text.contains("was not deleted")) << asked.back().text.toStdString();
+    EXPECT_EQ(readBytes(kWorkingFile), before);
+    EXPECT_EQ(comboEntries(c().Headings), QStringList({"Cellar", "Hall"}));
+    EXPECT_EQ(comboEntries(c().Starting), QStringList({"Hall", "Cellar"}));
+    EXPECT_EQ(s().SETUPPAR, "Cellar");
+    EXPECT_EQ(c().ParagraphText->toPlainText(), "Dark.");
+  }
 }
 
 // While SetUpFields fills the window, the selector's handlers neither store nor load.
