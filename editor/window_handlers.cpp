@@ -31,7 +31,6 @@ void WriteitWriteit::onTimer1() {}
 void WriteitWriteit::onCompileClicked() {}
 void WriteitWriteit::onCommand1Clicked() {}
 void WriteitWriteit::onQuitClicked() {}
-void WriteitWriteit::onTestClicked(int) {}
 void WriteitWriteit::onFilemenuClicked(int) {}
 
 void WriteitWriteit::onHelpmenuClicked(int) { startHelp(); }
