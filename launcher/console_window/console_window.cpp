@@ -112,7 +112,16 @@ std::string findProgram(std::string_view name, std::string_view pathVar) {
 
 std::optional<std::vector<std::string>> terminalCommand(std::string_view pathVar) {
   std::string found = findProgram("x-terminal-emulator", pathVar);
-  if (!found.empty()) return std::vector<std::string>{found, "-e"};
+  if (!found.empty()) {
+    // xterm and its wrappers (lxterm, uxterm) open 80 by 24, one row short of what
+    // pagelot needs; other terminals are left to their own sizes.
+    std::error_code error;
+    const std::string real = std::filesystem::canonical(found, error).filename().string();
+    if (!error && real.find("xterm") != std::string::npos) {
+      return std::vector<std::string>{found, "-geometry", "80x25", "-e"};
+    }
+    return std::vector<std::string>{found, "-e"};
+  }
   found = findProgram("xterm", pathVar);
   if (!found.empty()) return std::vector<std::string>{found, "-geometry", "80x25", "-e"};
   return std::nullopt;

@@ -19,6 +19,7 @@ std::string findProgram(std::string_view name, std::string_view pathVar);
 
 // The terminal and the arguments before the command: "x-terminal-emulator -e" when the
 // system has it, otherwise "xterm -geometry 80x25 -e". Nothing when neither is there.
+// An x-terminal-emulator that is xterm under another name also gets "-geometry 80x25".
 std::optional<std::vector<std::string>> terminalCommand(std::string_view pathVar);
 
 // The directory of the running program. Tests may stand another in its place; an empty

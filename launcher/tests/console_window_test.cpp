@@ -27,20 +27,26 @@ TEST(TerminalCommand, PrefersXTerminalEmulatorThenXtermAt80By25) {
   struct Case {
     bool x;
     bool xterm;
+    const char* xIsLinkTo;  // the file x-terminal-emulator is a link to, or nullptr
     std::vector<std::string> expected;  // after the folder; empty: none found
   };
   const Case cases[] = {
-      {true, true, {"x-terminal-emulator", "-e"}},
-      {false, true, {"xterm", "-geometry", "80x25", "-e"}},
-      {false, false, {}},
+      {true, true, nullptr, {"x-terminal-emulator", "-e"}},
+      {true, false, "lxterm", {"x-terminal-emulator", "-geometry", "80x25", "-e"}},
+      {false, true, nullptr, {"xterm", "-geometry", "80x25", "-e"}},
+      {false, false, nullptr, {}},
   };
   for (const Case& c : cases) {
     const std::string dir = standin::makeTempFolder();
-    for (auto [present, name] : {std::pair{c.x, "x-terminal-emulator"}, std::pair{c.xterm, "xterm"}}) {
-      if (!present) continue;
-      standin::writeFile(dir + "/" + name, "#!/bin/sh\n");
-      ::chmod((dir + "/" + name).c_str(), 0755);
-    }
+    // A program of that name, or a link of that name to a program named target.
+    const auto make = [&dir](const std::string& name, const char* target) {
+      const std::string file = dir + "/" + (target ? target : name);
+      standin::writeFile(file, "#!/bin/sh\n");
+      ::chmod(file.c_str(), 0755);
+      if (target) std::filesystem::create_symlink(file, dir + "/" + name);
+    };
+    if (c.x) make("x-terminal-emulator", c.xIsLinkTo);
+    if (c.xterm) make("xterm", nullptr);
     const auto got = consolewin::terminalCommand("/nonexistent::" + dir);
     if (c.expected.empty()) {
       EXPECT_FALSE(got.has_value());
