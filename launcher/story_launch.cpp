@@ -190,6 +190,11 @@ LoadOutcome Load(LauncherState& s, const std::string& listPath, const std::strin
     }
     return {LoadResult::Failed, std::string("The terminal window could not be started: ") + std::strerror(started.error)};
   }
+  // The game has its own current directory now. Going home at once means a second Load
+  // before the next tick still takes the launcher's folder for thepath, not the story's.
+  if (::chdir(s.thepath.c_str()) != 0) {
+    // The next tick tries again.
+  }
   return {};
 }
 

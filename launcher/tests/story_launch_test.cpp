@@ -96,6 +96,7 @@ TEST_P(LoadCases, PlacesStartsAndCleansUp) {
   const LoadOutcome outcome = Load(state, folder, c.fileName);
   ASSERT_EQ(outcome.result, LoadResult::Started) << outcome.message;
   EXPECT_FALSE(state.busyflag);
+  EXPECT_EQ(fs::current_path().string(), home);
   ASSERT_TRUE(terminal.waitFor(1, false));
   const standin::Run started = terminal.run(1);
   EXPECT_EQ(started.cwd, folder);
