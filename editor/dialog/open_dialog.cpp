@@ -87,6 +87,13 @@ OpenForm::OpenForm(const OpenFormGeometry& geometry, QWidget* parent)
   setWindowTitle(QStringLiteral("Open a Game File"));
   setFixedSize(geometry.formWidth / kTwipsPerPixel, geometry.formHeight / kTwipsPerPixel);
   setSizeGripEnabled(false);
+  // The places were drawn for a small face: Liberation Sans (the metrics of Arial) at 8
+  // points keeps the texts inside them.
+  QFont face;
+  face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+  face.setStyleHint(QFont::SansSerif);
+  face.setPointSize(8);
+  setFont(face);
 
   c_.Label1 = placed(new QLabel(QStringLiteral("Please select a path and file name:"), this), QStringLiteral("Label1"),
                      geometry.Label1);

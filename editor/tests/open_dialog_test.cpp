@@ -90,6 +90,7 @@ TEST_F(DialogTest, ControlsHaveTheirNamesPlacesTextsAndStates) {
     if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
     if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->itemText(0);
     EXPECT_EQ(text, QLatin1String(row.text));
+    EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width());  // the text fits its place
   }
   EXPECT_EQ(dialog->objectName(), QLatin1String("Form2"));
   EXPECT_EQ(dialog->windowTitle(), QLatin1String("Open a Game File"));

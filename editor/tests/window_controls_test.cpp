@@ -178,7 +178,7 @@ TEST_F(WindowLayout, AtStartThePickUpListIsChosenTheDivertBoxIsOffAndTargetsShow
 
 TEST_F(WindowLayout, WindowIsFixedSizeWithMinimiseButNoMaximise) {
   EXPECT_EQ(window->objectName(), "WriteitWriteit");
-  EXPECT_EQ(window->windowTitle(), "Scrivano - Gamebook Editor");
+  EXPECT_EQ(window->windowTitle(), "scrivano");  // no story open yet
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->width(), 802);
   const Qt::WindowFlags flags = window->windowFlags();
