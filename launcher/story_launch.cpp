@@ -121,24 +121,28 @@ LoadOutcome Load(LauncherState& s, const std::string& listPath, const std::strin
     ~Busy() { flag = false; }
   } busy(s.busyflag);
 
+  // Nothing of the state changes until the start goes ahead: a refused file must not
+  // point a clean-up that is still pending at another folder.
   std::string name = chosen;
-  const std::string previousPat = s.pat;
-  const bool previousCopy = s.copyflag;
-  s.pat = withSlash(listPath);
+  const std::string pat = withSlash(listPath);
   std::string line;
-  if (firstLine(s.pat + name, line) && line.compare(0, 6, "#start") != 0) return {LoadResult::WrongFormat, kWrongFormat};
+  if (firstLine(pat + name, line) && line.compare(0, 6, "#start") != 0) return {LoadResult::WrongFormat, kWrongFormat};
 
-  s.copyflag = false;
   const std::string here = currentDirectory();
   if (here.empty()) return {LoadResult::Failed, "The launcher's current folder cannot be read."};
-  s.thepath = withSlash(here);
-
+  const std::string thepath = withSlash(here);
   // The interpreter to place: the launcher folder's own, or else the kit's.
-  s.ownpagelot = isExecutableFile(s.thepath + kInterpreter);
-  const std::string source = s.ownpagelot ? s.thepath + kInterpreter : consolewin::findPagelot();
+  const bool ownpagelot = isExecutableFile(thepath + kInterpreter);
+  const std::string source = ownpagelot ? thepath + kInterpreter : consolewin::findPagelot();
   if (source.empty()) {
     return {LoadResult::Failed, "The interpreter pagelot was found neither in this folder, nor beside ludovan, nor on the PATH."};
   }
+
+  const bool ourCopyThere = s.copyflag && s.pat == pat;
+  s.pat = pat;
+  s.copyflag = false;
+  s.thepath = thepath;
+  s.ownpagelot = ownpagelot;
 
   std::string program = source;
   bool placedCopy = false;
@@ -146,7 +150,8 @@ LoadOutcome Load(LauncherState& s, const std::string& listPath, const std::strin
     // A "pagelot" in the story's folder that this launcher did not place there belongs
     // to someone: it is neither replaced nor removed, and the game runs the kit's
     // interpreter from where it lies.
-    const bool foreign = std::filesystem::exists(s.pat + kInterpreter) && !(previousCopy && previousPat == s.pat);
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(s.pat + kInterpreter));
+    const bool foreign = present && !ourCopyThere;
     if (!foreign) {
       s.copyflag = true;
       if (const int e = copyFile(source, s.pat + kInterpreter)) {

@@ -162,6 +162,28 @@ TEST_F(LaunchTest, AFileNotBeginningWithStartIsRefusedWithNothingCopied) {
   EXPECT_EQ(terminal.runs(), 0);
 }
 
+// A refused file in another folder leaves the pending clean-up where the game runs.
+TEST_F(LaunchTest, ARefusedFileLeavesThePendingCleanUpAlone) {
+  ownPagelot();
+  const std::string other = stories + "/other";
+  fs::create_directory(other);
+  standin::writeFile(stories + "/mystory.adv", kStory);
+  standin::writeFile(other + "/notes.adv", "Dear diary\r\n");
+  standin::writeFile(other + "/pagelot", "the player's own file\n");
+  const auto homeBefore = snapshot(home);
+  const auto storiesBefore = snapshot(stories);
+  const auto otherBefore = snapshot(other);
+  terminal.holdInput(1);
+  ASSERT_EQ(Load(state, stories, "mystory.adv").result, LoadResult::Started);
+  EXPECT_EQ(Load(state, other, "notes.adv").result, LoadResult::WrongFormat);
+  terminal.feed(1, "A\n");
+  terminal.release(1);
+  ASSERT_TRUE(tickUntilClean());
+  EXPECT_EQ(snapshot(stories), storiesBefore);
+  EXPECT_EQ(snapshot(other), otherBefore);
+  EXPECT_EQ(snapshot(home), homeBefore);
+}
+
 // A "pagelot" that the player keeps beside the stories is neither replaced nor removed.
 TEST_F(LaunchTest, AnInterpreterAlreadyInTheStoryFolderIsLeftAlone) {
   ownPagelot();

@@ -96,7 +96,11 @@ void Terminal::feed(int n, const std::string& lines) {
   if (::write(fd, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) std::abort();
 }
 
+// A pipe whose last end closes before the game opened it would leave the game waiting
+// for a writer for ever: the terminal says when it has opened it.
 void Terminal::release(int n) {
+  const std::string opened = records + "/run." + std::to_string(n) + "/opened";
+  for (int i = 0; i < 1000 && !fs::exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   int& fd = held_.at(static_cast<std::size_t>(n));
   if (fd >= 0) ::close(fd);
   fd = -1;

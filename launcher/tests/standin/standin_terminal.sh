@@ -8,6 +8,9 @@ PATH="$PATH:/usr/bin:/bin"
 n=1
 while ! mkdir "$STANDIN_DIR/run.$n" 2>/dev/null; do n=$((n + 1)); done
 run="$STANDIN_DIR/run.$n"
+# Nothing of the test's own output channels is kept: a run outliving its test must not
+# hold them open.
+exec > "$run/terminal.log" 2>&1
 printf '%s\n' "$0" "$@" > "$run/argv"
 pwd > "$run/cwd"
 while [ "$#" -gt 0 ] && [ "$1" != "-e" ]; do shift; done
@@ -15,9 +18,12 @@ while [ "$#" -gt 0 ] && [ "$1" != "-e" ]; do shift; done
 shift
 input=/dev/null
 [ -e "$STANDIN_DIR/input.$n" ] && input="$STANDIN_DIR/input.$n"
+# "opened" tells the test that its held pipe has a reader, so it may close its end.
+exec 3< "$input"
+: > "$run/opened"
 if [ -n "$STANDIN_DETACH" ]; then
-  ( "$@" < "$input" > "$run/output" 2>&1; echo "$?" > "$run/status" ) &
+  ( "$@" <&3 3<&- > "$run/output" 2>&1; echo "$?" > "$run/status" ) &
   exit 0
 fi
-"$@" < "$input" > "$run/output" 2>&1
+"$@" <&3 3<&- > "$run/output" 2>&1
 echo "$?" > "$run/status"
