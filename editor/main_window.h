@@ -170,6 +170,7 @@ class WriteitWriteit : public QMainWindow {
   void onCommand1Clicked();
   void onQuitClicked();
   void onTestClicked(int index);
+  QString startTestRun(int index);  // window_test_run.cpp
   void onFilemenuClicked(int index);
   void onHelpmenuClicked(int index);
   void onWindowClosing(QCloseEvent* event);
