@@ -21,8 +21,10 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 }  // namespace
 
 void WriteitWriteit::onCheckStoryClicked() {
-  // The check reads the working file, so the fields go there first (as for a test run).
-  if (SetDownFields()) SetUpFields();
+  // The check reads the working file, so the fields go there first (as for a test run);
+  // a paragraph that cannot be stored leaves nothing to check but what is old.
+  if (!SetDownFields()) return;
+  SetUpFields();
 
   QStringList lines, paragraphs;
   QString summary;
@@ -52,11 +54,14 @@ void WriteitWriteit::onCheckStoryClicked() {
 }
 
 void WriteitWriteit::openCheckedParagraph(const QString& name) {
-  // As selecting it would: the shown paragraph is stored, the name goes into the selector
-  // and is loaded. A paragraph that could not be stored stays, so its fields are not lost.
-  if (!SetDownFields()) return;
+  if (comboText(c_.Headings) == name && s_.SETUPPAR == name) return;
+  // As a double-click in the written list: leaving the shown paragraph stores it, then
+  // the name goes into the selector and is confirmed as the selector's Enter does.
+  onHeadingsTextChanged(comboText(c_.Headings));
+  // A store that failed keeps its paragraph current: its fields must not be replaced.
+  if (!s_.SETUPPAR.isEmpty() && s_.grunt.isEmpty()) return;
   setComboText(c_.Headings, name);
-  SetUpFields();
+  onHeadingsKeyTyped(Qt::Key_Return, QStringLiteral("\r"));
 }
 
 }  // namespace scrivano

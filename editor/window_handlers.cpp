@@ -1,41 +1,11 @@
-// Handlers of the window's controls. The paragraph editing commands, story open, save and
-// new, and the test runs are connected here and filled in with their own work.
-#include <QCloseEvent>
-#include <QComboBox>
-
+// The help command. The other handlers live beside their work: story open, save and new in
+// window_story.cpp, the paragraph editing commands in window_editing.cpp, the test runs in
+// window_test_run.cpp, the build commands in window_compile.cpp.
 #include "main_window.h"
 #include "platform/help_command.h"
 
 namespace scrivano {
 
-void WriteitWriteit::onHeadingsTextChanged(const QString&) {}
-void WriteitWriteit::onHeadingsKeyTyped(int, const QString&) {}
-void WriteitWriteit::onHeadingsChosen(int) {}
-void WriteitWriteit::onHeadingsFocusLost() {}
-void WriteitWriteit::onHeadingsScrolled() {}
-void WriteitWriteit::onWrittenParDoubleClicked(int, const QString&) {}
-
-// The divert box is only for "Divert to:".
-void WriteitWriteit::onGameFlagsChosen(int choice) { c_.Topar3->setEnabled(choice == 4); }
-
-void WriteitWriteit::onTopar3FocusLost() {}
-void WriteitWriteit::onToparFocusLost(int) {}
-void WriteitWriteit::onText2Clicked() {}
-void WriteitWriteit::onText2KeyTyped(int) {}
-void WriteitWriteit::onObjectListClicked(int, const QString&) {}
-void WriteitWriteit::onCommand2Clicked(int) {}
-void WriteitWriteit::onRestartClicked() {}
-void WriteitWriteit::onRemoveClicked() {}
-void WriteitWriteit::onText1FocusLost() {}
-void WriteitWriteit::onTimer1() {}
-void WriteitWriteit::onCompileClicked() {}
-void WriteitWriteit::onCommand1Clicked() {}
-void WriteitWriteit::onQuitClicked() {}
-void WriteitWriteit::onTestClicked(int) {}
-void WriteitWriteit::onFilemenuClicked(int) {}
-
 void WriteitWriteit::onHelpmenuClicked(int) { startHelp(); }
-
-void WriteitWriteit::onWindowClosing(QCloseEvent* event) { event->accept(); }
 
 }  // namespace scrivano
