@@ -2,8 +2,12 @@
 // and the findings listed; a finding about a paragraph opens it in the window.
 #include <QApplication>
 #include <QCursor>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "check_window.h"
 #include "editor_state.h"
@@ -17,6 +21,18 @@ namespace scrivano {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Below the main window where the screen has room, so that the findings leave the
+// paragraph's fields in sight; at the screen's foot otherwise.
+void placeBelow(QWidget& findings, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QRect main = window.frameGeometry();
+  const int height = std::clamp(free.bottom() - main.bottom() - 8, 150, 360);
+  findings.resize(std::min(findings.width(), free.width()), height);
+  findings.move(std::max(free.left(), main.left()), std::min(main.bottom() + 8, free.bottom() - height));
+}
 
 }  // namespace
 
@@ -45,7 +61,13 @@ void WriteitWriteit::onCheckStoryClicked() {
 
   if (checkWindow_ == nullptr) {
     checkWindow_ = new CheckWindow(this);
-    connect(checkWindow_, &CheckWindow::paragraphChosen, this, [this](const QString& name) { openCheckedParagraph(name); });
+    connect(checkWindow_, &CheckWindow::paragraphChosen, this, [this](const QString& name) {
+      openCheckedParagraph(name);
+      // The paragraph is in the main window's fields: bring them to the front.
+      raise();
+      activateWindow();
+    });
+    placeBelow(*checkWindow_, *this);
   }
   checkWindow_->showFindings(lines, paragraphs, summary);
   checkWindow_->show();
