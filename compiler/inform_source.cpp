@@ -320,7 +320,12 @@ class Generator {
     }
 
     put(" with tagto ");
-    const std::size_t hash = rest.find('#');
+    // The target ends where the condition begins: at the first "~" of the story line,
+    // which line mode turned into "#". A "#" the author wrote in a paragraph name stays
+    // part of the target (line mode keeps the length, so the positions are the same).
+    const std::size_t restBegin = std::min(marker + 1, entry.size());
+    const std::size_t tilde = storyLine.find('~', restBegin);
+    const std::size_t hash = tilde == std::string_view::npos ? std::string_view::npos : tilde - restBegin;
     const std::string_view target = rest.substr(0, hash);
     targets_.add(text_.putIdentifier(target));
     line(",");

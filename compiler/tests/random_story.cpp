@@ -22,7 +22,13 @@ std::string lower(std::string s) {
 // Link objects and conditions are written as the author typed them.
 std::string typed(StoryRandom& r, const std::string& name) { return r.chance(25) ? lower(name) : name; }
 
-std::string roomName(int i) { return "Room " + std::to_string(i); }
+// Paragraph names are free text: some hold characters that Inform names cannot.
+std::string roomName(int i) {
+  const std::string n = std::to_string(i);
+  if (i % 3 == 1) return "Hall #" + n;
+  if (i % 3 == 2) return "Cellar (" + n + ")";
+  return "Room " + n;
+}
 
 // What one record holds before its options: the editor's order up to the drops.
 struct RecordStart {
