@@ -10,6 +10,7 @@
 #include "identifier_check.h"
 #include "name_table.h"
 #include "story_lines.h"
+#include "text_codec.h"
 #include "text_convert.h"
 
 namespace compiler {
@@ -87,6 +88,32 @@ void IncludeText::grow(std::size_t n) {
   buffer_.resize(std::max(buffer_.size() + kChunk, used_ + n));
 }
 
+// Inform reads its source as ISO 8859-1, where the bytes 0x80 to 0x9F are control
+// characters; in the story's Windows-1252 they are letters and punctuation such as
+// the curly quotes. Those become Inform's "@{...}" escapes, which "maingame.if" declares
+// in its character table. The five bytes Windows-1252 leaves undefined stay as they are.
+void escapeWindowsCharacters(std::string& text) {
+  const auto special = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 && byte < 0xA0 && adv::cp1252ToCodePoint(byte) >= 0x100;
+  };
+  if (std::none_of(text.begin(), text.end(), special)) return;
+  std::string out;
+  out.reserve(text.size() + 64);
+  static const char kHex[] = "0123456789ABCDEF";
+  for (const char c : text) {
+    if (!special(c)) {
+      out += c;
+      continue;
+    }
+    const char32_t cp = adv::cp1252ToCodePoint(static_cast<unsigned char>(c));
+    out += "@{";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    out += '}';
+  }
+  text = std::move(out);
+}
+
 struct ObjectEntry {
   std::string key;
   bool flag = false;
@@ -112,6 +139,7 @@ class Generator {
     enterParagraph(0);
     if (checking_) checks_.finish(out_.problems);
     out_.text = text_.take();
+    escapeWindowsCharacters(out_.text);
     out_.paragraphNames = std::move(paragraphNames_);
     return std::move(out_);
   }

@@ -219,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                   ":LANTERN:Lantern", ":CANDLESTICK:Candle", "* Flag", "   Flag used.", "+Back+Hall", "* Ghost",
                   "   Ghost used.", "+Back+Hall", "* Lantern", "   Lantern used.", "+Back+Hall", "* Candle",
                   "   Candle used.", "#win", "#endn"}},
+        // Windows-1252 letters and signs, those ISO 8859-1 lacks among them.
+        PlayCase{"WindowsText", "text in Windows-1252", "", "a\n", "The end\u2026",
+                 {"#startHall", "* Hall", "   Caf\xe9 \x93quoted\x94 it\x92s \x80 5 \x97 \xfc" "ber.",
+                  "+Go \x93on\x94+End", "* End", "   The end\x85", "#win", "#endw"}},
         PlayCase{"DivertLoop", "paragraphs that divert to each other", "", "a\nz\nlook\n", "",
                  {"#startHall", "* Hall", "   Hall.", "+Loop+B", "* B", "   At B.", "#divC", "* C", "   At C.",
                   "#divB", "#endl"}},
