@@ -92,12 +92,29 @@ void IncludeText::grow(std::size_t n) {
 // characters; in the story's Windows-1252 they are letters and punctuation such as
 // the curly quotes. Those become Inform's "@{...}" escapes, which "maingame.if" declares
 // in its character table. The five bytes Windows-1252 leaves undefined stay as they are.
+// Whether text holds a byte from 0x80 to 0x9F, tested eight bytes at a time since most
+// stories have none and the whole include file is scanned.
+bool holdsHighControlByte(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kTop3 = 0xE0E0E0E0E0E0E0E0ull;
+  std::size_t i = 0;
+  std::uint64_t found = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t v = (word & kTop3) ^ kHigh;  // a zero byte where the byte was 0x80 to 0x9F
+    found |= (v - kOnes) & ~v & kHigh;
+  }
+  for (; i < text.size(); ++i) found |= (static_cast<unsigned char>(text[i]) & 0xE0) == 0x80;
+  return found != 0;
+}
+
 void escapeWindowsCharacters(std::string& text) {
   const auto special = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x80 && byte < 0xA0 && adv::cp1252ToCodePoint(byte) >= 0x100;
   };
-  if (std::none_of(text.begin(), text.end(), special)) return;
+  if (!holdsHighControlByte(text)) return;
   std::string out;
   out.reserve(text.size() + 64);
   static const char kHex[] = "0123456789ABCDEF";
