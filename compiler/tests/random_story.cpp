@@ -179,6 +179,8 @@ std::string randomTyping(const RandomStory& story, std::uint64_t seed, int lines
       line = r.pick(kLetters);
     } else if (roll < 14) {
       line = r.chance(50) ? lower(r.pick(names)) : r.pick(names);
+      // pagelot's table entry of an object not carried.
+      if (r.chance(10)) line = "@" + line;
     } else if (roll < 16) {
       line = r.pick(kLook);
     } else if (roll < 18) {

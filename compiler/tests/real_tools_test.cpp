@@ -203,8 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "the highest praise there is."},
         PlayCase{"Rules", "the rules story", "", kRulesInput, "The end.", kRulesStory},
         // GHOST is in no pick-up or drop line: a condition on it is unmet, so a known
-        // condition after it decides, and the option is hidden when it comes last.
-        PlayCase{"UnknownConditions", "conditions of one sign naming an unknown object", "", "b\nc\n",
+        // condition after it decides, and the option is hidden when it comes last. "@"
+        // and the name of an object not carried is what pagelot's table holds for it.
+        PlayCase{"UnknownConditions", "conditions of one sign naming an unknown object", "",
+                 "@rope\n@lamp\n@ghost\nb\nc\n",
                  "The end.",
                  {"#startHall", "* Hall", "   Hall.", ">LAMP", "<ROPE", "+One+Hall~GHOST~LAMP",
                   "+Two+Hall~@GHOST~@ROPE", "+Three+Hall~GHOST", "+Five+Hall~GHOST~ROPE", "+Six+End~@GHOST",
