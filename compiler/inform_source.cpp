@@ -409,13 +409,17 @@ class Generator {
   }
 
   // The condition list of an option: items between "#", "@" in front for a negative one.
+  // An empty item ("~~" in the story line) names no object and is never met; having no
+  // sign of its own, it goes with the negative ones when all the others are negative,
+  // so that the game still knows the whole order of such an option's conditions.
   void readConditions(std::string_view list) {
+    const bool emptyIsNegative = onlyNegativeItems(list);
     std::size_t begin = 0;
     for (;;) {
       const std::size_t end = list.find('#', begin);
       std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-      const bool negated = !item.empty() && item[0] == '@';
-      if (negated) item.remove_prefix(1);
+      const bool negated = item.empty() ? emptyIsNegative : item[0] == '@';
+      if (!item.empty() && item[0] == '@') item.remove_prefix(1);
       key_.clear();
       appendFNConvOpt(key_, item);
       std::string& conditions = negated ? negative_ : positive_;
@@ -424,6 +428,21 @@ class Generator {
       conditions += "___obj";
       noteCondition(key_, item);
       if (end == std::string_view::npos) break;
+      begin = end + 1;
+    }
+  }
+
+  // Whether every item of the condition list that is not empty is negative, and one is.
+  static bool onlyNegativeItems(std::string_view list) {
+    bool negative = false;
+    std::size_t begin = 0;
+    for (;;) {
+      const std::size_t end = list.find('#', begin);
+      if (end != begin && begin < list.size()) {
+        if (list[begin] != '@') return false;
+        negative = true;
+      }
+      if (end == std::string_view::npos) return negative;
       begin = end + 1;
     }
   }

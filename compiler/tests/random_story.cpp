@@ -147,6 +147,8 @@ class StoryWriter {
       }
       (notCarried ? sawNegative : sawPositive) = true;
       out += "~" + std::string(notCarried ? "@" : "") + typed(r_, name);
+      // The condition field is written as typed: "~~" gives an empty name, never known.
+      if (!mixed && r_.chance(4)) out += "~";
     }
     return out;
   }
