@@ -79,6 +79,8 @@ class StoryWriter {
   RecordStart recordStart(int i) {
     RecordStart record;
     record.lines.push_back("* " + roomName(i));
+    // No continuation line begins with "*": pagelot ends the record there, where the
+    // compiled game keeps the line as text (a difference the README lists).
     // The first paragraph always shows its text and waits for the player.
     if (i == 0 || !r_.chance(10)) {
       record.lines.push_back("   [P" + std::to_string(i) + "] " + r_.pick(kWords));

@@ -36,7 +36,8 @@ struct RandomStory {
 RandomStory randomStory(std::uint64_t seed);
 
 // Lines to type: option letters (a few beyond those offered), object names of either
-// kind in either case, LOOK, INVENTORY and their letters, empty lines and unknown words.
+// kind in either case (now and then behind "@"), LOOK, INVENTORY and their letters,
+// empty lines and unknown words, some with blanks, quotes or a comma around them.
 // Never a command that opens a dialog (SAVE, RESTORE, QUIT, RESTART).
 std::string randomTyping(const RandomStory& story, std::uint64_t seed, int lines);
 
