@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <regex>
-#include <sstream>
 
 #include "process_run.h"
 #include "random_story.h"
