@@ -10,6 +10,7 @@
 #include "identifier_check.h"
 #include "name_table.h"
 #include "story_lines.h"
+#include "text_codec.h"
 #include "text_convert.h"
 
 namespace compiler {
@@ -87,6 +88,49 @@ void IncludeText::grow(std::size_t n) {
   buffer_.resize(std::max(buffer_.size() + kChunk, used_ + n));
 }
 
+// Inform reads its source as ISO 8859-1, where the bytes 0x80 to 0x9F are control
+// characters; in the story's Windows-1252 they are letters and punctuation such as
+// the curly quotes. Those become Inform's "@{...}" escapes, which "maingame.if" declares
+// in its character table. The five bytes Windows-1252 leaves undefined stay as they are.
+// Whether text holds a byte from 0x80 to 0x9F, tested eight bytes at a time since most
+// stories have none and the whole include file is scanned.
+bool holdsHighControlByte(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kTop3 = 0xE0E0E0E0E0E0E0E0ull;
+  std::size_t i = 0;
+  std::uint64_t found = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t v = (word & kTop3) ^ kHigh;  // a zero byte where the byte was 0x80 to 0x9F
+    found |= (v - kOnes) & ~v & kHigh;
+  }
+  for (; i < text.size(); ++i) found |= (static_cast<unsigned char>(text[i]) & 0xE0) == 0x80;
+  return found != 0;
+}
+
+void escapeWindowsCharacters(std::string& text) {
+  const auto special = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 && byte < 0xA0 && adv::cp1252ToCodePoint(byte) >= 0x100;
+  };
+  if (!holdsHighControlByte(text)) return;
+  std::string out;
+  out.reserve(text.size() + 64);
+  static const char kHex[] = "0123456789ABCDEF";
+  for (const char c : text) {
+    if (!special(c)) {
+      out += c;
+      continue;
+    }
+    const char32_t cp = adv::cp1252ToCodePoint(static_cast<unsigned char>(c));
+    out += "@{";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    out += '}';
+  }
+  text = std::move(out);
+}
+
 struct ObjectEntry {
   std::string key;
   bool flag = false;
@@ -112,6 +156,7 @@ class Generator {
     enterParagraph(0);
     if (checking_) checks_.finish(out_.problems);
     out_.text = text_.take();
+    escapeWindowsCharacters(out_.text);
     out_.paragraphNames = std::move(paragraphNames_);
     return std::move(out_);
   }
@@ -320,7 +365,12 @@ class Generator {
     }
 
     put(" with tagto ");
-    const std::size_t hash = rest.find('#');
+    // The target ends where the condition begins: at the first "~" of the story line,
+    // which line mode turned into "#". A "#" the author wrote in a paragraph name stays
+    // part of the target (line mode keeps the length, so the positions are the same).
+    const std::size_t restBegin = std::min(marker + 1, entry.size());
+    const std::size_t tilde = storyLine.find('~', restBegin);
+    const std::size_t hash = tilde == std::string_view::npos ? std::string_view::npos : tilde - restBegin;
     const std::string_view target = rest.substr(0, hash);
     targets_.add(text_.putIdentifier(target));
     line(",");
@@ -359,13 +409,17 @@ class Generator {
   }
 
   // The condition list of an option: items between "#", "@" in front for a negative one.
+  // An empty item ("~~" in the story line) names no object and is never met; having no
+  // sign of its own, it goes with the negative ones when all the others are negative,
+  // so that the game still knows the whole order of such an option's conditions.
   void readConditions(std::string_view list) {
+    const bool emptyIsNegative = onlyNegativeItems(list);
     std::size_t begin = 0;
     for (;;) {
       const std::size_t end = list.find('#', begin);
       std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-      const bool negated = !item.empty() && item[0] == '@';
-      if (negated) item.remove_prefix(1);
+      const bool negated = item.empty() ? emptyIsNegative : item[0] == '@';
+      if (!item.empty() && item[0] == '@') item.remove_prefix(1);
       key_.clear();
       appendFNConvOpt(key_, item);
       std::string& conditions = negated ? negative_ : positive_;
@@ -374,6 +428,21 @@ class Generator {
       conditions += "___obj";
       noteCondition(key_, item);
       if (end == std::string_view::npos) break;
+      begin = end + 1;
+    }
+  }
+
+  // Whether every item of the condition list that is not empty is negative, and one is.
+  static bool onlyNegativeItems(std::string_view list) {
+    bool negative = false;
+    std::size_t begin = 0;
+    for (;;) {
+      const std::size_t end = list.find('#', begin);
+      if (end != begin && begin < list.size()) {
+        if (list[begin] != '@') return false;
+        negative = true;
+      }
+      if (end == std::string_view::npos) return negative;
       begin = end + 1;
     }
   }

@@ -160,6 +160,21 @@ TEST_P(Transcripts, DfrotzShowsThePagesPagelotShows) {
   EXPECT_EQ(zgame, pagelotTranscript(prun)) << c.about;
 }
 
+// An option mixing positive and negative conditions, one of them on an object that no
+// pick-up or drop line names, is hidden: the include file does not keep which of them
+// came last. With every object known, each condition must hold.
+TEST_F(RealTools, MixedConditionsOnAnUnknownObjectHideTheOption) {
+  const std::string z5 =
+      build(work.write("mixed.adv", {"#startHall", "* Hall", "   Hall.", ">LAMP", "<ROPE", "+Ghost+End~@GHOST~LAMP",
+                                     "+Known+End~LAMP~@ROPE", "+Not met+End~@LAMP~ROPE", "* End", "   The end.",
+                                     "#win", "#endm"}));
+  if (!executable(kDfrotz)) GTEST_SKIP() << "dfrotz is not installed";
+  const std::string input = work.writeBytes("in.txt", "b\na\n");
+  const RunResult run = runWithInput({kDfrotz, "-m", "-q", "-w", "255", work.path() + "/" + z5}, input);
+  EXPECT_EQ(zmachineTranscript(run), "Hall. A) Known That's not an available option. The end. Press any key to exit.")
+      << run.output;
+}
+
 // The commands pagelot's dialogs carry out are the Z-machine's own here: SAVE and
 // RESTORE through the interpreter's file prompt, RESTART and QUIT after the question.
 TEST_F(RealTools, SaveRestoreRestartAndQuitInTheZMachineGame) {
@@ -187,13 +202,29 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"Sample", "the sample story's walkthrough", "lighthouse.adv", "lighthouse.walkthrough",
                  "the highest praise there is."},
         PlayCase{"Rules", "the rules story", "", kRulesInput, "The end.", kRulesStory},
-        // GHOST is in no pick-up or drop line: conditions on it decide nothing, the
-        // known ones after it do.
-        PlayCase{"UnknownConditions", "conditions mixing an unknown object with known ones", "", "c\nd\n",
+        // GHOST is in no pick-up or drop line: a condition on it is unmet, so a known
+        // condition after it decides, and the option is hidden when it comes last. "@"
+        // and the name of an object not carried is what pagelot's table holds for it.
+        PlayCase{"UnknownConditions", "conditions of one sign naming an unknown object", "",
+                 "@rope\n@lamp\n@ghost\nb\nc\n",
                  "The end.",
                  {"#startHall", "* Hall", "   Hall.", ">LAMP", "<ROPE", "+One+Hall~GHOST~LAMP",
-                  "+Two+Hall~@GHOST~@ROPE", "+Three+Hall~GHOST", "+Four+Hall~@GHOST~LAMP", "+Five+Hall~GHOST~ROPE",
-                  "+Six+End~@GHOST", "+Seven+End", "* End", "   The end.", "#win", "#endc"}},
+                  "+Two+Hall~@GHOST~@ROPE", "+Three+Hall~GHOST", "+Five+Hall~GHOST~ROPE", "+Six+End~@GHOST",
+                  "+Eight+End~LAMP~GHOST", "+Nine+End~@ROPE~@ghost", "+Seven+End", "* End", "   The end.", "#win",
+                  "#endc"}},
+        // Typed names of links: a flag the story moves, a flag it never moves, a name the
+        // Z-machine's dictionary keeps whole ("lanterns" is not "lantern"), and one it cuts
+        // to nine letters (typed in full: a longer word beginning with them is taken too).
+        PlayCase{"LinkNames", "links to flags and to long names", "",
+                 "-seen\na\n-ghost\na\nlanterns\nlantern\na\ncandlestick\n", "Candle used.",
+                 {"#startHall", "* Hall", "   Hall.", ">-SEEN", "+Stay+Hall", ":-SEEN:Flag", ":-ghost:Ghost",
+                  ":LANTERN:Lantern", ":CANDLESTICK:Candle", "* Flag", "   Flag used.", "+Back+Hall", "* Ghost",
+                  "   Ghost used.", "+Back+Hall", "* Lantern", "   Lantern used.", "+Back+Hall", "* Candle",
+                  "   Candle used.", "#win", "#endn"}},
+        // Windows-1252 letters and signs, those ISO 8859-1 lacks among them.
+        PlayCase{"WindowsText", "text in Windows-1252", "", "a\n", "The end\u2026",
+                 {"#startHall", "* Hall", "   Caf\xe9 \x93quoted\x94 it\x92s \x80 5 \x97 \xfc" "ber.",
+                  "+Go \x93on\x94+End", "* End", "   The end\x85", "#win", "#endw"}},
         PlayCase{"DivertLoop", "paragraphs that divert to each other", "", "a\nz\nlook\n", "",
                  {"#startHall", "* Hall", "   Hall.", "+Loop+B", "* B", "   At B.", "#divC", "* C", "   At C.",
                   "#divB", "#endl"}},
