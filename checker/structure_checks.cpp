@@ -172,6 +172,14 @@ struct Checker {
         }
       }
     }
+    // A "*" line that is no record header ends the record in pagelot; the compiled game
+    // ends a paragraph only at the next header and reads on.
+    if (const std::string_view endLine = story.piece(rec.end); adv::firstChar(endLine) == '*' && !adv::isRecordHeader(endLine)) {
+      add(rec.end, Severity::Note,
+          "a line beginning with \"*\" ends paragraph " + quoted(rec.name) +
+              " here in pagelot; the compiled game reads on to the next record",
+          "zmachine", rec.name);
+    }
     const std::string who = "paragraph " + quoted(rec.name);
     if (texts > pagelot::kMaxTextLines) {
       add(rec.header, Severity::Warning,

@@ -111,6 +111,10 @@ const FixtureCase kFixtures[] = {
      {"s.adv:4: note: a line of paragraph \"Hall\" tests \"LAMP\" before the record picks it up or drops it; the "
       "compiled game moves objects first [zmachine]"}},
     {"zmachine",
+     {"#startHall", "* Hall", "   Hall.", "+Win+End", "*stars*", "+Lost+End", "* End", "   End.", "#win", "#endt"},
+     {"s.adv:5: note: a line beginning with \"*\" ends paragraph \"Hall\" here in pagelot; the compiled game reads on "
+      "to the next record [zmachine]"}},
+    {"zmachine",
      {"#startHall", "* Hall", "   Hall.", ">ROPE", "+Win+End", "+Go+End~ROPE~@GHOST", "* End", "   End.", "#win",
       "#endt"},
      {"s.adv:6: note: option \"Go\" mixes conditions on carried and not carried objects with an unknown object; the "
