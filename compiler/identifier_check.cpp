@@ -1,9 +1,13 @@
-// Finds the names in a generated include file that Inform will not accept.
+// Finds the names of a story that Inform will not accept in the generated include file.
 #include "identifier_check.h"
 
+#include <algorithm>
 #include <array>
-#include <string_view>
+#include <set>
+#include <utility>
 
+#include "name_table.h"
+#include "story_lines.h"
 #include "text_convert.h"
 
 namespace compiler {
@@ -22,96 +26,268 @@ const std::array<std::string_view, 47> kReserved = {
     "poscond", "negcond", "obj", "label", "wintag", "dietag", "rettag", "divtag", "story",
     "___startparagraph"};
 
+constexpr std::size_t kLongestReserved = 17;
+
 bool isLetterDigitOrUnderscore(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+char lowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-}  // namespace
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-bool isReservedInformName(const std::string& identifier) {
-  const std::string folded = FNlowercase(identifier);
-  for (std::string_view word : kReserved) {
-    if (folded == word) return true;
-  }
-  return false;
+std::string_view from(std::string_view line, std::size_t pos) { return line.substr(std::min(pos, line.size())); }
+
+char first(std::string_view line) { return line.empty() ? '\0' : line[0]; }
+
+// The generator's record boundaries: a header ("* ") or the end line ("#end").
+bool endsRecord(std::string_view line) {
+  const char c = first(line);
+  return (c == '*' && adv::isRecordHeader(line)) || (c == '#' && adv::isEndLine(line));
 }
 
-void IdentifierChecks::add(const std::string& what, const std::string& name,
-                           const std::string& paragraph, const std::string& reason) {
-  if (!seen_.insert({what, name}).second) return;
-  found_.push_back({what, name, paragraph, reason});
-}
+constexpr std::string_view kObjectSuffix = "___obj";
 
-void IdentifierChecks::checkShape(const std::string& id, const std::string& what,
-                                  const std::string& name, const std::string& paragraph) {
-  const bool isObject = id.size() >= 6 && id.compare(id.size() - 6, 6, "___obj") == 0;
-  const std::size_t own = isObject ? id.size() - 6 : id.size();
-  const std::size_t limit = isObject ? kMaxInformName - 6 : kMaxInformName;
-  if (own == 0) {
-    add(what, name, paragraph, "the name is empty");
-    return;
+// What Inform says of each identifier, dictionary word and string the include file
+// holds. Strings are made only for the names it refuses.
+class IdentifierChecks {
+ public:
+  // An identifier the file declares (a paragraph or an object).
+  void declare(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
+    checkShape(id, what, name, paragraph);
+    folded_.clear();
+    for (const char c : id) folded_ += lowerChar(c);
+    if (const std::uint32_t at = declaredFolded_.position(folded_); at != 0) {
+      if (declaredIds_[at - 1] != id) {
+        add(what, name, paragraph,
+            "Inform does not tell capitals from small letters, so it clashes with " + quoted(declaredNames_[at - 1]));
+      }
+      return;
+    }
+    declaredFolded_.add(folded_);
+    declaredIds_.emplace_back(id);
+    declaredNames_.emplace_back(name);
   }
-  for (char c : id) {
-    if (!isLetterDigitOrUnderscore(static_cast<unsigned char>(c))) {
+  // An identifier the file refers to.
+  void reference(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
+    checkShape(id, what, name, paragraph);
+  }
+  // The dictionary word of a link whose object no pick-up or drop line names.
+  void word(std::string_view key, std::string_view name, std::string_view paragraph) {
+    if (key.empty()) {
+      add("link object", name, paragraph, "the name is empty");
+    } else if (key.find('\'') != std::string_view::npos) {
+      add("link object", name, paragraph, "it holds an apostrophe, which ends an Inform dictionary word");
+    }
+  }
+  void title(std::string_view title) {
+    for (const char c : title) {
+      if (c == '"' || c == '~' || c == '@' || c == '\\' || c == '^') {
+        add("game title", title, "", "it holds a character Inform reads specially in a string (\" ~ @ \\ ^)");
+        return;
+      }
+    }
+  }
+  // A line beginning with "#" whose word is none of win, die, ret and div.
+  void flag(std::string_view line, std::string_view paragraph) {
+    add("flag line", line, paragraph, "a flag line reads \"#win\", \"#die\", \"#ret\" or \"#div\" and a paragraph name");
+  }
+  // A name the file refers to that no paragraph of the story declares.
+  void missing(std::string_view what, std::string_view name) {
+    add(what, name, "", "no paragraph of the story has this name");
+  }
+  std::vector<NameProblem> take() { return std::move(found_); }
+
+ private:
+  std::vector<NameProblem> found_;
+  std::set<std::pair<std::string, std::string>> seen_;  // (what, name) already reported
+  NameTable declaredFolded_;                            // the declared identifiers in lower case
+  std::vector<std::string> declaredIds_, declaredNames_;  // of each, as declared
+  std::string folded_;
+
+  void add(std::string_view what, std::string_view name, std::string_view paragraph, std::string reason) {
+    if (!seen_.insert({std::string(what), std::string(name)}).second) return;
+    found_.push_back({std::string(what), std::string(name), std::string(paragraph), std::move(reason)});
+  }
+
+  void checkShape(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
+    const bool isObject = id.size() >= kObjectSuffix.size() && id.substr(id.size() - kObjectSuffix.size()) == kObjectSuffix;
+    const std::size_t own = isObject ? id.size() - kObjectSuffix.size() : id.size();
+    const std::size_t limit = isObject ? kMaxInformName - kObjectSuffix.size() : kMaxInformName;
+    // An empty condition item becomes the object "___obj", which Inform takes; an empty
+    // object or paragraph name leaves Inform an empty word or no name at all.
+    if (own == 0 && what != "condition") {
+      add(what, name, paragraph, "the name is empty");
+      return;
+    }
+    if (!std::all_of(id.begin(), id.end(), [](char c) { return isLetterDigitOrUnderscore(static_cast<unsigned char>(c)); })) {
       add(what, name, paragraph,
           "it holds a blank, punctuation or an accented letter; Inform accepts only letters, digits and \"_\" here");
       return;
     }
-  }
-  if (id[0] >= '0' && id[0] <= '9') {
-    add(what, name, paragraph, "it begins with a digit; Inform names must begin with a letter");
-    return;
-  }
-  if (own > limit) {
-    add(what, name, paragraph, "it is longer than Inform allows: at most " + std::to_string(limit) + " characters");
-    return;
-  }
-  if (!isObject && isReservedInformName(id)) {
-    add(what, name, paragraph, "Inform or the kit's game uses this word itself; choose another name");
-  }
-}
-
-void IdentifierChecks::declare(const std::string& id, const std::string& what, const std::string& name,
-                               const std::string& paragraph) {
-  checkShape(id, what, name, paragraph);
-  const std::string folded = FNlowercase(id);
-  auto [it, inserted] = declaredFolded_.emplace(folded, std::make_pair(id, name));
-  if (!inserted && it->second.first != id) {
-    add(what, name, paragraph,
-        "Inform does not tell capitals from small letters, so it clashes with " + quoted(it->second.second));
-  }
-}
-
-void IdentifierChecks::reference(const std::string& id, const std::string& what, const std::string& name,
-                                 const std::string& paragraph) {
-  checkShape(id, what, name, paragraph);
-}
-
-void IdentifierChecks::word(const std::string& key, const std::string& name, const std::string& paragraph) {
-  if (key.find('\'') != std::string::npos) {
-    add("link object", name, paragraph, "it holds an apostrophe, which ends an Inform dictionary word");
-  }
-}
-
-void IdentifierChecks::title(const std::string& title) {
-  for (char c : title) {
-    if (c == '"' || c == '~' || c == '@' || c == '\\' || c == '^') {
-      add("game title", title, "", "it holds a character Inform reads specially in a string (\" ~ @ \\ ^)");
+    if (id[0] >= '0' && id[0] <= '9') {
+      add(what, name, paragraph, "it begins with a digit; Inform names must begin with a letter");
       return;
     }
+    if (own > limit) {
+      add(what, name, paragraph, "it is longer than Inform allows: at most " + std::to_string(limit) + " characters");
+      return;
+    }
+    if (!isObject && isReservedInformName(id)) {
+      add(what, name, paragraph, "Inform or the kit's game uses this word itself; choose another name");
+    }
   }
+};
+
+// The generator's walk through the story (see inform_source.cpp), keeping only what
+// becomes a name: the same records, in the same order, with the same conversions.
+class NameWalk {
+ public:
+  explicit NameWalk(const std::vector<std::string_view>& story) : story_(story) {}
+
+  std::vector<NameProblem> run() {
+    if (story_.empty()) return {};
+    collectObjects();
+    walkParagraphs();
+    return checks_.take();
+  }
+
+ private:
+  const std::vector<std::string_view>& story_;
+  IdentifierChecks checks_;
+  NameTable objectKeys_, paragraphSet_, conditionKeys_;
+  // Targets not declared as paragraphs when met, in the order first met: the stubs are
+  // those of them that no paragraph declares by the end.
+  NameTable undeclaredTargets_;
+  std::string id_, key_, entry_;
+  std::vector<std::size_t> options_;
+
+  void collectObjects() {
+    for (const std::string_view storyLine : story_) {
+      const char kind = first(storyLine);
+      if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
+      key_.clear();
+      appendFNConvOpt(key_, from(storyLine, 1));
+      objectKeys_.add(key_);
+    }
+  }
+
+  // The identifier of the object of a key, into id_.
+  void objectId(std::string_view key) {
+    id_ = Fnco(key);
+    id_ += kObjectSuffix;
+  }
+
+  void target(std::string_view id) {
+    if (!paragraphSet_.contains(id)) undeclaredTargets_.add(id);
+  }
+
+  void walkParagraphs() {
+    const std::size_t n = story_.size();
+    const std::string_view start = from(story_[0], 6);
+    id_.clear();
+    appendFNConvertPara(id_, start);
+    checks_.reference(id_, "starting paragraph", adv::startParagraph(story_[0]), "");
+    std::size_t i = 1;
+    for (;;) {
+      while (i < n && !endsRecord(story_[i])) ++i;
+      if (i >= n) return trailer(std::string_view());
+      if (adv::isEndLine(story_[i])) return trailer(story_[i]);
+      const std::string_view name = from(story_[i], 2);
+      ++i;
+      id_.clear();
+      appendFNConvertPara(id_, name);
+      if (!paragraphSet_.add(id_)) continue;  // the generator skips it as well
+      checks_.declare(id_, "paragraph", name, name);
+      i = walkParagraph(name, i);
+    }
+  }
+
+  std::size_t walkParagraph(std::string_view paragraph, std::size_t i) {
+    options_.clear();
+    for (; i < story_.size(); ++i) {
+      const std::string_view storyLine = story_[i];
+      if (endsRecord(storyLine)) break;
+      const char kind = first(storyLine);
+      if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
+        key_.clear();
+        appendFNConvOpt(key_, from(storyLine, 1));
+        objectId(key_);
+        checks_.reference(id_, "object", from(storyLine, 1), paragraph);
+      } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
+        options_.push_back(i);
+      } else if (kind == '#') {
+        if (adv::flagWord(storyLine) == adv::FlagWord::None) checks_.flag(storyLine, paragraph);
+        if (storyLine.size() > 4) {
+          const std::string_view divert = from(storyLine, 4);
+          id_.clear();
+          appendFNConvertPara(id_, divert);
+          target(id_);
+          checks_.reference(id_, "divert target", divert, paragraph);
+        }
+      }
+    }
+    // The generator writes the options after the paragraph's other lines.
+    for (const std::size_t option : options_) walkOption(story_[option], paragraph);
+    return i;
+  }
+
+  void walkOption(std::string_view storyLine, std::string_view paragraph) {
+    const OptionLineParts parts = splitOptionLine(storyLine, entry_);
+    if (parts.entry[0] == adv::kLinkMark) {
+      key_.clear();
+      appendFNConvOpt(key_, parts.wording);
+      if (!objectKeys_.contains(key_)) checks_.word(key_, parts.wording, paragraph);
+    }
+    id_.clear();
+    appendFNConvertPara(id_, parts.target);
+    target(id_);
+    checks_.reference(id_, "option target", parts.target, paragraph);
+    if (!parts.hasConditions) return;
+    forEachConditionItem(parts.conditions, [&](std::string_view item, bool) {
+      key_.clear();
+      appendFNConvOpt(key_, item);
+      conditionKeys_.add(key_);
+      objectId(key_);
+      checks_.reference(id_, "condition", item, paragraph);
+    });
+  }
+
+  void trailer(std::string_view endLine) {
+    checks_.title(from(endLine, 4));
+    for (const std::string& stub : undeclaredTargets_.names()) {
+      if (!paragraphSet_.contains(stub)) checks_.declare(stub, "paragraph", stub, "");
+    }
+    id_.clear();
+    appendFNConvertPara(id_, from(story_[0], 6));
+    if (!paragraphSet_.contains(id_) && !undeclaredTargets_.contains(id_)) {
+      checks_.missing("starting paragraph", from(story_[0], 6));
+    }
+    for (const std::string& key : objectKeys_.names()) {
+      objectId(key);
+      checks_.declare(id_, "object", key, "");
+    }
+    // An object only a condition names is declared after the others, as a flag.
+    for (const std::string& key : conditionKeys_.names()) {
+      if (objectKeys_.contains(key)) continue;
+      objectId(key);
+      checks_.declare(id_, "condition", key, "");
+    }
+  }
+};
+
+}  // namespace
+
+bool isReservedInformName(std::string_view identifier) {
+  if (identifier.size() > kLongestReserved) return false;
+  char folded[kLongestReserved];
+  for (std::size_t i = 0; i < identifier.size(); ++i) folded[i] = lowerChar(identifier[i]);
+  const std::string_view word(folded, identifier.size());
+  return std::find(kReserved.begin(), kReserved.end(), word) != kReserved.end();
 }
 
-void IdentifierChecks::flag(const std::string& line, const std::string& paragraph) {
-  add("flag line", line, paragraph, "a flag line reads \"#win\", \"#die\", \"#ret\" or \"#div\" and a paragraph name");
+std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& storyLines) {
+  return NameWalk(storyLines).run();
 }
-
-void IdentifierChecks::missing(const std::string& what, const std::string& name) {
-  add(what, name, "", "no paragraph of the story has this name");
-}
-
-void IdentifierChecks::finish(std::vector<NameProblem>& problems) { problems = std::move(found_); }
 
 }  // namespace compiler

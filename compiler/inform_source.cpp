@@ -28,12 +28,6 @@ bool endsRecord(std::string_view line) {
   return (c == '*' && adv::isRecordHeader(line)) || (c == '#' && adv::isEndLine(line));
 }
 
-std::string convertPara(std::string_view text) {
-  std::string out;
-  appendFNConvertPara(out, text);
-  return out;
-}
-
 // The include file's text. The generator writes it in thousands of small pieces, so
 // each piece is copied through a cursor into room made ahead rather than appended.
 // The room is made a chunk at a time within the capacity reserved, so that no page is
@@ -147,14 +141,13 @@ std::size_t expectedSize(const std::vector<std::string_view>& story) {
 // the story's lines, which outlive the run.
 class Generator {
  public:
-  Generator(const std::vector<std::string_view>& story, bool checking)
-      : story_(story), checking_(checking), text_(expectedSize(story)) {}
+  explicit Generator(const std::vector<std::string_view>& story)
+      : story_(story), text_(expectedSize(story)) {}
 
   GeneratedInclude run() {
     collectObjects();
     writeParagraphs();
     enterParagraph(0);
-    if (checking_) checks_.finish(out_.problems);
     out_.text = text_.take();
     escapeWindowsCharacters(out_.text);
     out_.paragraphNames = std::move(paragraphNames_);
@@ -163,7 +156,6 @@ class Generator {
 
  private:
   const std::vector<std::string_view>& story_;
-  const bool checking_;
   IncludeText text_;
   GeneratedInclude out_;
   std::vector<ObjectEntry> objects_;
@@ -175,11 +167,9 @@ class Generator {
   // go through every option again.
   NameTable targets_;
   NameTable conditionKeys_;
-  std::string_view currentParagraph_;
   std::vector<std::string> paragraphNames_{std::string()};  // index 0: no paragraph
   std::uint32_t currentIndex_ = 0;
   std::size_t lineCount_ = 0;  // lines written
-  IdentifierChecks checks_;
   // Scratch buffers reused from line to line, so the hot path allocates nothing.
   std::string id_, pickups_, drops_, tag_, entry_, key_, linkKey_, positive_, negative_;
   std::vector<std::size_t> options_, textLines_;
@@ -202,7 +192,6 @@ class Generator {
     text_.put(content);
     endLine();
   }
-  std::string current() const { return std::string(currentParagraph_); }
 
   void collectObjects() {
     for (const std::string_view storyLine : story_) {
@@ -222,7 +211,6 @@ class Generator {
     const std::size_t n = story_.size();
     if (n == 0) return trailer(std::string_view());
     const std::string_view start = from(story_[0], 6);
-    if (checking_) checks_.reference(convertPara(start), "starting paragraph", adv::startParagraph(story_[0]), "");
     put("Constant ___STARTPARAGRAPH = ");
     text_.putIdentifier(start);
     line(";");
@@ -236,10 +224,8 @@ class Generator {
       id_.clear();
       appendFNConvertPara(id_, name);
       if (!paragraphSet_.add(id_)) continue;  // same identifier as an earlier paragraph
-      currentParagraph_ = name;
       paragraphNames_.emplace_back(name);
       enterParagraph(static_cast<std::uint32_t>(paragraphNames_.size() - 1));
-      if (checking_) checks_.declare(id_, "paragraph", current(), current());
       i = writeParagraph(id_, i);
     }
   }
@@ -267,9 +253,6 @@ class Generator {
         std::string& list = kind == adv::kDropMark ? drops_ : pickups_;
         list += Fnco(key_);
         list += "___obj ";
-        if (checking_) {
-          checks_.reference(std::string(Fnco(key_)) + "___obj", "object", std::string(from(storyLine, 1)), current());
-        }
       } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
         options_.push_back(i);
       } else if (kind == '#') {
@@ -320,7 +303,6 @@ class Generator {
     tag_ = "tag ";
     tag_.append(from(storyLine, 1).substr(0, 3));
     tag_ += "TAG";
-    if (checking_ && adv::flagWord(storyLine) == adv::FlagWord::None) checks_.flag(std::string(storyLine), current());
     if (storyLine.size() > 4) {
       const std::string_view target = from(storyLine, 4);
       tag_ += ", tagto ";
@@ -328,27 +310,16 @@ class Generator {
       appendFNConvertPara(tag_, target);
       const std::string_view id = std::string_view(tag_).substr(begin);
       targets_.add(id);
-      if (checking_) checks_.reference(std::string(id), "divert target", std::string(target), current());
     }
   }
 
   void writeOption(std::string_view storyLine) {
-    // The line after FNreplace in line mode (which keeps the length); most lines hold
-    // nothing it changes and are taken as they are.
-    std::string_view entry = storyLine;
-    if (changedByFNreplace(storyLine, true)) {
-      entry_.resize(storyLine.size());
-      writeFNreplace(entry_.data(), storyLine, true);
-      entry = entry_;
-    }
-    const char h = entry[0];
+    const OptionLineParts parts = splitOptionLine(storyLine, entry_);
+    const char h = parts.entry[0];
+    const std::string_view wording = parts.wording;
     ++out_.objectCount;
     line("OptObject -> ");
     if (h == adv::kLinkMark) put("has objtype ");
-    std::size_t marker = entry.find(h, 1);
-    if (marker == std::string_view::npos) marker = entry.size();
-    const std::string_view wording = entry.substr(1, marker - 1);
-    const std::string_view rest = from(entry, marker + 1);
 
     // The closing line is written last; an unknown link object also ends this line.
     enum class Closing { Wording, KnownObject, UnknownObject } closing = Closing::Wording;
@@ -360,25 +331,16 @@ class Generator {
       } else {
         closing = Closing::UnknownObject;
         line("flagtype");
-        if (checking_) checks_.word(linkKey_, std::string(wording), current());
       }
     }
 
     put(" with tagto ");
-    // The target ends where the condition begins: at the first "~" of the story line,
-    // which line mode turned into "#". A "#" the author wrote in a paragraph name stays
-    // part of the target (line mode keeps the length, so the positions are the same).
-    const std::size_t restBegin = std::min(marker + 1, entry.size());
-    const std::size_t tilde = storyLine.find('~', restBegin);
-    const std::size_t hash = tilde == std::string_view::npos ? std::string_view::npos : tilde - restBegin;
-    const std::string_view target = rest.substr(0, hash);
-    targets_.add(text_.putIdentifier(target));
+    targets_.add(text_.putIdentifier(parts.target));
     line(",");
-    if (checking_) checks_.reference(convertPara(target), "option target", std::string(target), current());
 
     positive_.clear();
     negative_.clear();
-    if (hash != std::string_view::npos) readConditions(rest.substr(hash + 1));
+    if (parts.hasConditions) readConditions(parts.conditions);
     if (!positive_.empty()) {
       put("poscond");
       put(positive_);
@@ -409,58 +371,25 @@ class Generator {
   }
 
   // The condition list of an option: items between "#", "@" in front for a negative one.
-  // An empty item ("~~" in the story line) names no object and is never met; having no
-  // sign of its own, it goes with the negative ones when all the others are negative,
-  // so that the game still knows the whole order of such an option's conditions.
   void readConditions(std::string_view list) {
-    const bool emptyIsNegative = onlyNegativeItems(list);
-    std::size_t begin = 0;
-    for (;;) {
-      const std::size_t end = list.find('#', begin);
-      std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-      const bool negated = item.empty() ? emptyIsNegative : item[0] == '@';
-      if (!item.empty() && item[0] == '@') item.remove_prefix(1);
+    forEachConditionItem(list, [&](std::string_view item, bool negated) {
       key_.clear();
       appendFNConvOpt(key_, item);
       std::string& conditions = negated ? negative_ : positive_;
       conditions += ' ';
       conditions += Fnco(key_);
       conditions += "___obj";
-      noteCondition(key_, item);
-      if (end == std::string_view::npos) break;
-      begin = end + 1;
-    }
-  }
-
-  // Whether every item of the condition list that is not empty is negative, and one is.
-  static bool onlyNegativeItems(std::string_view list) {
-    bool negative = false;
-    std::size_t begin = 0;
-    for (;;) {
-      const std::size_t end = list.find('#', begin);
-      if (end != begin && begin < list.size()) {
-        if (list[begin] != '@') return false;
-        negative = true;
-      }
-      if (end == std::string_view::npos) return negative;
-      begin = end + 1;
-    }
-  }
-
-  void noteCondition(const std::string& key, std::string_view original) {
-    if (checking_) checks_.reference(std::string(Fnco(key)) + "___obj", "condition", std::string(original), current());
-    conditionKeys_.add(key);
+      conditionKeys_.add(key_);
+    });
   }
 
   void trailer(std::string_view endLine) {
-    currentParagraph_ = std::string_view();
     enterParagraph(0);
     const std::string_view title = from(endLine, 4);
     if (!title.empty()) {
       put("Constant STORY = \"");
       put(title);
       line("\";");
-      if (checking_) checks_.title(std::string(title));
     }
     // A target that names no paragraph gets a stub that only returns.
     for (const std::string& target : targets_.names()) {
@@ -468,13 +397,6 @@ class Generator {
       put("ParaObject ");
       put(target);
       line(" with tag retTAG;");
-      if (checking_) checks_.declare(std::string(target), "paragraph", std::string(target), "");
-    }
-    if (checking_ && !story_.empty()) {
-      const std::string start = convertPara(from(story_[0], 6));
-      if (!paragraphSet_.contains(start) && !targets_.contains(start)) {
-        checks_.missing("starting paragraph", std::string(from(story_[0], 6)));
-      }
     }
     std::vector<std::string> block;
     for (const ObjectEntry& object : objects_) {
@@ -488,7 +410,6 @@ class Generator {
         writename(object.key, block);
         for (const std::string& nameLine : block) line(nameLine);
       }
-      if (checking_) checks_.declare(std::string(Fnco(object.key)) + "___obj", "object", object.key, "");
     }
     // A condition may name an object that no pick-up or drop line names; it is declared
     // after the objects as a flag, so Inform knows it and the game never counts it carried.
@@ -498,12 +419,51 @@ class Generator {
       put(Fnco(key));
       line("___obj");
       line("has flagtype;");
-      if (checking_) checks_.declare(std::string(Fnco(key)) + "___obj", "condition", key, "");
     }
   }
 };
 
 }  // namespace
+
+OptionLineParts splitOptionLine(std::string_view storyLine, std::string& scratch) {
+  OptionLineParts parts;
+  // Most lines hold nothing FNreplace changes and are taken as they are.
+  parts.entry = storyLine;
+  if (changedByFNreplace(storyLine, true)) {
+    scratch.resize(storyLine.size());
+    writeFNreplace(scratch.data(), storyLine, true);
+    parts.entry = scratch;
+  }
+  const std::string_view entry = parts.entry;
+  std::size_t marker = entry.find(entry[0], 1);
+  if (marker == std::string_view::npos) marker = entry.size();
+  parts.wording = entry.substr(1, marker - 1);
+  const std::string_view rest = from(entry, marker + 1);
+  // The target ends where the condition begins: at the first "~" of the story line,
+  // which line mode turned into "#". A "#" the author wrote in a paragraph name stays
+  // part of the target (line mode keeps the length, so the positions are the same).
+  const std::size_t restBegin = std::min(marker + 1, entry.size());
+  const std::size_t tilde = storyLine.find('~', restBegin);
+  const std::size_t hash = tilde == std::string_view::npos ? std::string_view::npos : tilde - restBegin;
+  parts.target = rest.substr(0, hash);
+  parts.hasConditions = hash != std::string_view::npos;
+  if (parts.hasConditions) parts.conditions = rest.substr(hash + 1);
+  return parts;
+}
+
+bool onlyNegativeConditionItems(std::string_view list) {
+  bool negative = false;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = list.find('#', begin);
+    if (end != begin && begin < list.size()) {
+      if (list[begin] != '@') return false;
+      negative = true;
+    }
+    if (end == std::string_view::npos) return negative;
+    begin = end + 1;
+  }
+}
 
 std::vector<std::string> GeneratedInclude::lines() const {
   std::vector<std::string> out;
@@ -518,7 +478,9 @@ std::vector<std::string> GeneratedInclude::lines() const {
 }
 
 GeneratedInclude generateInclude(const std::vector<std::string_view>& storyLines, bool checkNames) {
-  return Generator(storyLines, checkNames).run();
+  GeneratedInclude include = Generator(storyLines).run();
+  if (checkNames) include.problems = findNameProblems(storyLines);
+  return include;
 }
 
 GeneratedInclude generateInclude(const std::vector<std::string>& storyLines, bool checkNames) {

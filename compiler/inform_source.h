@@ -36,6 +36,43 @@ struct GeneratedInclude {
 GeneratedInclude generateInclude(const std::vector<std::string>& storyLines, bool checkNames = false);
 GeneratedInclude generateInclude(const std::vector<std::string_view>& storyLines, bool checkNames = false);
 
+// An option or link line as the include file takes it apart, after FNreplace in line
+// mode (which keeps the length: "~" becomes "#", a double quote "~"). The wording lies
+// between the line's mark and its second occurrence; the target runs to the first "~"
+// of the story line; the conditions follow it, items between "#".
+struct OptionLineParts {
+  std::string_view entry;  // the converted line
+  std::string_view wording;
+  std::string_view target;
+  std::string_view conditions;
+  bool hasConditions = false;
+};
+// scratch holds the converted line when FNreplace changes it.
+OptionLineParts splitOptionLine(std::string_view storyLine, std::string& scratch);
+
+// Whether every item of a condition list that is not empty is negative ("@" first), and
+// one is. An empty item ("~~" in the story line) names no object; having no sign of its
+// own, it is filed with the negative ones then, so that the game still knows the whole
+// order of such an option's conditions, and with the positive ones otherwise.
+bool onlyNegativeConditionItems(std::string_view list);
+
+// Calls f(item, negated) for each item of a condition list in order, the item without
+// its "@", negated as the include file files it.
+template <typename F>
+void forEachConditionItem(std::string_view list, F f) {
+  const bool emptyIsNegative = onlyNegativeConditionItems(list);
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = list.find('#', begin);
+    std::string_view item = list.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    const bool negated = item.empty() ? emptyIsNegative : item[0] == '@';
+    if (!item.empty() && item[0] == '@') item.remove_prefix(1);
+    f(item, negated);
+    if (end == std::string_view::npos) return;
+    begin = end + 1;
+  }
+}
+
 // The lines of a story file's bytes, as the kit's line files read them: a line ends at
 // LF, and a CR just before that LF belongs to the line end.
 std::vector<std::string_view> splitStoryLines(std::string_view bytes);

@@ -17,6 +17,11 @@ class NameTable {
  public:
   bool contains(std::string_view name) const { return !slots_.empty() && slots_[slotOf(name, hashOf(name))] != 0; }
 
+  // 1 + the index of name in names(), or 0 when it is not there.
+  std::uint32_t position(std::string_view name) const {
+    return slots_.empty() ? 0 : slots_[slotOf(name, hashOf(name))];
+  }
+
   // Adds name unless it is there; true when it was added.
   bool add(std::string_view name) {
     if (2 * (names_.size() + 1) > slots_.size()) grow();

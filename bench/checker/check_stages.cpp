@@ -1,13 +1,14 @@
 // check_stages: times the checker's stages on one story, in-process: loading it as
 // pagelot reads it, the structural findings, the Inform name checks, and exploration
 // with the default budget. Prints the median of RUNS runs (default 5) of each stage in
-// milliseconds, and the states explored.
+// milliseconds, and the states explored (--no-explore leaves exploration out).
 //
-//   check_stages STORY [RUNS]
+//   check_stages STORY [RUNS] [--no-explore]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "exploration.h"
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     structure.push_back(millis([&] { structuralFindings(story, findings); }));
     names.push_back(millis([&] { informNameFindings(story, findings); }));
   }
+  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\n", median(load), median(structure),
+              median(names));
+  if (argc > 3 && std::string(argv[3]) == "--no-explore") return 0;
   Exploration ex;
   const double exploring = millis([&] { ex = explore(story, ExploreOptions{}); });
-  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\nexplore %.1f ms (%zu states%s)\n", median(load),
-              median(structure), median(names), exploring, ex.states, ex.complete ? "" : ", budget reached");
+  std::printf("explore %.1f ms (%zu states%s)\n", exploring, ex.states, ex.complete ? "" : ", budget reached");
   return 0;
 }
