@@ -1,14 +1,18 @@
 // Findings read from the records alone, without playing.
 #include "structure_checks.h"
 
+#include <iterator>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "identifier_check.h"
 #include "inform_source.h"
 #include "play_state.h"
 #include "story_lines.h"
 #include "text_codec.h"
+#include "text_convert.h"
 
 namespace storycheck {
 
@@ -78,6 +82,28 @@ struct Checker {
   };
   std::vector<Tested> tested;
 
+  // The compiled game's objects, known to it by the pick-up and drop lines, by their
+  // include-file keys.
+  std::unordered_set<std::string> gameKeys;
+  std::string entry, key;
+
+  // Whether the compiled game hides this option line whatever is carried: its include
+  // file lists positive and negative conditions apart, so the game cannot tell which
+  // came last when one names an object it does not know. The signs and items are the
+  // include file's own (an empty item goes with the negative ones when all others are).
+  bool hiddenByTheGame(std::string_view line) {
+    const compiler::OptionLineParts parts = compiler::splitOptionLine(line, entry);
+    if (!parts.hasConditions || parts.conditions.find(adv::kNotCarriedMark) == std::string_view::npos) return false;
+    bool positive = false, negative = false, unknown = false;
+    compiler::forEachConditionItem(parts.conditions, [&](std::string_view item, bool negated) {
+      (negated ? negative : positive) = true;
+      key.clear();
+      compiler::appendFNConvOpt(key, item);
+      unknown = unknown || !gameKeys.count(key);
+    });
+    return positive && negative && unknown;
+  }
+
   void record(const Record& rec) {
     std::size_t texts = 0, options = 0, links = 0;
     moves.clear();
@@ -127,13 +153,9 @@ struct Checker {
           named.insert(std::move(object));
         }
         if (!v.hasConditions) continue;
-        bool positive = false, negative = false, unknown = false;
         eachCondition(v.conditions, [&](std::string_view c) {
-          const bool notCarried = !c.empty() && c.front() == adv::kNotCarriedMark;
-          (notCarried ? negative : positive) = true;
           std::string name = bareName(c);
           if (!known.count(name)) {
-            unknown = true;
             add(i, Severity::Warning,
                 what() + " has a condition on " + quoted(name) +
                     ", which no paragraph picks up or drops; the condition never holds",
@@ -142,7 +164,7 @@ struct Checker {
           tested.push_back(Tested{name, i});
           named.insert(std::move(name));
         });
-        if (positive && negative && unknown) {
+        if (hiddenByTheGame(p)) {
           add(i, Severity::Note,
               what() + " mixes conditions on carried and not carried objects with an unknown object; "
                        "the compiled game hides it",
@@ -203,7 +225,21 @@ struct Checker {
   }
 
   void run() {
-    for (const std::string& entry : story.objtable) known.insert(entry.substr(1));
+    for (const std::string& object : story.objtable) {
+      known.insert(object.substr(1));
+      key.clear();
+      compiler::appendFNConvOpt(key, std::string_view(object).substr(1));  // the key ignores capitals
+      gameKeys.insert(key);
+    }
+    // The table keeps pagelot's first 500 objects; the game knows them all.
+    for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
+      const std::string_view p = story.piece(i);
+      const char kind = adv::firstChar(p);
+      if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
+      key.clear();
+      compiler::appendFNConvOpt(key, p.substr(1));
+      gameKeys.insert(key);
+    }
     if (!story.hasRecord(story.startName)) {
       add(0, Severity::Error, "the starting paragraph " + quoted(story.startName) + " has no record", "missing", "");
     }
@@ -250,9 +286,7 @@ void structuralFindings(const StoryModel& story, std::vector<Finding>& findings)
 }
 
 void informNameFindings(const StoryModel& story, std::vector<Finding>& findings) {
-  const std::vector<std::string_view> lines = compiler::splitStoryLines(story.bytes);
-  const compiler::GeneratedInclude include = compiler::generateInclude(lines, true);
-  for (const compiler::NameProblem& problem : include.problems) {
+  for (const compiler::NameProblem& problem : compiler::findNameProblems(compiler::splitStoryLines(story.bytes))) {
     // A starting paragraph without a record is a "missing" finding already.
     if (problem.what == "starting paragraph" && !story.hasRecord(problem.name)) continue;
     std::uint32_t line = 1;
@@ -272,6 +306,14 @@ void informNameFindings(const StoryModel& story, std::vector<Finding>& findings)
     message += problem.what + " " + quoted(problem.name) + ": " + problem.reason;
     findings.push_back(Finding{line, Severity::Error, message, "inform-name", problem.paragraph});
   }
+}
+
+void findingsWithoutPlay(const StoryModel& story, std::vector<Finding>& findings) {
+  std::vector<Finding> names;
+  std::thread namesThread([&] { informNameFindings(story, names); });
+  structuralFindings(story, findings);
+  namesThread.join();
+  findings.insert(findings.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
 bool hasWinningParagraph(const StoryModel& story) {

@@ -83,9 +83,24 @@ const FixtureCase kFixtures[] = {
      {"#startHall", "* Hall", "   Hall.", "+1+End", "+2+End", "+3+End", "+4+End", "+5+End", "+6+End", "+7+End",
       "+8+End", "+9+End", "+10+End", "+11+End", "+12+End", "+13+End", "* End", "   End.", "#win", "#endt"},
      {"s.adv:2: warning: paragraph \"Hall\" has 13 options; the editor shows 12 [limits]"}},
+    // The object's pick-up line, its condition and its declaration each carry the name.
     {"inform-name",
      {"#startHall", "* Hall", "   Hall.", ">OLD-LAMP", "+Win+End~OLD-LAMP", "* End", "   End.", "#win", "#endt"},
+     {"s.adv:2: error: paragraph \"Hall\": object \"OLD-LAMP\": it holds a blank, punctuation or an accented letter; "
+      "Inform accepts only letters, digits and \"_\" here [inform-name]",
+      "s.adv:2: error: paragraph \"Hall\": condition \"OLD-LAMP\": it holds a blank, punctuation or an accented "
+      "letter; Inform accepts only letters, digits and \"_\" here [inform-name]",
+      "s.adv:4: error: object \"old-lamp\": it holds a blank, punctuation or an accented letter; Inform accepts only "
+      "letters, digits and \"_\" here [inform-name]"}},
+    // An empty condition item is the object "___obj" to Inform, which builds it; an empty
+    // link word is an empty dictionary word, which it refuses.
+    {"inform-name",
+     {"#startHall", "* Hall", "   Hall.", ">A", ">B", "+Go+End~@A~~@B", "+Win+End~A~~B", "* End", "   End.", "#win",
+      "#endt"},
      {}},
+    {"inform-name",
+     {"#startHall", "* Hall", "   Hall.", "+Win+End", "::End", "* End", "   End.", "#win", "#endt"},
+     {"s.adv:2: error: paragraph \"Hall\": link object \"\": the name is empty [inform-name]"}},
     {"unused-object",
      {"#startHall", "* Hall", "   Hall.", ">LAMP", "+Win+End", "* End", "   End.", "#win", "#endt"},
      {"s.adv:4: note: object \"LAMP\" is picked up, but no condition, link or drop names it [unused-object]"}},
@@ -119,6 +134,16 @@ const FixtureCase kFixtures[] = {
       "#endt"},
      {"s.adv:6: note: option \"Go\" mixes conditions on carried and not carried objects with an unknown object; the "
       "compiled game hides it [zmachine]"}},
+    // An empty item goes with the negative conditions when all the others are negative,
+    // so the game keeps their order; beside a positive one it is filed as positive.
+    {"zmachine",
+     {"#startHall", "* Hall", "   Hall.", ">A", "<B", "+Win+End~@A~~@B", "* End", "   End.", "#win", "#endt"},
+     {}},
+    {"zmachine",
+     {"#startHall", "* Hall", "   Hall.", ">A", "<B", "+Win+End", "+Go+End~A~~@B", "* End", "   End.", "#win",
+      "#endt"},
+     {"s.adv:7: note: option \"Go\" mixes conditions on carried and not carried objects with an unknown object; the "
+      "compiled game hides it [zmachine]"}},
 };
 
 class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
@@ -135,15 +160,7 @@ TEST_P(Fixtures, GiveExactlyTheExpectedFindingsOfTheirKind) {
     all += formatFinding("s.adv", f) + "\n";
     if (f.kind == c.kind) got.push_back(formatFinding("s.adv", f));
   }
-  if (std::string(c.kind) == "inform-name") {
-    // The object's declaration, its pick-up line and its condition each carry the name.
-    ASSERT_EQ(got.size(), 3u) << all;
-    EXPECT_EQ(got[2],
-              "s.adv:4: error: object \"old-lamp\": it holds a blank, punctuation or an accented letter; Inform "
-              "accepts only letters, digits and \"_\" here [inform-name]");
-  } else {
-    EXPECT_EQ(got, c.expected) << all;
-  }
+  EXPECT_EQ(got, c.expected) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Fixtures, ::testing::ValuesIn(kFixtures));
