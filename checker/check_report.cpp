@@ -30,8 +30,7 @@ std::uint32_t firstWinPiece(const StoryModel& story) {
 CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
   CheckReport report;
   std::vector<Finding>& out = report.findings;
-  structuralFindings(story, out);
-  informNameFindings(story, out);
+  findingsWithoutPlay(story, out);
 
   ExploreOptions eo;
   eo.maxStates = options.maxStates;

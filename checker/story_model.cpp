@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "line_scan.h"
 #include "play_rules.h"
 #include "story_lines.h"
 #include "story_reader.h"
@@ -31,7 +32,8 @@ std::uint64_t nameHash(std::string_view s) {
 
 }  // namespace
 
-void NameSet::build(const std::vector<std::string_view>& names) {
+void NameSet::build(const std::vector<std::string_view>& names, std::vector<std::uint32_t>& firstOf) {
+  firstOf.resize(names.size());
   std::size_t size = 16;
   while (size < names.size() * 2) size *= 2;
   slots_.assign(size, Slot{});
@@ -39,23 +41,31 @@ void NameSet::build(const std::vector<std::string_view>& names) {
   arena_.clear();
   for (std::size_t r = 0; r < names.size(); ++r) {
     const std::string_view name = names[r];
-    const auto h = static_cast<std::uint32_t>(nameHash(name));
-    for (std::size_t i = nameHash(name) >> 32 & mask_;; i = (i + 1) & mask_) {
+    const std::uint64_t full = nameHash(name);
+    const auto h = static_cast<std::uint32_t>(full);
+    for (std::size_t i = full >> 32 & mask_;; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.size == kEmpty) {
         slot = Slot{h, static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(name.size()),
                     static_cast<std::uint32_t>(r)};
         arena_.append(name);
+        firstOf[r] = static_cast<std::uint32_t>(r);
         break;
       }
-      if (slot.hash == h && std::string_view(arena_).substr(slot.offset, slot.size) == name) break;
+      if (slot.hash == h && std::string_view(arena_).substr(slot.offset, slot.size) == name) {
+        firstOf[r] = slot.record;
+        break;
+      }
     }
   }
 }
 
 std::uint32_t NameSet::find(std::string_view name) const {
   if (slots_.empty()) return kEmpty;
-  const std::uint64_t full = nameHash(name);
+  return findHashed(name, nameHash(name));
+}
+
+std::uint32_t NameSet::findHashed(std::string_view name, std::uint64_t full) const {
   const auto h = static_cast<std::uint32_t>(full);
   for (std::size_t i = full >> 32 & mask_;; i = (i + 1) & mask_) {
     const Slot& slot = slots_[i];
@@ -66,39 +76,57 @@ std::uint32_t NameSet::find(std::string_view name) const {
   }
 }
 
+void NameSet::findMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>& records) const {
+  records.assign(names.size(), kEmpty);
+  if (slots_.empty()) return;
+  constexpr std::size_t kAhead = 8;  // the distance of each stage from the next
+  constexpr std::size_t kRing = 4 * kAhead;
+  std::uint64_t hashes[kRing];
+  for (std::size_t i = 0; i < names.size() + 2 * kAhead; ++i) {
+    if (i < names.size()) {  // stage 1: the slot
+      hashes[i % kRing] = nameHash(names[i]);
+      __builtin_prefetch(&slots_[hashes[i % kRing] >> 32 & mask_]);
+    }
+    if (i >= kAhead && i - kAhead < names.size()) {  // stage 2: the name in the slot
+      const Slot& slot = slots_[hashes[(i - kAhead) % kRing] >> 32 & mask_];
+      if (slot.size != kEmpty) __builtin_prefetch(arena_.data() + slot.offset);
+    }
+    if (i >= 2 * kAhead) {  // stage 3: the comparison
+      const std::size_t j = i - 2 * kAhead;
+      records[j] = findHashed(names[j], hashes[j % kRing]);
+    }
+  }
+}
+
 std::vector<Piece> splitReaderLines(std::string_view bytes) {
   std::vector<Piece> pieces;
   pieces.reserve(bytes.size() / 32 + 1);
-  const char* data = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t pos = 0;
+  std::size_t pos = 0;  // where the current line begins
   std::uint32_t fileLine = 1;
-  while (pos < n) {
-    // The line runs to the next CR or LF; a read takes at most 255 characters of it.
-    const std::size_t limit = pos + std::min(kMaxRead, n - pos);
-    // The first CR, and an LF before it (files are CR LF, so the second search is short).
-    const void* cr = std::memchr(data + pos, '\r', limit - pos);
-    std::size_t stop = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : limit;
-    if (const void* lf = std::memchr(data + pos, '\n', stop - pos)) {
-      stop = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+  // A read takes at most 255 characters of a line; the rest comes in further reads.
+  const auto emit = [&](std::size_t end) {
+    for (; end - pos > kMaxRead; pos += kMaxRead) {
+      pieces.push_back(Piece{static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(kMaxRead), fileLine});
     }
-    pieces.push_back(Piece{static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(stop - pos), fileLine});
-    pos = stop;
-    if (pos < n && (data[pos] == '\r' || data[pos] == '\n')) {
-      // A line end: a CR takes the LFs right after it; an LF alone ends a line too.
-      // Editors count lines by their LFs, so a lone CR starts no line of theirs and
-      // each LF after a CR does.
-      const char first = data[pos++];
-      if (first == '\r') {
-        while (pos < n && data[pos] == '\n') {
-          ++pos;
-          ++fileLine;
-        }
-      } else {
-        ++fileLine;
-      }
+    pieces.push_back(Piece{static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(end - pos), fileLine});
+  };
+  // A line runs to the next CR or LF. A CR takes the LFs right after it; an LF alone
+  // ends a line too. Editors count lines by their LFs, so a lone CR starts no line of
+  // theirs and each LF after a CR does.
+  bool afterCR = false;
+  adv::forEachLineEndByte(bytes, true, [&](std::size_t at) {
+    const char c = bytes[at];
+    if (afterCR && c == '\n' && at == pos) {
+      ++fileLine;
+      pos = at + 1;
+      return;
     }
-  }
+    emit(at);
+    pos = at + 1;
+    afterCR = c == '\r';
+    if (!afterCR) ++fileLine;
+  });
+  if (pos < bytes.size()) emit(bytes.size());
   return pieces;
 }
 
@@ -172,11 +200,13 @@ std::string loadStory(const std::string& path, StoryModel& story) {
   std::vector<std::string_view> names;
   names.reserve(story.records.size());
   for (const Record& rec : story.records) names.push_back(rec.name);
-  story.recordNames.build(names);
+  std::vector<std::uint32_t> firstOf;
+  story.recordNames.build(names, firstOf);
   // Records of one name, chained in file order.
   std::vector<std::uint32_t> lastOfName(story.records.size(), kNone);  // by first record
   for (std::uint32_t r = 0; r < story.records.size(); ++r) {
-    const std::uint32_t firstOfName = story.recordNames.find(story.records[r].name);
+    const std::uint32_t firstOfName = firstOf[r];
+    story.records[r].firstOfName = firstOfName;
     if (firstOfName == r) {
       lastOfName[r] = r;
       continue;

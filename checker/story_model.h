@@ -27,16 +27,21 @@ struct Record {
   std::uint32_t end = 0;     // the piece that ends it (next "*" line or the end line)
   std::string_view name;
   std::uint32_t nextSameName = 0xFFFFFFFFu;  // the next record of this name, in file order
+  std::uint32_t firstOfName = 0;             // the first record of this name (itself when it is)
 };
 
 // The record names, asked for every target and every move: open addressing over the
 // names' hashes, each name with the first record of that name.
 class NameSet {
  public:
-  // names[i] is the name of record i; a name's first record is the one kept.
-  void build(const std::vector<std::string_view>& names);
+  // names[i] is the name of record i; a name's first record is the one kept, and
+  // firstOf[i] is the first record of the name of record i.
+  void build(const std::vector<std::string_view>& names, std::vector<std::uint32_t>& firstOf);
   // The first record of that name, or 0xFFFFFFFF.
   std::uint32_t find(std::string_view name) const;
+  // find of each name, into records: a batch of lookups fetches the slots and names of
+  // those ahead while it compares the current one, instead of waiting on each in turn.
+  void findMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>& records) const;
 
  private:
   struct Slot {
@@ -46,6 +51,7 @@ class NameSet {
     std::uint32_t record = 0;
   };
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  std::uint32_t findHashed(std::string_view name, std::uint64_t hash) const;
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   // The names themselves, side by side: the comparisons then stay in the cache instead of

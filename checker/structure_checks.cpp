@@ -104,6 +104,23 @@ struct Checker {
     return positive && negative && unknown;
   }
 
+  // The record of each option and link target, in the order record() meets them,
+  // looked up all at once.
+  std::vector<std::uint32_t> targetRecords;
+  std::size_t nextTarget = 0;
+  void findTargets() {
+    std::vector<std::string_view> targets;
+    ChoiceView v;
+    for (const Record& rec : story.records) {
+      for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
+        const std::string_view p = story.piece(i);
+        const char kind = adv::firstChar(p);
+        if ((kind == adv::kOptionMark || kind == adv::kLinkMark) && viewChoice(p, v)) targets.push_back(v.target);
+      }
+    }
+    story.recordNames.findMany(targets, targetRecords);
+  }
+
   void record(const Record& rec) {
     std::size_t texts = 0, options = 0, links = 0;
     moves.clear();
@@ -141,7 +158,7 @@ struct Checker {
         ChoiceView v;
         if (!viewChoice(p, v)) continue;
         auto what = [&] { return (isOption ? "option " : "link ") + quoted(v.text); };
-        if (!story.hasRecord(v.target)) missingTarget(i, what() + " leads to", std::string(v.target), rec.name);
+        if (targetRecords[nextTarget++] == kNone) missingTarget(i, what() + " leads to", std::string(v.target), rec.name);
         if (!isOption) {
           std::string object = adv::toUpper(v.text);
           if (!known.count(object)) {
@@ -243,12 +260,14 @@ struct Checker {
     if (!story.hasRecord(story.startName)) {
       add(0, Severity::Error, "the starting paragraph " + quoted(story.startName) + " has no record", "missing", "");
     }
-    std::unordered_map<std::string_view, std::uint32_t> firstHeader;
-    for (const Record& rec : story.records) {
-      if (auto [it, fresh] = firstHeader.emplace(rec.name, rec.header); !fresh) {
+    findTargets();
+    for (std::uint32_t r = 0; r < story.records.size(); ++r) {
+      const Record& rec = story.records[r];
+      if (rec.firstOfName != r) {
         add(rec.header, Severity::Warning,
             "a second record of paragraph " + quoted(rec.name) + " (the first is on line " +
-                std::to_string(story.fileLine(it->second)) + "); which one is shown depends on where the reader stands",
+                std::to_string(story.fileLine(story.records[rec.firstOfName].header)) +
+                "); which one is shown depends on where the reader stands",
             "duplicate", rec.name);
       }
       record(rec);

@@ -16,8 +16,12 @@ inline constexpr std::size_t kEditorLinkRows = 4;
 
 void structuralFindings(const StoryModel& story, std::vector<Finding>& findings);
 
-// The Inform compiler's name checks, by the kit's include file generator.
+// The Inform compiler's name checks on the story's names, as the build makes them.
 void informNameFindings(const StoryModel& story, std::vector<Finding>& findings);
+
+// Both of the above, the name checks on a second thread (they read only the file's
+// bytes), their findings after the structural ones.
+void findingsWithoutPlay(const StoryModel& story, std::vector<Finding>& findings);
 
 // Whether any record holds a "#win" line.
 bool hasWinningParagraph(const StoryModel& story);

@@ -58,15 +58,23 @@ class IdentifierChecks {
     folded_.clear();
     for (const char c : id) folded_ += lowerChar(c);
     if (const std::uint32_t at = declaredFolded_.position(folded_); at != 0) {
-      if (declaredIds_[at - 1] != id) {
+      const Declared& earlier = declared_[at - 1];
+      if (std::string_view(declaredText_).substr(earlier.id, id.size()) != id || earlier.idSize != id.size()) {
         add(what, name, paragraph,
-            "Inform does not tell capitals from small letters, so it clashes with " + quoted(declaredNames_[at - 1]));
+            "Inform does not tell capitals from small letters, so it clashes with " +
+                quoted(std::string_view(declaredText_).substr(earlier.name, earlier.nameSize)));
       }
       return;
     }
     declaredFolded_.add(folded_);
-    declaredIds_.emplace_back(id);
-    declaredNames_.emplace_back(name);
+    Declared d;
+    d.id = static_cast<std::uint32_t>(declaredText_.size());
+    d.idSize = static_cast<std::uint32_t>(id.size());
+    declaredText_ += id;
+    d.name = static_cast<std::uint32_t>(declaredText_.size());
+    d.nameSize = static_cast<std::uint32_t>(name.size());
+    declaredText_ += name;
+    declared_.push_back(d);
   }
   // An identifier the file refers to.
   void reference(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
@@ -97,12 +105,21 @@ class IdentifierChecks {
     add(what, name, "", "no paragraph of the story has this name");
   }
   std::vector<NameProblem> take() { return std::move(found_); }
+  void reserve(std::size_t declarations) {
+    declaredFolded_.reserve(declarations);
+    declared_.reserve(declarations);
+  }
 
  private:
   std::vector<NameProblem> found_;
   std::set<std::pair<std::string, std::string>> seen_;  // (what, name) already reported
-  NameTable declaredFolded_;                            // the declared identifiers in lower case
-  std::vector<std::string> declaredIds_, declaredNames_;  // of each, as declared
+  NameTable declaredFolded_;  // the declared identifiers in lower case
+  // Of each, the identifier and the name as declared, side by side in declaredText_.
+  struct Declared {
+    std::uint32_t id, idSize, name, nameSize;
+  };
+  std::vector<Declared> declared_;
+  std::string declaredText_;
   std::string folded_;
 
   void add(std::string_view what, std::string_view name, std::string_view paragraph, std::string reason) {
@@ -163,13 +180,17 @@ class NameWalk {
   std::vector<std::size_t> options_;
 
   void collectObjects() {
+    std::size_t headers = 0;
     for (const std::string_view storyLine : story_) {
       const char kind = first(storyLine);
+      headers += kind == '*';
       if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
       key_.clear();
       appendFNConvOpt(key_, from(storyLine, 1));
       objectKeys_.add(key_);
     }
+    paragraphSet_.reserve(headers);
+    checks_.reserve(headers + objectKeys_.names().size());
   }
 
   // The identifier of the object of a key, into id_.
@@ -178,8 +199,29 @@ class NameWalk {
     id_ += kObjectSuffix;
   }
 
+  // Every target identifier, side by side: whether each names a paragraph is asked of
+  // them all at once at the end (see NameTable::containsMany).
+  std::string targetIds_;
+  std::vector<std::size_t> targetEnds_;
+
   void target(std::string_view id) {
-    if (!paragraphSet_.contains(id)) undeclaredTargets_.add(id);
+    targetIds_ += id;
+    targetEnds_.push_back(targetIds_.size());
+  }
+
+  void findUndeclaredTargets() {
+    std::vector<std::string_view> ids;
+    ids.reserve(targetEnds_.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : targetEnds_) {
+      ids.push_back(std::string_view(targetIds_).substr(begin, end - begin));
+      begin = end;
+    }
+    std::vector<char> declared;
+    paragraphSet_.containsMany(ids, declared);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (!declared[i]) undeclaredTargets_.add(ids[i]);
+    }
   }
 
   void walkParagraphs() {
@@ -254,6 +296,7 @@ class NameWalk {
   }
 
   void trailer(std::string_view endLine) {
+    findUndeclaredTargets();
     checks_.title(from(endLine, 4));
     for (const std::string& stub : undeclaredTargets_.names()) {
       if (!paragraphSet_.contains(stub)) checks_.declare(stub, "paragraph", stub, "");
@@ -280,10 +323,19 @@ class NameWalk {
 
 bool isReservedInformName(std::string_view identifier) {
   if (identifier.size() > kLongestReserved) return false;
+  // Every name of a story is asked: most differ from each word in length or first letter.
+  const char head = lowerChar(identifier.empty() ? '\0' : identifier[0]);
   char folded[kLongestReserved];
-  for (std::size_t i = 0; i < identifier.size(); ++i) folded[i] = lowerChar(identifier[i]);
-  const std::string_view word(folded, identifier.size());
-  return std::find(kReserved.begin(), kReserved.end(), word) != kReserved.end();
+  bool foldedYet = false;
+  for (const std::string_view word : kReserved) {
+    if (word.size() != identifier.size() || word[0] != head) continue;
+    if (!foldedYet) {
+      for (std::size_t i = 0; i < identifier.size(); ++i) folded[i] = lowerChar(identifier[i]);
+      foldedYet = true;
+    }
+    if (word == std::string_view(folded, identifier.size())) return true;
+  }
+  return false;
 }
 
 std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& storyLines) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "identifier_check.h"
+#include "line_scan.h"
 #include "name_table.h"
 #include "story_lines.h"
 #include "text_codec.h"
@@ -492,14 +493,13 @@ std::vector<std::string_view> splitStoryLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   lines.reserve(bytes.size() / 16 + 1);  // more than stories need: pages never used cost nothing
   std::size_t begin = 0;
-  while (begin < bytes.size()) {
-    const void* lf = std::memchr(bytes.data() + begin, '\n', bytes.size() - begin);
-    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
-    std::size_t lineEnd = end;
-    if (lf && lineEnd > begin && bytes[lineEnd - 1] == '\r') --lineEnd;
+  adv::forEachLineEndByte(bytes, false, [&](std::size_t lf) {
+    std::size_t lineEnd = lf;
+    if (lineEnd > begin && bytes[lineEnd - 1] == '\r') --lineEnd;
     lines.push_back(bytes.substr(begin, lineEnd - begin));
-    begin = end + 1;
-  }
+    begin = lf + 1;
+  });
+  if (begin < bytes.size()) lines.push_back(bytes.substr(begin));
   return lines;
 }
 

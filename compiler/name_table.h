@@ -22,6 +22,47 @@ class NameTable {
     return slots_.empty() ? 0 : slots_[slotOf(name, hashOf(name))];
   }
 
+  // For each name, whether it is there, into found (as 0 or 1). Lookups of names in a
+  // large table wait on the memory of each slot and name in turn; taken in a batch, the
+  // slots and names of the lookups ahead are fetched while the current one compares.
+  void containsMany(const std::vector<std::string_view>& names, std::vector<char>& found) const {
+    found.assign(names.size(), 0);
+    if (slots_.empty()) return;
+    constexpr std::size_t kAhead = 8;  // the distance of each stage from the next
+    constexpr std::size_t kRing = 4 * kAhead;
+    std::uint64_t hashes[kRing];
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < names.size() + 2 * kAhead; ++i) {
+      if (i < names.size()) {  // stage 1: the slot
+        hashes[i % kRing] = hashOf(names[i]);
+        __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes[i % kRing]) & mask]);
+      }
+      if (i >= kAhead && i - kAhead < names.size()) {  // stage 2: the entry it points at
+        const std::uint32_t entry = slots_[static_cast<std::size_t>(hashes[(i - kAhead) % kRing]) & mask];
+        if (entry != 0) {
+          __builtin_prefetch(&hashes_[entry - 1]);
+          __builtin_prefetch(&names_[entry - 1]);
+        }
+      }
+      if (i >= 2 * kAhead) {  // stage 3: the comparison
+        const std::size_t j = i - 2 * kAhead;
+        found[j] = slots_[slotOf(names[j], hashes[j % kRing])] != 0;
+      }
+    }
+  }
+
+  // Room for n names without growing.
+  void reserve(std::size_t n) {
+    names_.reserve(n);
+    hashes_.reserve(n);
+    std::size_t size = std::max<std::size_t>(64, slots_.size());
+    while (size < 2 * n) size *= 2;
+    if (size > slots_.size()) {
+      slots_.assign(size, 0);
+      for (std::size_t i = 0; i < names_.size(); ++i) slots_[slotOf(names_[i], hashes_[i])] = static_cast<std::uint32_t>(i + 1);
+    }
+  }
+
   // Adds name unless it is there; true when it was added.
   bool add(std::string_view name) {
     if (2 * (names_.size() + 1) > slots_.size()) grow();

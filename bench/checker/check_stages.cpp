@@ -1,5 +1,6 @@
 // check_stages: times the checker's stages on one story, in-process: loading it as
-// pagelot reads it, the structural findings, the Inform name checks, and exploration
+// pagelot reads it, the structural findings, the Inform name checks, the two side by
+// side as the check runs them (findingsWithoutPlay), and exploration
 // with the default budget. Prints the median of RUNS runs (default 5) of each stage in
 // milliseconds, and the states explored (--no-explore leaves exploration out).
 //
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  std::vector<double> load, structure, names;
+  std::vector<double> load, structure, names, both;
   StoryModel story;
   for (int i = 0; i < runs; ++i) {
     load.push_back(millis([&] {
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     std::vector<Finding> findings;
     structure.push_back(millis([&] { structuralFindings(story, findings); }));
     names.push_back(millis([&] { informNameFindings(story, findings); }));
+    findings.clear();
+    both.push_back(millis([&] { findingsWithoutPlay(story, findings); }));
   }
-  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\n", median(load), median(structure),
-              median(names));
+  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\nside-by-side %.1f ms\n", median(load),
+              median(structure), median(names), median(both));
   if (argc > 3 && std::string(argv[3]) == "--no-explore") return 0;
   Exploration ex;
   const double exploring = millis([&] { ex = explore(story, ExploreOptions{}); });
