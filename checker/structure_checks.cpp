@@ -305,7 +305,7 @@ void structuralFindings(const StoryModel& story, std::vector<Finding>& findings)
 }
 
 void informNameFindings(const StoryModel& story, std::vector<Finding>& findings) {
-  for (const compiler::NameProblem& problem : compiler::findNameProblems(compiler::splitStoryLines(story.bytes))) {
+  for (const compiler::NameProblem& problem : compiler::findNameProblems(std::string_view(story.bytes))) {
     // A starting paragraph without a record is a "missing" finding already.
     if (problem.what == "starting paragraph" && !story.hasRecord(problem.name)) continue;
     std::uint32_t line = 1;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -15,7 +17,7 @@ namespace {
 
 // Names a paragraph cannot take: Inform's own words and what the kit's game defines
 // without the "___" prefix its other names carry (all compared in lower case).
-const std::array<std::string_view, 47> kReserved = {
+constexpr std::string_view kReserved[] = {
     // the Inform language
     "true", "false", "nothing", "self", "sender", "routine", "string", "object", "class", "name",
     "description", "sw__var", "create", "destroy", "recreate", "copy", "remaining", "call", "print",
@@ -160,38 +162,60 @@ class IdentifierChecks {
 // becomes a name: the same records, in the same order, with the same conversions.
 class NameWalk {
  public:
-  explicit NameWalk(const std::vector<std::string_view>& story) : story_(story) {}
+  // The walk takes the story's lines twice, each time given in order: first to each
+  // call of objectLine, then to each call of line, then finish.
+  void objectLine(std::string_view storyLine) {
+    const char kind = first(storyLine);
+    headers_ += kind == '*';
+    if (kind != adv::kPickUpMark && kind != adv::kDropMark) return;
+    key_.clear();
+    appendFNConvOpt(key_, from(storyLine, 1));
+    objectKeys_.add(key_);
+  }
 
-  std::vector<NameProblem> run() {
-    if (story_.empty()) return {};
-    collectObjects();
-    walkParagraphs();
+  void line(std::string_view storyLine) {
+    if (state_ == State::Start) return startLine(storyLine);
+    if (state_ == State::Done) return;
+    if (!endsRecord(storyLine)) {
+      if (state_ == State::InParagraph) paragraphLine(storyLine);
+      return;
+    }
+    if (state_ == State::InParagraph) endParagraph();
+    if (adv::isEndLine(storyLine)) {
+      trailer(storyLine);
+      state_ = State::Done;
+      return;
+    }
+    const std::string_view name = from(storyLine, 2);
+    id_.clear();
+    appendFNConvertPara(id_, name);
+    if (!paragraphSet_.add(id_)) {  // the generator skips it as well
+      state_ = State::Skipping;
+      return;
+    }
+    checks_.declare(id_, "paragraph", name, name);
+    paragraph_ = name;
+    state_ = State::InParagraph;
+  }
+
+  std::vector<NameProblem> finish() {
+    if (state_ == State::Start) return {};  // no lines at all
+    if (state_ == State::InParagraph) endParagraph();
+    if (state_ != State::Done) trailer(std::string_view());
     return checks_.take();
   }
 
  private:
-  const std::vector<std::string_view>& story_;
+  enum class State { Start, Skipping, InParagraph, Done } state_ = State::Start;
   IdentifierChecks checks_;
   NameTable objectKeys_, paragraphSet_, conditionKeys_;
   // Targets not declared as paragraphs when met, in the order first met: the stubs are
   // those of them that no paragraph declares by the end.
   NameTable undeclaredTargets_;
   std::string id_, key_, entry_;
-  std::vector<std::size_t> options_;
-
-  void collectObjects() {
-    std::size_t headers = 0;
-    for (const std::string_view storyLine : story_) {
-      const char kind = first(storyLine);
-      headers += kind == '*';
-      if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
-      key_.clear();
-      appendFNConvOpt(key_, from(storyLine, 1));
-      objectKeys_.add(key_);
-    }
-    paragraphSet_.reserve(headers);
-    checks_.reserve(headers + objectKeys_.names().size());
-  }
+  std::string_view startLine_, paragraph_;
+  std::vector<std::string_view> options_;  // of the current paragraph
+  std::size_t headers_ = 0;
 
   // The identifier of the object of a key, into id_.
   void objectId(std::string_view key) {
@@ -204,9 +228,12 @@ class NameWalk {
   std::string targetIds_;
   std::vector<std::size_t> targetEnds_;
 
-  void target(std::string_view id) {
-    targetIds_ += id;
+  // Converts a target into the next identifier of targetIds_ and returns it.
+  std::string_view target(std::string_view name) {
+    const std::size_t begin = targetIds_.size();
+    appendFNConvertPara(targetIds_, name);
     targetEnds_.push_back(targetIds_.size());
+    return std::string_view(targetIds_).substr(begin);
   }
 
   void findUndeclaredTargets() {
@@ -224,54 +251,38 @@ class NameWalk {
     }
   }
 
-  void walkParagraphs() {
-    const std::size_t n = story_.size();
-    const std::string_view start = from(story_[0], 6);
+  void startLine(std::string_view storyLine) {
+    paragraphSet_.reserve(headers_);
+    checks_.reserve(headers_ + objectKeys_.names().size());
+    startLine_ = storyLine;
     id_.clear();
-    appendFNConvertPara(id_, start);
-    checks_.reference(id_, "starting paragraph", adv::startParagraph(story_[0]), "");
-    std::size_t i = 1;
-    for (;;) {
-      while (i < n && !endsRecord(story_[i])) ++i;
-      if (i >= n) return trailer(std::string_view());
-      if (adv::isEndLine(story_[i])) return trailer(story_[i]);
-      const std::string_view name = from(story_[i], 2);
-      ++i;
-      id_.clear();
-      appendFNConvertPara(id_, name);
-      if (!paragraphSet_.add(id_)) continue;  // the generator skips it as well
-      checks_.declare(id_, "paragraph", name, name);
-      i = walkParagraph(name, i);
+    appendFNConvertPara(id_, from(storyLine, 6));
+    checks_.reference(id_, "starting paragraph", adv::startParagraph(storyLine), "");
+    state_ = State::Skipping;
+  }
+
+  void paragraphLine(std::string_view storyLine) {
+    const char kind = first(storyLine);
+    if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
+      key_.clear();
+      appendFNConvOpt(key_, from(storyLine, 1));
+      objectId(key_);
+      checks_.reference(id_, "object", from(storyLine, 1), paragraph_);
+    } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
+      options_.push_back(storyLine);
+    } else if (kind == '#') {
+      if (adv::flagWord(storyLine) == adv::FlagWord::None) checks_.flag(storyLine, paragraph_);
+      if (storyLine.size() > 4) {
+        const std::string_view divert = from(storyLine, 4);
+        checks_.reference(target(divert), "divert target", divert, paragraph_);
+      }
     }
   }
 
-  std::size_t walkParagraph(std::string_view paragraph, std::size_t i) {
+  // The generator writes the options after the paragraph's other lines.
+  void endParagraph() {
+    for (const std::string_view option : options_) walkOption(option, paragraph_);
     options_.clear();
-    for (; i < story_.size(); ++i) {
-      const std::string_view storyLine = story_[i];
-      if (endsRecord(storyLine)) break;
-      const char kind = first(storyLine);
-      if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
-        key_.clear();
-        appendFNConvOpt(key_, from(storyLine, 1));
-        objectId(key_);
-        checks_.reference(id_, "object", from(storyLine, 1), paragraph);
-      } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
-        options_.push_back(i);
-      } else if (kind == '#') {
-        if (adv::flagWord(storyLine) == adv::FlagWord::None) checks_.flag(storyLine, paragraph);
-        if (storyLine.size() > 4) {
-          const std::string_view divert = from(storyLine, 4);
-          id_.clear();
-          appendFNConvertPara(id_, divert);
-          target(id_);
-          checks_.reference(id_, "divert target", divert, paragraph);
-        }
-      }
-    }
-    // The generator writes the options after the paragraph's other lines.
-    for (const std::size_t option : options_) walkOption(story_[option], paragraph);
-    return i;
   }
 
   void walkOption(std::string_view storyLine, std::string_view paragraph) {
@@ -281,10 +292,7 @@ class NameWalk {
       appendFNConvOpt(key_, parts.wording);
       if (!objectKeys_.contains(key_)) checks_.word(key_, parts.wording, paragraph);
     }
-    id_.clear();
-    appendFNConvertPara(id_, parts.target);
-    target(id_);
-    checks_.reference(id_, "option target", parts.target, paragraph);
+    checks_.reference(target(parts.target), "option target", parts.target, paragraph);
     if (!parts.hasConditions) return;
     forEachConditionItem(parts.conditions, [&](std::string_view item, bool) {
       key_.clear();
@@ -302,9 +310,9 @@ class NameWalk {
       if (!paragraphSet_.contains(stub)) checks_.declare(stub, "paragraph", stub, "");
     }
     id_.clear();
-    appendFNConvertPara(id_, from(story_[0], 6));
+    appendFNConvertPara(id_, from(startLine_, 6));
     if (!paragraphSet_.contains(id_) && !undeclaredTargets_.contains(id_)) {
-      checks_.missing("starting paragraph", from(story_[0], 6));
+      checks_.missing("starting paragraph", from(startLine_, 6));
     }
     for (const std::string& key : objectKeys_.names()) {
       objectId(key);
@@ -322,24 +330,33 @@ class NameWalk {
 }  // namespace
 
 bool isReservedInformName(std::string_view identifier) {
-  if (identifier.size() > kLongestReserved) return false;
-  // Every name of a story is asked: most differ from each word in length or first letter.
-  const char head = lowerChar(identifier.empty() ? '\0' : identifier[0]);
+  if (identifier.empty() || identifier.size() > kLongestReserved) return false;
+  // Every name of a story is asked: a bit for each (length, first letter) that some
+  // word has turns most names away at once.
+  static const auto kShapes = [] {
+    std::array<std::uint64_t, kLongestReserved + 1> shapes{};
+    for (const std::string_view word : kReserved) shapes[word.size()] |= std::uint64_t{1} << (word[0] & 63);
+    return shapes;
+  }();
+  const char head = lowerChar(identifier[0]);
+  if ((kShapes[identifier.size()] >> (head & 63) & 1) == 0) return false;
   char folded[kLongestReserved];
-  bool foldedYet = false;
-  for (const std::string_view word : kReserved) {
-    if (word.size() != identifier.size() || word[0] != head) continue;
-    if (!foldedYet) {
-      for (std::size_t i = 0; i < identifier.size(); ++i) folded[i] = lowerChar(identifier[i]);
-      foldedYet = true;
-    }
-    if (word == std::string_view(folded, identifier.size())) return true;
-  }
-  return false;
+  for (std::size_t i = 0; i < identifier.size(); ++i) folded[i] = lowerChar(identifier[i]);
+  return std::find(std::begin(kReserved), std::end(kReserved), std::string_view(folded, identifier.size())) != std::end(kReserved);
 }
 
 std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& storyLines) {
-  return NameWalk(storyLines).run();
+  NameWalk walk;
+  for (const std::string_view storyLine : storyLines) walk.objectLine(storyLine);
+  for (const std::string_view storyLine : storyLines) walk.line(storyLine);
+  return walk.finish();
+}
+
+std::vector<NameProblem> findNameProblems(std::string_view storyBytes) {
+  NameWalk walk;
+  forEachStoryLine(storyBytes, [&](std::string_view storyLine) { walk.objectLine(storyLine); });
+  forEachStoryLine(storyBytes, [&](std::string_view storyLine) { walk.line(storyLine); });
+  return walk.finish();
 }
 
 }  // namespace compiler

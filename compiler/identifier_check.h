@@ -23,5 +23,7 @@ bool isReservedInformName(std::string_view identifier);
 // story's names as the generator turns them into identifiers, dictionary words and
 // strings, without writing the file.
 std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& storyLines);
+// The same for a story file's bytes, taken in lines as splitStoryLines does.
+std::vector<NameProblem> findNameProblems(std::string_view storyBytes);
 
 }  // namespace compiler

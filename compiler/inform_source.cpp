@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "identifier_check.h"
-#include "line_scan.h"
 #include "name_table.h"
 #include "story_lines.h"
 #include "text_codec.h"
@@ -492,14 +491,7 @@ GeneratedInclude generateInclude(const std::vector<std::string>& storyLines, boo
 std::vector<std::string_view> splitStoryLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   lines.reserve(bytes.size() / 16 + 1);  // more than stories need: pages never used cost nothing
-  std::size_t begin = 0;
-  adv::forEachLineEndByte(bytes, false, [&](std::size_t lf) {
-    std::size_t lineEnd = lf;
-    if (lineEnd > begin && bytes[lineEnd - 1] == '\r') --lineEnd;
-    lines.push_back(bytes.substr(begin, lineEnd - begin));
-    begin = lf + 1;
-  });
-  if (begin < bytes.size()) lines.push_back(bytes.substr(begin));
+  forEachStoryLine(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "line_scan.h"
+
 namespace compiler {
 
 // A name the generated file writes where Inform expects an identifier, a dictionary
@@ -76,6 +78,18 @@ void forEachConditionItem(std::string_view list, F f) {
 // The lines of a story file's bytes, as the kit's line files read them: a line ends at
 // LF, and a CR just before that LF belongs to the line end.
 std::vector<std::string_view> splitStoryLines(std::string_view bytes);
+// Calls f(line) for each of those lines in order, without keeping them.
+template <typename F>
+void forEachStoryLine(std::string_view bytes, F f) {
+  std::size_t begin = 0;
+  adv::forEachLineEndByte(bytes, false, [&](std::size_t lf) {
+    std::size_t lineEnd = lf;
+    if (lineEnd > begin && bytes[lineEnd - 1] == '\r') --lineEnd;
+    f(bytes.substr(begin, lineEnd - begin));
+    begin = lf + 1;
+  });
+  if (begin < bytes.size()) f(bytes.substr(begin));
+}
 
 // Why a story cannot be compiled at all, or "" when it can: not a story file, no
 // starting paragraph, or no end line.
