@@ -52,13 +52,16 @@ end=$(date +%s.%N)
 load=$(awk '$1 == "load" { print $2 }' stages.txt)
 structural=$(awk '$1 == "structural" { print $2 }' stages.txt)
 names=$(awk '$1 == "inform-names" { print $2 }' stages.txt)
+both=$(awk '$1 == "side-by-side" { print $2 }' stages.txt)
 
-awk -v st="$startup" -v b="$begin" -v e="$end" -v pk="$peak" -v ld="$load" -v sc="$structural" -v nm="$names" 'BEGIN {
+awk -v st="$startup" -v b="$begin" -v e="$end" -v pk="$peak" -v ld="$load" -v sc="$structural" -v nm="$names" -v bo="$both" 'BEGIN {
   printf "pagelot start-up:          %.1f ms\n", st
   printf "check, default budget:     %.1f s, peak RSS %d KiB\n", e - b, pk
   r = (ld + sc) / st
   printf "load + structural:         %.1f ms (%.1f + %.1f), %.1f x start-up (goal <= 3): %s\n", ld + sc, ld, sc, r, (r <= 3 ? "met" : "MISSED")
   r = (ld + sc + nm) / st
-  printf "with the Inform name check: %.1f ms (+ %.1f), %.1f x start-up (goal <= 3): %s\n", ld + sc + nm, nm, r, (r <= 3 ? "met" : "MISSED")
+  printf "with the Inform name check: %.1f ms (+ %.1f), %.1f x start-up, one after the other\n", ld + sc + nm, nm, r
+  r = (ld + bo) / st
+  printf "as the check runs them:    %.1f ms (load + %.1f, the name check on a second thread), %.1f x start-up (goal <= 3): %s\n", ld + bo, bo, r, (r <= 3 ? "met" : "MISSED")
 }'
 cat stages.txt summary.txt
