@@ -57,8 +57,8 @@ class IdentifierChecks {
   // An identifier the file declares (a paragraph or an object).
   void declare(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
     checkShape(id, what, name, paragraph);
-    folded_.clear();
-    for (const char c : id) folded_ += lowerChar(c);
+    folded_.resize(id.size());
+    std::transform(id.begin(), id.end(), folded_.begin(), lowerChar);
     if (const std::uint32_t at = declaredFolded_.position(folded_); at != 0) {
       const Declared& earlier = declared_[at - 1];
       if (std::string_view(declaredText_).substr(earlier.id, id.size()) != id || earlier.idSize != id.size()) {
@@ -81,6 +81,10 @@ class IdentifierChecks {
   // An identifier the file refers to.
   void reference(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
     checkShape(id, what, name, paragraph);
+  }
+  // The identifier of the object of key (key + "___obj"), referred to.
+  void referenceObject(std::string_view key, std::string_view what, std::string_view name, std::string_view paragraph) {
+    checkShape(key, true, what, name, paragraph);
   }
   // The dictionary word of a link whose object no pick-up or drop line names.
   void word(std::string_view key, std::string_view name, std::string_view paragraph) {
@@ -131,7 +135,15 @@ class IdentifierChecks {
 
   void checkShape(std::string_view id, std::string_view what, std::string_view name, std::string_view paragraph) {
     const bool isObject = id.size() >= kObjectSuffix.size() && id.substr(id.size() - kObjectSuffix.size()) == kObjectSuffix;
-    const std::size_t own = isObject ? id.size() - kObjectSuffix.size() : id.size();
+    checkShape(isObject ? id.substr(0, id.size() - kObjectSuffix.size()) : id, isObject, what, name, paragraph);
+  }
+
+  // The same for an identifier given as its own part and, for an object, the suffix
+  // "___obj" that follows it (which holds only letters and "_").
+  void checkShape(std::string_view ownPart, bool isObject, std::string_view what, std::string_view name,
+                  std::string_view paragraph) {
+    const std::string_view id = ownPart;
+    const std::size_t own = ownPart.size();
     const std::size_t limit = isObject ? kMaxInformName - kObjectSuffix.size() : kMaxInformName;
     // An empty condition item becomes the object "___obj", which Inform takes; an empty
     // object or paragraph name leaves Inform an empty word or no name at all.
@@ -144,7 +156,7 @@ class IdentifierChecks {
           "it holds a blank, punctuation or an accented letter; Inform accepts only letters, digits and \"_\" here");
       return;
     }
-    if (id[0] >= '0' && id[0] <= '9') {
+    if (own > 0 && id[0] >= '0' && id[0] <= '9') {
       add(what, name, paragraph, "it begins with a digit; Inform names must begin with a letter");
       return;
     }
@@ -226,28 +238,22 @@ class NameWalk {
   // Every target identifier, side by side: whether each names a paragraph is asked of
   // them all at once at the end (see NameTable::containsMany).
   std::string targetIds_;
-  std::vector<std::size_t> targetEnds_;
+  std::vector<std::uint32_t> targetEnds_;
 
   // Converts a target into the next identifier of targetIds_ and returns it.
   std::string_view target(std::string_view name) {
     const std::size_t begin = targetIds_.size();
     appendFNConvertPara(targetIds_, name);
-    targetEnds_.push_back(targetIds_.size());
+    targetEnds_.push_back(static_cast<std::uint32_t>(targetIds_.size()));
     return std::string_view(targetIds_).substr(begin);
   }
 
   void findUndeclaredTargets() {
-    std::vector<std::string_view> ids;
-    ids.reserve(targetEnds_.size());
-    std::size_t begin = 0;
-    for (const std::size_t end : targetEnds_) {
-      ids.push_back(std::string_view(targetIds_).substr(begin, end - begin));
-      begin = end;
-    }
     std::vector<char> declared;
-    paragraphSet_.containsMany(ids, declared);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (!declared[i]) undeclaredTargets_.add(ids[i]);
+    paragraphSet_.containsMany(targetIds_, targetEnds_, declared);
+    std::uint32_t begin = 0;
+    for (std::size_t i = 0; i < targetEnds_.size(); begin = targetEnds_[i++]) {
+      if (!declared[i]) undeclaredTargets_.add(std::string_view(targetIds_).substr(begin, targetEnds_[i] - begin));
     }
   }
 
@@ -266,8 +272,7 @@ class NameWalk {
     if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
       key_.clear();
       appendFNConvOpt(key_, from(storyLine, 1));
-      objectId(key_);
-      checks_.reference(id_, "object", from(storyLine, 1), paragraph_);
+      checks_.referenceObject(Fnco(key_), "object", from(storyLine, 1), paragraph_);
     } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
       options_.push_back(storyLine);
     } else if (kind == '#') {
@@ -298,8 +303,7 @@ class NameWalk {
       key_.clear();
       appendFNConvOpt(key_, item);
       conditionKeys_.add(key_);
-      objectId(key_);
-      checks_.reference(id_, "condition", item, paragraph);
+      checks_.referenceObject(Fnco(key_), "condition", item, paragraph);
     });
   }
 

@@ -25,7 +25,17 @@ class NameTable {
   // For each name, whether it is there, into found (as 0 or 1). Lookups of names in a
   // large table wait on the memory of each slot and name in turn; taken in a batch, the
   // slots and names of the lookups ahead are fetched while the current one compares.
-  void containsMany(const std::vector<std::string_view>& names, std::vector<char>& found) const {
+  // The names lie side by side in arena, each ending where ends says.
+  void containsMany(std::string_view arena, const std::vector<std::uint32_t>& ends, std::vector<char>& found) const {
+    struct Names {
+      std::string_view arena;
+      const std::vector<std::uint32_t>& ends;
+      std::size_t size() const { return ends.size(); }
+      std::string_view operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends[i - 1];
+        return arena.substr(begin, ends[i] - begin);
+      }
+    } names{arena, ends};
     found.assign(names.size(), 0);
     if (slots_.empty()) return;
     constexpr std::size_t kAhead = 8;  // the distance of each stage from the next
