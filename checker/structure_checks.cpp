@@ -9,6 +9,7 @@
 
 #include "identifier_check.h"
 #include "inform_source.h"
+#include "name_table.h"
 #include "play_state.h"
 #include "story_lines.h"
 #include "text_codec.h"
@@ -27,9 +28,12 @@ struct Checker {
   Checker(const StoryModel& s, std::vector<Finding>& o) : story(s), out(o) {}
   const StoryModel& story;
   std::vector<Finding>& out;
-  std::unordered_set<std::string> known;   // object names of the table, without "@"
-  std::unordered_set<std::string> named;   // names some condition, link or drop uses
-  std::unordered_map<std::string, std::uint32_t> pickedUp;  // name -> first pick-up piece
+  // Name sets asked for every pick-up, drop, link and condition: open addressing over
+  // short names (see compiler::NameTable) costs a fraction of the library's sets here.
+  compiler::NameTable known;     // object names of the table, without "@"
+  compiler::NameTable named;     // names some condition, link or drop uses
+  compiler::NameTable pickedUp;  // in the order first picked up
+  std::vector<std::uint32_t> pickedUpPiece;  // the first pick-up piece of each
 
   void add(std::uint32_t piece, Severity severity, std::string message, const char* kind, std::string_view paragraph) {
     out.push_back(Finding{story.fileLine(piece), severity, std::move(message), kind, std::string(paragraph)});
@@ -84,7 +88,7 @@ struct Checker {
 
   // The compiled game's objects, known to it by the pick-up and drop lines, by their
   // include-file keys.
-  std::unordered_set<std::string> gameKeys;
+  compiler::NameTable gameKeys;
   std::string entry, key;
 
   // Whether the compiled game hides this option line whatever is carried: its include
@@ -99,7 +103,7 @@ struct Checker {
       (negated ? negative : positive) = true;
       key.clear();
       compiler::appendFNConvOpt(key, item);
-      unknown = unknown || !gameKeys.count(key);
+      unknown = unknown || !gameKeys.contains(key);
     });
     return positive && negative && unknown;
   }
@@ -131,7 +135,7 @@ struct Checker {
       if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
         std::string name = adv::toUpper(p.substr(1));
         if (kind == adv::kPickUpMark) {
-          pickedUp.emplace(name, i);
+          if (pickedUp.add(name)) pickedUpPiece.push_back(i);
           // The compiled game applies a record's pick-ups, then its drops: a drop before
           // a pick-up of the same object then leaves it dropped, where pagelot, taking
           // the lines in order, leaves it carried. Said once an object and record.
@@ -149,7 +153,7 @@ struct Checker {
                 "zmachine", rec.name);
           }
         } else {
-          named.insert(name);
+          named.add(name);
         }
         moves.push_back(Move{std::move(name), i, kind == adv::kPickUpMark});
       } else if (kind == adv::kOptionMark || kind == adv::kLinkMark) {
@@ -161,25 +165,25 @@ struct Checker {
         if (targetRecords[nextTarget++] == kNone) missingTarget(i, what() + " leads to", std::string(v.target), rec.name);
         if (!isOption) {
           std::string object = adv::toUpper(v.text);
-          if (!known.count(object)) {
+          if (!known.contains(object)) {
             add(i, Severity::Warning,
                 "link names object " + quoted(object) +
                     ", which no paragraph picks up or drops; the link is always usable",
                 "unknown-object", rec.name);
           }
-          named.insert(std::move(object));
+          named.add(object);
         }
         if (!v.hasConditions) continue;
         eachCondition(v.conditions, [&](std::string_view c) {
           std::string name = bareName(c);
-          if (!known.count(name)) {
+          if (!known.contains(name)) {
             add(i, Severity::Warning,
                 what() + " has a condition on " + quoted(name) +
                     ", which no paragraph picks up or drops; the condition never holds",
                 "unknown-object", rec.name);
           }
           tested.push_back(Tested{name, i});
-          named.insert(std::move(name));
+          named.add(name);
         });
         if (hiddenByTheGame(p)) {
           add(i, Severity::Note,
@@ -243,10 +247,10 @@ struct Checker {
 
   void run() {
     for (const std::string& object : story.objtable) {
-      known.insert(object.substr(1));
+      known.add(std::string_view(object).substr(1));
       key.clear();
       compiler::appendFNConvOpt(key, std::string_view(object).substr(1));  // the key ignores capitals
-      gameKeys.insert(key);
+      gameKeys.add(key);
     }
     // The table keeps pagelot's first 500 objects; the game knows them all.
     for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
@@ -255,7 +259,7 @@ struct Checker {
       if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
       key.clear();
       compiler::appendFNConvOpt(key, p.substr(1));
-      gameKeys.insert(key);
+      gameKeys.add(key);
     }
     if (!story.hasRecord(story.startName)) {
       add(0, Severity::Error, "the starting paragraph " + quoted(story.startName) + " has no record", "missing", "");
@@ -285,8 +289,10 @@ struct Checker {
             "limits", "");
       }
     }
-    for (const auto& [name, piece] : pickedUp) {
-      if (named.count(name)) continue;
+    for (std::size_t k = 0; k < pickedUpPiece.size(); ++k) {
+      const std::string& name = pickedUp.names()[k];
+      const std::uint32_t piece = pickedUpPiece[k];
+      if (named.contains(name)) continue;
       const std::uint32_t rec = story.recordOfPiece[piece];
       add(piece, Severity::Note, "object " + quoted(name) + " is picked up, but no condition, link or drop names it",
           "unused-object", rec == kNone ? std::string_view() : story.records[rec].name);
