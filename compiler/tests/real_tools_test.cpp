@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "build_driver.h"
+#include "identifier_check.h"
 #include "process_run.h"
 #include "test_support.h"
 
@@ -92,6 +93,32 @@ TEST_F(RealTools, InformBuildsTheExampleStory) {
             "A dusty hall. A) Go north >*** The paragraph Crypt does not exist! *** A dusty hall. A) Go north "
             ">That's not an available option. > Dark. Press any key to exit. EOT")
       << run.output;
+}
+
+// The name checks say of empty names what Inform does: an empty condition item is the
+// object "___obj", which it builds; an empty link word is an empty dictionary word,
+// which it refuses.
+TEST_F(RealTools, NameChecksAgreeWithInformOnEmptyNames) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* problem;  // "what name" of the one problem expected, or "" for a story that builds
+  } cases[] = {
+      {{"#startHall", "* Hall", "   Hall.", ">LAMP", ">ROPE", "+Go+Cellar~@LAMP~~@ROPE", "+Up+Cellar~LAMP~~ROPE",
+        "* Cellar", "   Cellar.", "#win", "#endt"},
+       ""},
+      {{"#startHall", "* Hall", "   Hall.", "::Cellar", "* Cellar", "   Cellar.", "#win", "#endt"}, "link object "},
+  };
+  for (const auto& c : cases) {
+    const std::string story = work.write("empty.adv", c.lines);
+    CurrentDirectory cd(work.path());
+    const BuildPlan plan = prepareBuildQuietly(story, work.path());
+    ASSERT_TRUE(plan.ready) << plan.error;
+    const RunResult run = runAndWait(plan.command);
+    std::string problems;
+    for (const NameProblem& p : findNameProblems(splitStoryLines(plan.storyBytes))) problems += p.what + " " + p.name;
+    EXPECT_EQ(problems, c.problem);
+    EXPECT_EQ(run.exitCode == 0 && run.output.find("Error") == std::string::npos, *c.problem == '\0') << run.output;
+  }
 }
 
 // What dfrotz shows of a game, after the kit game's title screen: the prompt marks
