@@ -3,9 +3,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <utility>
 
 #include "main_window.h"
 #include "platform/editor_files.h"
@@ -17,20 +16,50 @@ namespace scrivano {
 
 namespace {
 
-void appendLine(std::string& out, std::string_view line) {
-  out.append(line);
+// The line that begins at `from` (without its line end: LF, or CR LF) and where the next
+// one begins, as EditorFiles reads lines.
+struct LineAt {
+  std::string_view text;
+  std::string_view withEnd;  // the bytes as they stand, line end included
+};
+LineAt lineAt(std::string_view bytes, std::size_t from) {
+  const std::string_view rest = bytes.substr(from);
+  const std::size_t lf = rest.find('\n');
+  if (lf == std::string_view::npos) return {rest, rest};
+  std::size_t length = lf;
+  if (length > 0 && rest[length - 1] == '\r') --length;
+  return {rest.substr(0, length), rest.substr(0, lf + 1)};
+}
+
+void appendLine(std::string& out, const LineAt& line) {
+  // A line that already ends in CR LF is copied as it stands, in one piece.
+  if (line.withEnd.ends_with("\r\n")) {
+    out.append(line.withEnd);
+    return;
+  }
+  out.append(line.text);
   out.append("\r\n");
 }
 
-// Does the file hold exactly these bytes?
-bool sameBytes(const char* path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  std::string held(bytes.size() + 1, '\0');
-  const std::size_t got = std::fread(held.data(), 1, held.size(), file);
-  std::fclose(file);
-  return got == bytes.size() && std::memcmp(held.data(), bytes.data(), got) == 0;
-}
+// The buffer the copy is built in, taken over from the previous copy-out so that its
+// memory is already there (a fresh one faults in a page every 4 KiB), and handed back at
+// the end. A copy-out started while another waits for an answer gets a fresh one.
+class CopyBuffer {
+ public:
+  CopyBuffer() : bytes(std::exchange(spare(), std::string())) { bytes.clear(); }
+  ~CopyBuffer() {
+    if (bytes.capacity() > spare().capacity()) spare() = std::move(bytes);
+  }
+  CopyBuffer(const CopyBuffer&) = delete;
+  CopyBuffer& operator=(const CopyBuffer&) = delete;
+  std::string bytes;
+
+ private:
+  static std::string& spare() {
+    static std::string instance;
+    return instance;
+  }
+};
 
 }  // namespace
 
@@ -56,32 +85,49 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       if (copyOutFailed(kWorkingFile, files_.error(), true)) continue;
       return false;
     }
-    ReplacingFile out(target);
+    // A scratch copy is deleted right after, so it need not reach the disk; the working
+    // file's replacement below always does.
+    ReplacingFile out(target, target != kScratchFile);
     if (!out.open()) {
       if (copyOutFailed(target, out.error(), false)) continue;
       return false;
     }
     s_.Compiledflag = -1;
 
-    std::string content;
-    std::error_code sizeUnknown;
-    // The clean copy is never longer than the working file and its new end line.
-    const std::uintmax_t workingSize = std::filesystem::file_size(kWorkingFile, sizeUnknown);
-    if (!sizeUnknown) content.reserve(static_cast<std::size_t>(workingSize) + 1024);
-    std::string line;
+    // The working file is read whole, once; the copy is made from it line by line without
+    // copying any line on its own, and is never longer than it and its new end line.
+    std::string_view held;
+    if (!files_.readRest(1, held)) {
+      const int error = files_.error();
+      if (copyOutFailed(kWorkingFile, error, true)) continue;
+      return false;
+    }
+    CopyBuffer copy;
+    std::string& content = copy.bytes;
+    content.reserve(held.size() + 1024);
     bool skip = false;
+    std::size_t at = 0;
     // The old start line is replaced by the window's starting paragraph.
-    if (files_.readLine(1, line) && line.starts_with('%')) skip = true;
-    appendLine(content, "#start" + storyText(comboText(c_.Starting)));
-    while (files_.readLine(1, line)) {
-      if (line.starts_with('*')) skip = false;
-      const bool erased = line.starts_with('%');
-      if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) appendLine(content, line);
+    if (at < held.size()) {
+      const LineAt first = lineAt(held, at);
+      skip = first.text.starts_with('%');
+      at += first.withEnd.size();
+    }
+    content.append("#start" + storyText(comboText(c_.Starting)) + "\r\n");
+    while (at < held.size()) {
+      const LineAt line = lineAt(held, at);
+      at += line.withEnd.size();
+      if (line.text.starts_with('*')) skip = false;
+      const bool erased = line.text.starts_with('%');
+      if (!skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def")) appendLine(content, line);
       if (erased) skip = true;
     }
     bool titleFits = true;
     const QString title = c_.Text1->text();
-    appendLine(content, "#end" + toStory(title, &titleFits));
+    content.append("#end" + toStory(title, &titleFits) + "\r\n");
+    // After a store the working file is usually clean already: then it stays as it is.
+    const bool workingIsClean = content == held;
+    files_.closeAll();  // the bytes read are gone from here on
     if (!titleFits) {
       // Shown once: the field then holds what the file holds.
       const QString stored = storyForm(title);
@@ -91,12 +137,6 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
                      .arg(title, stored),
                  Buttons::Ok, kProgramName, this);
     }
-    if (files_.readFailed(1)) {
-      const int error = files_.error();
-      if (copyOutFailed(kWorkingFile, error, true)) continue;
-      return false;
-    }
-    files_.closeAll();
 
     out.write(content);
     if (!out.commit()) {
@@ -104,9 +144,7 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       if (copyOutFailed(target, out.error(), false)) continue;
       return false;
     }
-    if (target == kWorkingFile) return true;
-    // After a store the working file is usually clean already: then it stays as it is.
-    if (sameBytes(kWorkingFile, content)) return true;
+    if (target == kWorkingFile || workingIsClean) return true;
     ReplacingFile working(kWorkingFile);
     bool ok = working.open();
     if (ok) {

@@ -51,11 +51,11 @@ std::int64_t WriteitWriteit::Locate(const QString& parnm) {
   std::int64_t result = -1;
   const std::string header = "* " + toStory(parnm);
   if (files_.openInput(1, kWorkingFile)) {
-    std::string line;
+    std::string_view line;
     for (;;) {
       const std::int64_t p = files_.position(1);
       // A working file that lost its end line ends the search as the end line would.
-      if (!files_.readLine(1, line) || line.starts_with("#end")) break;
+      if (!files_.nextLine(1, line) || line.starts_with("#end")) break;
       if (line == header) {
         result = p;
         break;

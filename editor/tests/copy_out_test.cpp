@@ -43,6 +43,43 @@ TEST_F(CopyOut, WritesTheStartAndEndLinesFromTheWindowAndReplacesTheWorkingFile)
   EXPECT_EQ(filesHere(), (QStringList{"story.adv", "wqr.ppp"}));
 }
 
+// The copy keeps every live line byte for byte, whatever its line end, and gives each one
+// CR LF; a working file that already is the clean copy is left in place (same file).
+TEST_F(CopyOut, CopiesLiveLinesByteForByteWhateverTheirLineEnds) {
+  struct Case {
+    const char* label;
+    std::string working;
+    std::string copy;
+  };
+  const Case cases[] = {
+      {"LF line ends, a #def line, no end line", "#startX\n* A\n   a\r\n#defoo\r\n* B\r\nlast",
+       "#startHall\r\n* A\r\n   a\r\n* B\r\nlast\r\n#endT\r\n"},
+      {"a lone CR and a CR before CR LF stay", "#start\r\n* A\r\n   a\rb\r\n   c\r\r\n#endOld\r\n",
+       "#startHall\r\n* A\r\n   a\rb\r\n   c\r\r\n#endT\r\n"},
+      {"an erased first record", "%%\r\n* A\r\n   a\r\n#endOld\r\n", "#startHall\r\n* A\r\n   a\r\n#endT\r\n"},
+      {"an erased record between two", "#start\r\n* A\r\n%%\r\n old\r\n>X\r\n* B\r\n#endOld\r\n",
+       "#startHall\r\n* A\r\n* B\r\n#endT\r\n"},
+      {"an end line before the last record", "#start\r\n* A\r\n#endOld\r\n* B\r\n", "#startHall\r\n* A\r\n* B\r\n#endT\r\n"},
+      {"an empty working file", "", "#startHall\r\n#endT\r\n"},
+  };
+  setComboText(c().Starting, "Hall");
+  c().Text1->setText("T");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    writeBytes(kWorkingFile, k.working);
+    EXPECT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+    EXPECT_EQ(readBytes(kStory), k.copy);
+    EXPECT_EQ(readBytes(kWorkingFile), k.copy);
+  }
+  struct stat before {};
+  struct stat after {};
+  ::stat(kWorkingFile, &before);
+  EXPECT_TRUE(window->CompileIt(QString::fromLatin1(kScratchFile)));
+  ::stat(kWorkingFile, &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(CopyOut, AFileInUseAsksRetryOrCancelAndRetryStartsAgain) {
   struct Case {
     int error;
