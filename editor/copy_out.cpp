@@ -32,11 +32,6 @@ LineAt lineAt(std::string_view bytes, std::size_t from) {
 }
 
 void appendLine(std::string& out, const LineAt& line) {
-  // A line that already ends in CR LF is copied as it stands, in one piece.
-  if (line.withEnd.ends_with("\r\n")) {
-    out.append(line.withEnd);
-    return;
-  }
   out.append(line.text);
   out.append("\r\n");
 }
@@ -85,17 +80,15 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       if (copyOutFailed(kWorkingFile, files_.error(), true)) continue;
       return false;
     }
-    // A scratch copy is deleted right after, so it need not reach the disk; the working
-    // file's replacement below always does.
-    ReplacingFile out(target, target != kScratchFile);
+    ReplacingFile out(target);
     if (!out.open()) {
       if (copyOutFailed(target, out.error(), false)) continue;
       return false;
     }
     s_.Compiledflag = -1;
 
-    // The working file is read whole, once; the copy is made from it line by line without
-    // copying any line on its own, and is never longer than it and its new end line.
+    // The working file is read whole, once, and the copy made from it in memory; it is
+    // never longer than the working file and its new end line.
     std::string_view held;
     if (!files_.readRest(1, held)) {
       const int error = files_.error();
@@ -114,14 +107,24 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       at += first.withEnd.size();
     }
     content.append("#start" + storyText(comboText(c_.Starting)) + "\r\n");
+    // Lines that are copied as they stand (kept, and ending in CR LF already) are appended
+    // a run at a time.
+    std::size_t run = at;
     while (at < held.size()) {
       const LineAt line = lineAt(held, at);
-      at += line.withEnd.size();
+      const std::size_t next = at + line.withEnd.size();
       if (line.text.starts_with('*')) skip = false;
       const bool erased = line.text.starts_with('%');
-      if (!skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def")) appendLine(content, line);
+      const bool kept = !skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def");
+      if (!kept || !line.withEnd.ends_with("\r\n")) {
+        content.append(held.substr(run, at - run));
+        if (kept) appendLine(content, line);
+        run = next;
+      }
       if (erased) skip = true;
+      at = next;
     }
+    content.append(held.substr(run, at - run));
     bool titleFits = true;
     const QString title = c_.Text1->text();
     content.append("#end" + toStory(title, &titleFits) + "\r\n");
@@ -145,6 +148,16 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       return false;
     }
     if (target == kWorkingFile || workingIsClean) return true;
+    if (target == kScratchFile) {
+      // The scratch copy is deleted right after: rather than copied, it becomes the working
+      // file. It is complete and synced by now, so the working file is replaced only by
+      // its whole new content, as a copy would replace it.
+      const int error = putInPlaceOf(target, kWorkingFile);
+      if (error == 0) return true;
+      s_.Compiledflag = before;
+      if (copyOutFailed(kWorkingFile, error, false)) continue;
+      return false;
+    }
     ReplacingFile working(kWorkingFile);
     bool ok = working.open();
     if (ok) {

@@ -56,7 +56,7 @@ bool readAllLines(const std::string& path, std::vector<std::string>& lines) {
   return ok;
 }
 
-AtomicLineWriter::AtomicLineWriter(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
+AtomicLineWriter::AtomicLineWriter(std::string path) : path_(std::move(path)) {}
 
 AtomicLineWriter::~AtomicLineWriter() {
   if (file_) std::fclose(file_);
@@ -106,7 +106,7 @@ bool AtomicLineWriter::commit() {
     return false;
   }
   if (!error_ && std::fflush(file_) != 0) error_ = errno;
-  if (!error_ && synced_ && ::fsync(::fileno(file_)) != 0) error_ = errno;
+  if (!error_ && ::fsync(::fileno(file_)) != 0) error_ = errno;
   if (std::fclose(file_) != 0 && !error_) error_ = errno;
   file_ = nullptr;
   if (error_) return false;

@@ -37,8 +37,7 @@ bool readAllLines(const std::string& path, std::vector<std::string>& lines);
 // destroyed without commit() removes its temporary file.
 class AtomicLineWriter {
  public:
-  // synced false leaves out the sync before the rename, for a file nobody keeps.
-  explicit AtomicLineWriter(std::string path, bool synced = true);
+  explicit AtomicLineWriter(std::string path);
   ~AtomicLineWriter();
   AtomicLineWriter(const AtomicLineWriter&) = delete;
   AtomicLineWriter& operator=(const AtomicLineWriter&) = delete;
@@ -54,7 +53,6 @@ class AtomicLineWriter {
   std::string tempPath_;
   std::FILE* file_ = nullptr;
   int error_ = 0;
-  bool synced_ = true;
   bool committed_ = false;
   static mode_t currentUmask();
 };

@@ -269,20 +269,35 @@ void EditorFiles::closeAll() {
   while (!files_.empty()) close(files_.begin()->first);
 }
 
-ReplacingFile::ReplacingFile(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {}
 ReplacingFile::~ReplacingFile() = default;
 
+namespace {
+
+// 0 when the file may be replaced, or the errno that says why not.
+int replaceable(const std::string& path) {
+  if (const int e = injected(path, FileStep::Open)) return e;
+  // rename() would replace a read-only file; the author protected it, so leave it be.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return EACCES;
+  return 0;
+}
+
+}  // namespace
+
+int putInPlaceOf(const std::string& from, const std::string& to) {
+  if (const int e = replaceable(to)) return e;
+  if (const int e = injected(to, FileStep::Commit)) return e;
+  struct stat old {};
+  if (::stat(to.c_str(), &old) == 0 && ::chmod(from.c_str(), old.st_mode & 07777) != 0) return errno;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 bool ReplacingFile::open() {
-  if (const int e = injected(path_, FileStep::Open)) {
+  if (const int e = replaceable(path_)) {
     error_ = e;
     return false;
   }
-  // rename() would replace a read-only file; the author protected it, so leave it be.
-  if (::access(path_.c_str(), F_OK) == 0 && ::access(path_.c_str(), W_OK) != 0) {
-    error_ = EACCES;
-    return false;
-  }
-  writer_ = std::make_unique<adv::AtomicLineWriter>(path_, synced_);
+  writer_ = std::make_unique<adv::AtomicLineWriter>(path_);
   if (!writer_->open()) {
     error_ = writer_->error();
     return false;

@@ -74,11 +74,9 @@ class EditorFiles {
 
 // A file written whole and then put in place of the old one (over adv::AtomicLineWriter).
 // An existing file that may not be written counts as one that cannot be replaced (EACCES).
-// A file that is deleted right after (a scratch copy) need not reach the disk: with
-// synced false, commit() renames it into place without syncing it first.
 class ReplacingFile {
  public:
-  explicit ReplacingFile(std::string path, bool synced = true);
+  explicit ReplacingFile(std::string path);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -92,9 +90,13 @@ class ReplacingFile {
 
  private:
   std::string path_;
-  bool synced_;
   std::unique_ptr<adv::AtomicLineWriter> writer_;
   int error_ = 0;
 };
+
+// Puts the finished file `from` in place of `to` (a rename, so `from` is gone after), with
+// the checks and faults of a ReplacingFile of `to`; `to` keeps its permissions. 0, or the
+// errno of the failure, which leaves both files as they were.
+int putInPlaceOf(const std::string& from, const std::string& to);
 
 }  // namespace scrivano
