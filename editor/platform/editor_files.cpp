@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "line_file.h"
@@ -289,7 +291,19 @@ int putInPlaceOf(const std::string& from, const std::string& to) {
   if (const int e = injected(to, FileStep::Commit)) return e;
   struct stat old {};
   if (::stat(to.c_str(), &old) == 0 && ::chmod(from.c_str(), old.st_mode & 07777) != 0) return errno;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  // The file replaced is freed when its last name and its last open descriptor are gone;
+  // for a file of megabytes that takes milliseconds. Held open across the rename, it is
+  // freed by closing it on a thread of its own, where the window does not wait for it.
+  const int replaced = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+  const int error = ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (replaced >= 0) {
+    try {
+      std::thread([replaced] { ::close(replaced); }).detach();
+    } catch (const std::system_error&) {
+      ::close(replaced);  // no thread to be had: free it here
+    }
+  }
+  return error;
 }
 
 bool ReplacingFile::open() {
