@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -34,6 +35,93 @@ LineAt lineAt(std::string_view bytes, std::size_t from) {
 void appendLine(std::string& out, const LineAt& line) {
   out.append(line.text);
   out.append("\r\n");
+}
+
+// Does every line of `bytes` end in CR LF, the last one too? Looked at 16 bytes at a time.
+bool everyLineEndsInCrLf(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  if (bytes[0] == '\n' || !bytes.ends_with("\r\n")) return false;
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  Bytes16 bare{};  // a byte set where a LF follows anything but a CR
+  std::size_t i = 1;
+  for (; i + 16 <= bytes.size(); i += 16) {
+    Bytes16 here;
+    Bytes16 before;
+    std::memcpy(&here, bytes.data() + i, 16);
+    std::memcpy(&before, bytes.data() + i - 1, 16);
+    bare |= reinterpret_cast<Bytes16>((here == '\n') & (before != '\r'));
+  }
+  for (; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && bytes[i - 1] != '\r') return false;
+  for (int k = 0; k < 16; ++k)
+    if (bare[k]) return false;
+  return true;
+}
+
+// Where the first line after `from` that begins with `mark` begins; the end of `bytes` when
+// there is none. `from` is where a line begins.
+std::size_t nextLineBeginningWith(std::string_view bytes, char mark, std::size_t from) {
+  for (std::size_t at = from;;) {
+    const void* hit = std::memchr(bytes.data() + at, mark, bytes.size() - at);
+    if (!hit) return bytes.size();
+    at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+    if (at == from || bytes[at - 1] == '\n') return at;
+    ++at;
+  }
+}
+
+// Appends the live lines of the working file from `at` (where a line begins) on: every
+// line but the erased ones ("%") and those after them up to the next header ("*"), and but
+// the end and default lines ("#end", "#def"); each with CR LF.
+void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::string& content) {
+  if (!everyLineEndsInCrLf(held.substr(at))) {
+    // Line by line; lines that are copied as they stand are appended a run at a time.
+    std::size_t run = at;
+    while (at < held.size()) {
+      const LineAt line = lineAt(held, at);
+      const std::size_t next = at + line.withEnd.size();
+      if (line.text.starts_with('*')) skip = false;
+      const bool erased = line.text.starts_with('%');
+      const bool kept = !skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def");
+      if (!kept || !line.withEnd.ends_with("\r\n")) {
+        content.append(held.substr(run, at - run));
+        if (kept) appendLine(content, line);
+        run = next;
+      }
+      if (erased) skip = true;
+      at = next;
+    }
+    content.append(held.substr(run, at - run));
+    return;
+  }
+  // Every line is copied as it stands or left out, so only the lines that begin with one
+  // of the marks need to be found: the copy goes from one to the next.
+  std::size_t nextErased = nextLineBeginningWith(held, '%', at);
+  std::size_t nextHash = nextLineBeginningWith(held, '#', at);
+  while (at < held.size()) {
+    if (skip) {
+      at = nextLineBeginningWith(held, '*', at);
+      skip = false;
+      continue;
+    }
+    if (nextErased < at) nextErased = nextLineBeginningWith(held, '%', at);
+    if (nextHash < at) nextHash = nextLineBeginningWith(held, '#', at);
+    const std::size_t mark = std::min(nextErased, nextHash);
+    if (mark == held.size()) {
+      content.append(held.substr(at));
+      return;
+    }
+    const LineAt line = lineAt(held, mark);
+    const std::size_t next = mark + line.withEnd.size();
+    if (mark == nextHash && !line.text.starts_with("#end") && !line.text.starts_with("#def")) {
+      content.append(held.substr(at, next - at));  // a "#" line that is kept
+      at = next;
+      continue;
+    }
+    content.append(held.substr(at, mark - at));
+    skip = mark == nextErased;
+    at = next;
+  }
 }
 
 // The buffer the copy is built in, taken over from the previous copy-out so that its
@@ -107,24 +195,7 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       at += first.withEnd.size();
     }
     content.append("#start" + storyText(comboText(c_.Starting)) + "\r\n");
-    // Lines that are copied as they stand (kept, and ending in CR LF already) are appended
-    // a run at a time.
-    std::size_t run = at;
-    while (at < held.size()) {
-      const LineAt line = lineAt(held, at);
-      const std::size_t next = at + line.withEnd.size();
-      if (line.text.starts_with('*')) skip = false;
-      const bool erased = line.text.starts_with('%');
-      const bool kept = !skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def");
-      if (!kept || !line.withEnd.ends_with("\r\n")) {
-        content.append(held.substr(run, at - run));
-        if (kept) appendLine(content, line);
-        run = next;
-      }
-      if (erased) skip = true;
-      at = next;
-    }
-    content.append(held.substr(run, at - run));
+    appendLiveLines(held, at, skip, content);
     bool titleFits = true;
     const QString title = c_.Text1->text();
     content.append("#end" + toStory(title, &titleFits) + "\r\n");

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +80,40 @@ TEST_F(CopyOut, CopiesLiveLinesByteForByteWhateverTheirLineEnds) {
   ::stat(kWorkingFile, &after);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_TRUE(asked.empty());
+}
+
+// Random working files of every kind of line, with CR LF and with LF line ends: the copy
+// is what the line rule gives, line by line.
+TEST_F(CopyOut, RandomWorkingFilesGiveWhatTheLineRuleGives) {
+  const std::string kinds[] = {"* A", "* B", "%%", "%", "#ret", "#div*A", "#endOld", "#def", "#", "   text",
+                               "   a*b %c #end", ">LAMP", "", "*", "+Go+A~%X", "a\rb"};
+  window->Addin("A");
+  setComboText(c().Starting, "A");
+  c().Text1->setText("T");
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    const std::size_t count = random() % 30;
+    for (std::size_t i = 0; i < count; ++i) lines.push_back(kinds[random() % std::size(kinds)]);
+    std::string expected = "#startA\r\n";
+    bool skip = !lines.empty() && lines[0].starts_with('%');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (line.starts_with('*')) skip = false;
+      const bool erased = line.starts_with('%');
+      if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) expected += line + "\r\n";
+      if (erased) skip = true;
+    }
+    expected += "#endT\r\n";
+    for (const char* end : {"\r\n", "\n"}) {
+      std::string working;
+      for (const std::string& line : lines) working += line + end;
+      SCOPED_TRACE(working);
+      writeBytes(kWorkingFile, working);
+      ASSERT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+      ASSERT_EQ(readBytes(kStory), expected);
+    }
+  }
 }
 
 TEST_F(CopyOut, AFileInUseAsksRetryOrCancelAndRetryStartsAgain) {
