@@ -51,11 +51,12 @@ void WriteitWriteit::Findindex() {
 
 namespace {
 
-// Where the first line that begins with `start` begins, before `until`; npos when none.
-// The search goes from one hit of the first character to the next, which is rare enough
-// (a header's "*", an end line's "#") to leave the line ends unread.
-std::size_t lineBeginning(std::string_view bytes, std::string_view start, std::size_t until) {
-  for (std::size_t from = 0; from < until;) {
+// Where the first line that begins with `start` begins, from `from` (where a line begins)
+// and before `until`; npos when none. The search goes from one hit of the first character
+// to the next, which is rare enough (a header's "*", an end line's "#") to leave the line
+// ends unread.
+std::size_t lineBeginning(std::string_view bytes, std::string_view start, std::size_t from, std::size_t until) {
+  while (from < until) {
     const void* hit = std::memchr(bytes.data() + from, start[0], until - from);
     if (!hit) return std::string_view::npos;
     const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
@@ -68,11 +69,11 @@ std::size_t lineBeginning(std::string_view bytes, std::string_view start, std::s
 // Where the first line equal to `line` begins (its line end LF, CR LF or the file's end).
 std::size_t lineEqual(std::string_view bytes, std::string_view line) {
   for (std::size_t from = 0;;) {
-    const std::size_t at = lineBeginning(bytes.substr(from), line, bytes.size() - from);
+    const std::size_t at = lineBeginning(bytes, line, from, bytes.size());
     if (at == std::string_view::npos) return at;
-    const std::string_view after = bytes.substr(from + at + line.size());
-    if (after.empty() || after.starts_with('\n') || after.starts_with("\r\n")) return from + at;
-    from += at + 1;
+    const std::string_view after = bytes.substr(at + line.size());
+    if (after.empty() || after.starts_with('\n') || after.starts_with("\r\n")) return at;
+    from = at + 1;
   }
 }
 
@@ -88,7 +89,7 @@ std::int64_t WriteitWriteit::Locate(const QString& parnm) {
   if (files_.openInput(1, kWorkingFile)) {
     files_.readRest(1, bytes);
     const std::size_t at = lineEqual(bytes, header);
-    if (at != std::string_view::npos && lineBeginning(bytes, "#end", at) == std::string_view::npos)
+    if (at != std::string_view::npos && lineBeginning(bytes, "#end", 0, at) == std::string_view::npos)
       result = static_cast<std::int64_t>(at) + 1;
   }
   files_.closeAll();

@@ -127,6 +127,7 @@ TEST_F(NameIndex, LocateFindsTheHeaderOnlyAsAWholeLine) {
       {"\"#end\" within a line", "#start\r\n   a #end\r\n* Hall\r\n", 20},
       {"an end line with LF only before it", "#start\n#endGame\n* Hall\n", -1},
       {"the first line", "* Hall\r\n#end\r\n", 1},
+      {"a line that begins with two marks", "#start\r\n** Hall\r\n#end\r\n", -1},
   };
   for (const Case& k : cases) {
     writeBytes(kWorkingFile, k.bytes);
