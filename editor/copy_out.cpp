@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <utility>
 
 #include "main_window.h"
 #include "platform/editor_files.h"
@@ -17,20 +17,132 @@ namespace scrivano {
 
 namespace {
 
-void appendLine(std::string& out, std::string_view line) {
-  out.append(line);
+// The line that begins at `from` (without its line end: LF, or CR LF) and where the next
+// one begins, as EditorFiles reads lines.
+struct LineAt {
+  std::string_view text;
+  std::string_view withEnd;  // the bytes as they stand, line end included
+};
+LineAt lineAt(std::string_view bytes, std::size_t from) {
+  const std::string_view rest = bytes.substr(from);
+  const std::size_t lf = rest.find('\n');
+  if (lf == std::string_view::npos) return {rest, rest};
+  std::size_t length = lf;
+  if (length > 0 && rest[length - 1] == '\r') --length;
+  return {rest.substr(0, length), rest.substr(0, lf + 1)};
+}
+
+void appendLine(std::string& out, const LineAt& line) {
+  out.append(line.text);
   out.append("\r\n");
 }
 
-// Does the file hold exactly these bytes?
-bool sameBytes(const char* path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  std::string held(bytes.size() + 1, '\0');
-  const std::size_t got = std::fread(held.data(), 1, held.size(), file);
-  std::fclose(file);
-  return got == bytes.size() && std::memcmp(held.data(), bytes.data(), got) == 0;
+// Does every line of `bytes` end in CR LF, the last one too? Looked at 16 bytes at a time.
+bool everyLineEndsInCrLf(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  if (bytes[0] == '\n' || !bytes.ends_with("\r\n")) return false;
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  Bytes16 bare{};  // a byte set where a LF follows anything but a CR
+  std::size_t i = 1;
+  for (; i + 16 <= bytes.size(); i += 16) {
+    Bytes16 here;
+    Bytes16 before;
+    std::memcpy(&here, bytes.data() + i, 16);
+    std::memcpy(&before, bytes.data() + i - 1, 16);
+    bare |= reinterpret_cast<Bytes16>((here == '\n') & (before != '\r'));
+  }
+  for (; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && bytes[i - 1] != '\r') return false;
+  for (int k = 0; k < 16; ++k)
+    if (bare[k]) return false;
+  return true;
 }
+
+// Where the first line after `from` that begins with `mark` begins; the end of `bytes` when
+// there is none. `from` is where a line begins.
+std::size_t nextLineBeginningWith(std::string_view bytes, char mark, std::size_t from) {
+  for (std::size_t at = from;;) {
+    const void* hit = std::memchr(bytes.data() + at, mark, bytes.size() - at);
+    if (!hit) return bytes.size();
+    at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+    if (at == from || bytes[at - 1] == '\n') return at;
+    ++at;
+  }
+}
+
+// Appends the live lines of the working file from `at` (where a line begins) on: every
+// line but the erased ones ("%") and those after them up to the next header ("*"), and but
+// the end and default lines ("#end", "#def"); each with CR LF.
+void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::string& content) {
+  if (!everyLineEndsInCrLf(held.substr(at))) {
+    // Line by line; lines that are copied as they stand are appended a run at a time.
+    std::size_t run = at;
+    while (at < held.size()) {
+      const LineAt line = lineAt(held, at);
+      const std::size_t next = at + line.withEnd.size();
+      if (line.text.starts_with('*')) skip = false;
+      const bool erased = line.text.starts_with('%');
+      const bool kept = !skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def");
+      if (!kept || !line.withEnd.ends_with("\r\n")) {
+        content.append(held.substr(run, at - run));
+        if (kept) appendLine(content, line);
+        run = next;
+      }
+      if (erased) skip = true;
+      at = next;
+    }
+    content.append(held.substr(run, at - run));
+    return;
+  }
+  // Every line is copied as it stands or left out, so only the lines that begin with one
+  // of the marks need to be found: the copy goes from one to the next.
+  std::size_t nextErased = nextLineBeginningWith(held, '%', at);
+  std::size_t nextHash = nextLineBeginningWith(held, '#', at);
+  while (at < held.size()) {
+    if (skip) {
+      at = nextLineBeginningWith(held, '*', at);
+      skip = false;
+      continue;
+    }
+    if (nextErased < at) nextErased = nextLineBeginningWith(held, '%', at);
+    if (nextHash < at) nextHash = nextLineBeginningWith(held, '#', at);
+    const std::size_t mark = std::min(nextErased, nextHash);
+    if (mark == held.size()) {
+      content.append(held.substr(at));
+      return;
+    }
+    const LineAt line = lineAt(held, mark);
+    const std::size_t next = mark + line.withEnd.size();
+    if (mark == nextHash && !line.text.starts_with("#end") && !line.text.starts_with("#def")) {
+      content.append(held.substr(at, next - at));  // a "#" line that is kept
+      at = next;
+      continue;
+    }
+    content.append(held.substr(at, mark - at));
+    skip = mark == nextErased;
+    at = next;
+  }
+}
+
+// The buffer the copy is built in, taken over from the previous copy-out so that its
+// memory is already there (a fresh one faults in a page every 4 KiB), and handed back at
+// the end. A copy-out started while another waits for an answer gets a fresh one.
+class CopyBuffer {
+ public:
+  CopyBuffer() : bytes(std::exchange(spare(), std::string())) { bytes.clear(); }
+  ~CopyBuffer() {
+    if (bytes.capacity() > spare().capacity()) spare() = std::move(bytes);
+  }
+  CopyBuffer(const CopyBuffer&) = delete;
+  CopyBuffer& operator=(const CopyBuffer&) = delete;
+  std::string bytes;
+
+ private:
+  static std::string& spare() {
+    static std::string instance;
+    return instance;
+  }
+};
 
 }  // namespace
 
@@ -63,25 +175,33 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
     }
     s_.Compiledflag = -1;
 
-    std::string content;
-    std::error_code sizeUnknown;
-    // The clean copy is never longer than the working file and its new end line.
-    const std::uintmax_t workingSize = std::filesystem::file_size(kWorkingFile, sizeUnknown);
-    if (!sizeUnknown) content.reserve(static_cast<std::size_t>(workingSize) + 1024);
-    std::string line;
-    bool skip = false;
-    // The old start line is replaced by the window's starting paragraph.
-    if (files_.readLine(1, line) && line.starts_with('%')) skip = true;
-    appendLine(content, "#start" + storyText(comboText(c_.Starting)));
-    while (files_.readLine(1, line)) {
-      if (line.starts_with('*')) skip = false;
-      const bool erased = line.starts_with('%');
-      if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) appendLine(content, line);
-      if (erased) skip = true;
+    // The working file is read whole, once, and the copy made from it in memory; it is
+    // never longer than the working file and its new end line.
+    std::string_view held;
+    if (!files_.readRest(1, held)) {
+      const int error = files_.error();
+      if (copyOutFailed(kWorkingFile, error, true)) continue;
+      return false;
     }
+    CopyBuffer copy;
+    std::string& content = copy.bytes;
+    content.reserve(held.size() + 1024);
+    bool skip = false;
+    std::size_t at = 0;
+    // The old start line is replaced by the window's starting paragraph.
+    if (at < held.size()) {
+      const LineAt first = lineAt(held, at);
+      skip = first.text.starts_with('%');
+      at += first.withEnd.size();
+    }
+    content.append("#start" + storyText(comboText(c_.Starting)) + "\r\n");
+    appendLiveLines(held, at, skip, content);
     bool titleFits = true;
     const QString title = c_.Text1->text();
-    appendLine(content, "#end" + toStory(title, &titleFits));
+    content.append("#end" + toStory(title, &titleFits) + "\r\n");
+    // After a store the working file is usually clean already: then it stays as it is.
+    const bool workingIsClean = content == held;
+    files_.closeAll();  // the bytes read are gone from here on
     if (!titleFits) {
       // Shown once: the field then holds what the file holds.
       const QString stored = storyForm(title);
@@ -91,12 +211,6 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
                      .arg(title, stored),
                  Buttons::Ok, kProgramName, this);
     }
-    if (files_.readFailed(1)) {
-      const int error = files_.error();
-      if (copyOutFailed(kWorkingFile, error, true)) continue;
-      return false;
-    }
-    files_.closeAll();
 
     out.write(content);
     if (!out.commit()) {
@@ -104,9 +218,17 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
       if (copyOutFailed(target, out.error(), false)) continue;
       return false;
     }
-    if (target == kWorkingFile) return true;
-    // After a store the working file is usually clean already: then it stays as it is.
-    if (sameBytes(kWorkingFile, content)) return true;
+    if (target == kWorkingFile || workingIsClean) return true;
+    if (target == kScratchFile) {
+      // The scratch copy is deleted right after: rather than copied, it becomes the working
+      // file. It is complete and synced by now, so the working file is replaced only by
+      // its whole new content, as a copy would replace it.
+      const int error = putInPlaceOf(target, kWorkingFile);
+      if (error == 0) return true;
+      s_.Compiledflag = before;
+      if (copyOutFailed(kWorkingFile, error, false)) continue;
+      return false;
+    }
     ReplacingFile working(kWorkingFile);
     bool ok = working.open();
     if (ok) {

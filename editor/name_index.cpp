@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <cstring>
+#include <string_view>
 
 #include "main_window.h"
 #include "platform/list_ops.h"
@@ -47,20 +49,48 @@ void WriteitWriteit::Findindex() {
   if (row >= 0) setCurrentEntry(c_.Headings, row);
 }
 
+namespace {
+
+// Where the first line that begins with `start` begins, from `from` (where a line begins)
+// and before `until`; npos when none. The search goes from one hit of the first character
+// to the next, which is rare enough (a header's "*", an end line's "#") to leave the line
+// ends unread.
+std::size_t lineBeginning(std::string_view bytes, std::string_view start, std::size_t from, std::size_t until) {
+  while (from < until) {
+    const void* hit = std::memchr(bytes.data() + from, start[0], until - from);
+    if (!hit) return std::string_view::npos;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+    if ((at == 0 || bytes[at - 1] == '\n') && bytes.substr(at).starts_with(start)) return at;
+    from = at + 1;
+  }
+  return std::string_view::npos;
+}
+
+// Where the first line equal to `line` begins (its line end LF, CR LF or the file's end).
+std::size_t lineEqual(std::string_view bytes, std::string_view line) {
+  for (std::size_t from = 0;;) {
+    const std::size_t at = lineBeginning(bytes, line, from, bytes.size());
+    if (at == std::string_view::npos) return at;
+    const std::string_view after = bytes.substr(at + line.size());
+    if (after.empty() || after.starts_with('\n') || after.starts_with("\r\n")) return at;
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
 std::int64_t WriteitWriteit::Locate(const QString& parnm) {
   std::int64_t result = -1;
   const std::string header = "* " + toStory(parnm);
+  std::string_view bytes;
+  // The file is searched as a whole rather than line by line: the header, and then an end
+  // line before it. A working file that lost its end line ends the search as the end line
+  // would; one that cannot be read whole is searched as far as it was read.
   if (files_.openInput(1, kWorkingFile)) {
-    std::string line;
-    for (;;) {
-      const std::int64_t p = files_.position(1);
-      // A working file that lost its end line ends the search as the end line would.
-      if (!files_.readLine(1, line) || line.starts_with("#end")) break;
-      if (line == header) {
-        result = p;
-        break;
-      }
-    }
+    files_.readRest(1, bytes);
+    const std::size_t at = lineEqual(bytes, header);
+    if (at != std::string_view::npos && lineBeginning(bytes, "#end", 0, at) == std::string_view::npos)
+      result = static_cast<std::int64_t>(at) + 1;
   }
   files_.closeAll();
   return result;

@@ -200,16 +200,16 @@ void WriteitWriteit::onRemoveClicked() {
   };
   if (!files_.openInput(1, kWorkingFile)) return refuse("read");
   {
-    std::string line;
-    std::string record;  // the name of the last record header read
-    while (files_.readLine(1, line)) {
+    std::string_view line;  // read in place, without a copy
+    std::string record;     // the name of the last record header read
+    while (files_.nextLine(1, line)) {
       if (line.empty()) continue;
       QString refusal;
       if (line[0] == '*') {
-        record = line.size() > 2 ? line.substr(2) : std::string();
+        record = line.size() > 2 ? std::string(line.substr(2)) : std::string();
       } else if ((line[0] == '+' || line[0] == ':') && linksTo(line, bytes)) {
         refusal = QStringLiteral("' contains a link to it.");
-      } else if (line.starts_with("#div") && std::string_view(line).substr(4) == bytes) {
+      } else if (line.starts_with("#div") && line.substr(4) == bytes) {
         refusal = QStringLiteral("' contains a 'divert' to it.");
       }
       if (refusal.isEmpty()) continue;

@@ -4,18 +4,16 @@
 // name (at most 50 ms), and the link scan of "Delete Paragraph" (at most 100 ms).
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 
+#include "bench_story.h"
 #include "line_file.h"
 #include "main_window.h"
 #include "platform/list_ops.h"
@@ -27,41 +25,12 @@ namespace {
 constexpr int kParagraphs = 10000;
 scrivano::Answer gAnswer = scrivano::Answer::Ok;  // what every message box answers
 
-const std::vector<std::string>& storyLines() {
-  static std::vector<std::string> lines = [] {
-    std::vector<std::string> out;
-    const int rc = QProcess::execute(QStringLiteral(GEN_STORY_PATH),
-                                     {QString::number(kParagraphs), QStringLiteral("1"), QStringLiteral("story.adv")});
-    if (rc != 0 || !adv::readAllLines("story.adv", out)) {
-      std::fprintf(stderr, "editing_bench: gen_story failed\n");
-      std::exit(1);
-    }
-    return out;
-  }();
-  return lines;
-}
-
 // A window on the story: the working file written, every name registered as loading does.
 std::unique_ptr<scrivano::WriteitWriteit> openStory() {
-  using scrivano::fromStory;
   auto w = std::make_unique<scrivano::WriteitWriteit>();
   w->setUpWindowState();
-  adv::writeAllLines(scrivano::kWorkingFile, storyLines());
-  QComboBox* headings = w->controls().Headings;
-  for (const std::string& line : storyLines()) {
-    if (line.starts_with("* ")) {
-      const QString name = fromStory(std::string_view(line).substr(2));
-      w->LoadInPar(headings, name);
-      w->AddToWrit(name, 0);
-    } else if (line.starts_with('+') || line.starts_with(':')) {
-      const std::size_t mark = line.find(line[0], 1);
-      if (mark == std::string::npos) continue;
-      std::string target = line.substr(mark + 1);
-      w->LoadInPar(headings, fromStory(target.substr(0, target.find('~'))));
-    } else if (line.starts_with("#div")) {
-      w->LoadInPar(headings, fromStory(std::string_view(line).substr(4)));
-    }
-  }
+  adv::writeAllLines(scrivano::kWorkingFile, bench::storyLines(kParagraphs));
+  bench::registerNames(*w, bench::storyLines(kParagraphs));
   scrivano::setComboText(w->controls().Starting, QStringLiteral("Para1"));
   return w;
 }
@@ -136,14 +105,5 @@ BENCHMARK(BM_DeleteLinkScan)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // No box may wait for an answer while timing.
-  scrivano::setMessageAnswerer([](const scrivano::MessageRequest&) { return gAnswer; });
-  QTemporaryDir dir;
-  QDir::setCurrent(dir.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const scrivano::MessageRequest&) { return gAnswer; });
 }

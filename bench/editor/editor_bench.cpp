@@ -2,16 +2,15 @@
 // name registered in the window's lists (goal: at most 1 s), and one paragraph stored and
 // another loaded (goal: at most 50 ms). On one of 10,000 paragraphs (gen_story 10000 1):
 // opening it (goal: at most 1 s) and saving it (goal: at most 100 ms).
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 
+#include "bench_story.h"
 #include "line_file.h"
 #include "main_window.h"
 #include "platform/list_ops.h"
@@ -23,40 +22,9 @@ namespace {
 
 constexpr int kParagraphs = 5000;
 
-// The story's lines, generated once into the benchmark's own current directory.
-const std::vector<std::string>& storyLines() {
-  static std::vector<std::string> lines = [] {
-    std::vector<std::string> out;
-    const int rc = QProcess::execute(QStringLiteral(GEN_STORY_PATH),
-                                     {QString::number(kParagraphs), QStringLiteral("1"), QStringLiteral("story.adv")});
-    if (rc != 0 || !adv::readAllLines("story.adv", out)) {
-      std::fprintf(stderr, "editor_bench: gen_story failed\n");
-      std::exit(1);
-    }
-    return out;
-  }();
-  return lines;
-}
+const std::vector<std::string>& storyLines() { return bench::storyLines(kParagraphs); }
 
-// Registers the names as loading the story does: headers as written, targets as named.
-void registerNames(scrivano::WriteitWriteit& w) {
-  using scrivano::fromStory;
-  QComboBox* headings = w.controls().Headings;
-  for (const std::string& line : storyLines()) {
-    if (line.starts_with("* ")) {
-      const QString name = fromStory(std::string_view(line).substr(2));
-      w.LoadInPar(headings, name);
-      w.AddToWrit(name, 0);
-    } else if (line.starts_with('+') || line.starts_with(':')) {
-      const std::size_t mark = line.find(line[0], 1);
-      if (mark == std::string::npos) continue;
-      std::string target = line.substr(mark + 1);
-      w.LoadInPar(headings, fromStory(target.substr(0, target.find('~'))));
-    } else if (line.starts_with("#div")) {
-      w.LoadInPar(headings, fromStory(std::string_view(line).substr(4)));
-    }
-  }
-}
+void registerNames(scrivano::WriteitWriteit& w) { bench::registerNames(w, storyLines()); }
 
 void BM_RegisterAllNames(benchmark::State& state) {
   for (auto _ : state) {
@@ -145,14 +113,5 @@ BENCHMARK(BM_SaveStory)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // No box may wait for an answer while timing.
-  scrivano::setMessageAnswerer([](const scrivano::MessageRequest&) { return scrivano::Answer::Ok; });
-  QTemporaryDir dir;
-  QDir::setCurrent(dir.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const scrivano::MessageRequest&) { return scrivano::Answer::Ok; });
 }

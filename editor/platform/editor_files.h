@@ -39,6 +39,11 @@ class EditorFiles {
 
   // The next line without its line end (LF, or CR LF); false at the end of the file.
   bool readLine(int number, std::string& line);
+  // The same line without a copy: the view holds until the next read, seek or close.
+  bool nextLine(int number, std::string_view& line);
+  // Everything from the read position to the end of the file, in one piece; the view holds
+  // until the next read, seek or close. False when reading failed (readFailed() tells so).
+  bool readRest(int number, std::string_view& bytes);
   bool write(int number, std::string_view bytes);
   bool writeLine(int number, std::string_view line);  // line and CR LF
 
@@ -54,9 +59,16 @@ class EditorFiles {
   int error() const { return error_; }  // errno of the last failure
 
  private:
+  struct ReadBuffer;
   struct OpenFile;
   std::map<int, std::unique_ptr<OpenFile>> files_;
+  // The largest read buffer of a closed file, for the next file read: the working file is
+  // read whole at every store, and fresh memory of its size costs more than the reading.
+  std::unique_ptr<ReadBuffer> spareBuffer_;
   int error_ = 0;
+  // The file last looked up: line loops ask for the same one at every line.
+  mutable int lastNumber_ = 0;
+  mutable OpenFile* last_ = nullptr;
   OpenFile* find(int number) const;
 };
 
@@ -81,5 +93,10 @@ class ReplacingFile {
   std::unique_ptr<adv::AtomicLineWriter> writer_;
   int error_ = 0;
 };
+
+// Puts the finished file `from` in place of `to` (a rename, so `from` is gone after), with
+// the checks and faults of a ReplacingFile of `to`; `to` keeps its permissions. 0, or the
+// errno of the failure, which leaves both files as they were.
+int putInPlaceOf(const std::string& from, const std::string& to);
 
 }  // namespace scrivano

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,77 @@ TEST_F(CopyOut, WritesTheStartAndEndLinesFromTheWindowAndReplacesTheWorkingFile)
   EXPECT_EQ(s().Compiledflag, -1);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(filesHere(), (QStringList{"story.adv", "wqr.ppp"}));
+}
+
+// The copy keeps every live line byte for byte, whatever its line end, and gives each one
+// CR LF; a working file that already is the clean copy is left in place (same file).
+TEST_F(CopyOut, CopiesLiveLinesByteForByteWhateverTheirLineEnds) {
+  struct Case {
+    const char* label;
+    std::string working;
+    std::string copy;
+  };
+  const Case cases[] = {
+      {"LF line ends, a #def line, no end line", "#startX\n* A\n   a\r\n#defoo\r\n* B\r\nlast",
+       "#startHall\r\n* A\r\n   a\r\n* B\r\nlast\r\n#endT\r\n"},
+      {"a lone CR and a CR before CR LF stay", "#start\r\n* A\r\n   a\rb\r\n   c\r\r\n#endOld\r\n",
+       "#startHall\r\n* A\r\n   a\rb\r\n   c\r\r\n#endT\r\n"},
+      {"an erased first record", "%%\r\n* A\r\n   a\r\n#endOld\r\n", "#startHall\r\n* A\r\n   a\r\n#endT\r\n"},
+      {"an erased record between two", "#start\r\n* A\r\n%%\r\n old\r\n>X\r\n* B\r\n#endOld\r\n",
+       "#startHall\r\n* A\r\n* B\r\n#endT\r\n"},
+      {"an end line before the last record", "#start\r\n* A\r\n#endOld\r\n* B\r\n", "#startHall\r\n* A\r\n* B\r\n#endT\r\n"},
+      {"an empty working file", "", "#startHall\r\n#endT\r\n"},
+  };
+  setComboText(c().Starting, "Hall");
+  c().Text1->setText("T");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    writeBytes(kWorkingFile, k.working);
+    EXPECT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+    EXPECT_EQ(readBytes(kStory), k.copy);
+    EXPECT_EQ(readBytes(kWorkingFile), k.copy);
+  }
+  struct stat before {};
+  struct stat after {};
+  ::stat(kWorkingFile, &before);
+  EXPECT_TRUE(window->CompileIt(QString::fromLatin1(kScratchFile)));
+  ::stat(kWorkingFile, &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(asked.empty());
+}
+
+// Random working files of every kind of line, with CR LF and with LF line ends: the copy
+// is what the line rule gives, line by line.
+TEST_F(CopyOut, RandomWorkingFilesGiveWhatTheLineRuleGives) {
+  const std::string kinds[] = {"* A", "* B", "%%", "%", "#ret", "#div*A", "#endOld", "#def", "#", "   text",
+                               "   a*b %c #end", ">LAMP", "", "*", "+Go+A~%X", "a\rb"};
+  window->Addin("A");
+  setComboText(c().Starting, "A");
+  c().Text1->setText("T");
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    const std::size_t count = random() % 30;
+    for (std::size_t i = 0; i < count; ++i) lines.push_back(kinds[random() % std::size(kinds)]);
+    std::string expected = "#startA\r\n";
+    bool skip = !lines.empty() && lines[0].starts_with('%');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (line.starts_with('*')) skip = false;
+      const bool erased = line.starts_with('%');
+      if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) expected += line + "\r\n";
+      if (erased) skip = true;
+    }
+    expected += "#endT\r\n";
+    for (const char* end : {"\r\n", "\n"}) {
+      std::string working;
+      for (const std::string& line : lines) working += line + end;
+      SCOPED_TRACE(working);
+      writeBytes(kWorkingFile, working);
+      ASSERT_TRUE(window->CompileIt(QString::fromStdString(kStory)));
+      ASSERT_EQ(readBytes(kStory), expected);
+    }
+  }
 }
 
 TEST_F(CopyOut, AFileInUseAsksRetryOrCancelAndRetryStartsAgain) {

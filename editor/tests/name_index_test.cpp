@@ -110,6 +110,31 @@ TEST_F(NameIndex, LocateComparesNamesExactlyAndStopsAtTheEndLine) {
   EXPECT_FALSE(window->files().isOpen(1));
 }
 
+// The header must be a whole line, whatever its line end; "* Hall" or "#end" within a line
+// counts for nothing.
+TEST_F(NameIndex, LocateFindsTheHeaderOnlyAsAWholeLine) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::int64_t position;
+  };
+  const Case cases[] = {
+      {"within a line first", "#start\r\n   x* Hall\r\n* Hall\r\n#end\r\n", 21},
+      {"a longer name first", "#start\r\n* Hallway\r\n* Hall\n#end\r\n", 20},
+      {"LF line ends", "#start\n* Hall\n#end\n", 8},
+      {"the last line, without a line end", "#start\r\n* Hall", 9},
+      {"a CR without LF ends no line", "#start\r\n* Hall\r", -1},
+      {"\"#end\" within a line", "#start\r\n   a #end\r\n* Hall\r\n", 20},
+      {"an end line with LF only before it", "#start\n#endGame\n* Hall\n", -1},
+      {"the first line", "* Hall\r\n#end\r\n", 1},
+      {"a line that begins with two marks", "#start\r\n** Hall\r\n#end\r\n", -1},
+  };
+  for (const Case& k : cases) {
+    writeBytes(kWorkingFile, k.bytes);
+    EXPECT_EQ(window->Locate("Hall"), k.position) << k.label;
+  }
+}
+
 TEST_F(NameIndex, LocateInAFileWithoutEndLineOrWithoutAFileFindsNothing) {
   EXPECT_EQ(window->Locate("Hall"), -1);
   writeBytes(kWorkingFile, crlf({"#start", "* Cellar"}));

@@ -33,6 +33,53 @@ TEST(EditorFilesTest, LinesEndAtLfOrCrLfAndPositionsCountFromOne) {
   EXPECT_FALSE(files.readFailed(1));
 }
 
+// Lines that straddle the 64 KiB read blocks, one longer than a block, a CR LF split by a
+// block's end: every line and position comes out as in a short file, also when a second
+// file reuses the first one's buffer, and readRest hands over exactly the unread bytes.
+TEST(EditorFilesTest, LinesAcrossReadBlocksAndTheRestInOnePiece) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("f.txt").toStdString();
+  std::vector<std::string> lines;
+  std::string bytes;
+  for (int i = 0; bytes.size() < 65000; ++i) {
+    lines.push_back("line " + std::to_string(i));
+    bytes += lines.back() + "\r\n";
+  }
+  lines.push_back(std::string(65535 - bytes.size(), 'x'));  // its CR ends the first block
+  bytes += lines.back() + "\r\n";
+  lines.push_back(std::string(150000, 'y'));
+  bytes += lines.back() + "\n";
+  lines.push_back("last");
+  bytes += "last";
+  writeBytes(path, bytes);
+
+  EditorFiles files;
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(files.openInput(1, path));
+    std::int64_t position = 1;
+    std::string line;
+    for (const std::string& expected : lines) {
+      ASSERT_EQ(files.position(1), position);
+      ASSERT_TRUE(files.readLine(1, line));
+      ASSERT_EQ(line, expected);
+      position = static_cast<std::int64_t>(bytes.find('\n', static_cast<std::size_t>(position - 1))) + 2;
+    }
+    EXPECT_FALSE(files.readLine(1, line));
+    files.close(1);
+  }
+
+  ASSERT_TRUE(files.openInput(1, path));
+  std::string_view first;
+  std::string_view rest;
+  ASSERT_TRUE(files.nextLine(1, first));
+  EXPECT_EQ(first, "line 0");
+  ASSERT_TRUE(files.readRest(1, rest));
+  EXPECT_EQ(rest, std::string_view(bytes).substr(8));
+  EXPECT_FALSE(files.nextLine(1, first));
+  EXPECT_FALSE(files.readFailed(1));
+}
+
 TEST(EditorFilesTest, AppendWritesAtTheEndAndOverwritesInPlaceAfterASeek) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("f.txt").toStdString();

@@ -138,8 +138,13 @@ TEST_F(Records, StoringAParagraphWritesTheWorkingFileExactly) {
     loadWorkingFile(k.before);
     if (!k.shown.isEmpty()) selectParagraph(k.shown);
     if (k.edit) k.edit(*window);
+    // The compacted file takes the working file's place with the working file's permissions.
+    const auto kept = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read;
+    std::filesystem::permissions(kWorkingFile, kept);
     window->SetDownFields();
     EXPECT_EQ(readBytes(kWorkingFile), crlf(k.after));
+    EXPECT_EQ(std::filesystem::status(kWorkingFile).permissions(), kept);
     EXPECT_FALSE(std::filesystem::exists(kScratchFile));
     EXPECT_EQ(s().Compiledflag, -1);
     EXPECT_TRUE(asked.empty()) << asked.front().text.toStdString();
