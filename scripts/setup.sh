@@ -11,6 +11,9 @@ packages=(
   inform6-compiler frotz
   hyperfine
 )
+# Hardening: clang with its sanitizer and libFuzzer runtimes, llvm-symbolizer and
+# llvm-cov for the sanitizer suite and the fuzz targets.
+packages+=(clang-14 libclang-rt-14-dev llvm-14)
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -399,6 +399,15 @@ TEST(TextBreaking, LinesKeepTheBreakingRule) {
        {"   a", "   " + repeatWords("word", 15), repeatWords("word", 5)}},
       {"a run without blanks is cut after 80", std::string(170, 'r'),
        {"  ", std::string(80, 'r'), std::string(80, 'r'), std::string(10, 'r')}},
+      // A continuation line must read back as text: never a mark first, never a blank.
+      {"a mark after the last space moves the break to the space before", std::string(74, 'a') + " b *c d",
+       {"   " + std::string(74, 'a'), "b *c d"}},
+      {"a mark where a run is cut moves the cut back", std::string(80, 'r') + "+x",
+       {"  ", std::string(79, 'r'), "r+x"}},
+      {"blanks after the last space move the break back", std::string(70, 'a') + " bbbbbbb   c",
+       {"   " + std::string(70, 'a'), "bbbbbbb   c"}},
+      {"a run of marks starts a new text paragraph", std::string(90, '#'),
+       {"   " + std::string(77, '#'), "   " + std::string(13, '#')}},
   };
   for (const BreakCase& k : cases) EXPECT_EQ(breakParagraphText(k.des), k.lines) << k.label;
 }
