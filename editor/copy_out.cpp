@@ -35,7 +35,7 @@ bool WriteitWriteit::copyOutFailed(const std::string& path, int error, bool read
   return false;
 }
 
-bool WriteitWriteit::CompileIt(const QString& makefile) {
+bool WriteitWriteit::CompileIt(const QString& makefile, std::int64_t storedFrom, std::int64_t replacedAt) {
   const std::string target = QFile::encodeName(makefile).toStdString();
   for (;;) {
     files_.closeAll();
@@ -54,14 +54,19 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
     std::string content;
     std::string line;
     bool skip = false;
+    bool ended = false;  // past the first end line
     // The old start line is replaced by the window's starting paragraph.
-    if (files_.readLine(1, line) && line.starts_with('%')) skip = true;
+    if (files_.readLine(1, line) && (line.starts_with('%') || replacedAt == 1)) skip = true;
     appendLine(content, "#start" + storyText(comboText(c_.Starting)));
-    while (files_.readLine(1, line)) {
+    for (;;) {
+      const std::int64_t at = files_.position(1);
+      if (!files_.readLine(1, line)) break;
+      if (ended && storedFrom > 0 && at < storedFrom) continue;
       if (line.starts_with('*')) skip = false;
-      const bool erased = line.starts_with('%');
+      const bool erased = line.starts_with('%') || at == replacedAt;
       if (!skip && !erased && !line.starts_with("#end") && !line.starts_with("#def")) appendLine(content, line);
       if (erased) skip = true;
+      if (line.starts_with("#end")) ended = true;
     }
     bool titleFits = true;
     const QString title = c_.Text1->text();
