@@ -12,6 +12,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "kit_files.h"
 #include "line_file.h"
 
 namespace compiler {
@@ -155,14 +156,7 @@ bool programOnPath(const std::string& name) {
   return false;
 }
 
-std::string kitGameSourcePath() {
-  std::string buffer(PATH_MAX, '\0');
-  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0) return "maingame.if";
-  buffer.resize(static_cast<std::size_t>(n));
-  const std::size_t slash = buffer.rfind('/');
-  return buffer.substr(0, slash + 1) + "maingame.if";
-}
+std::string kitGameSourcePath() { return adv::findKitFile("maingame.if"); }
 
 BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::string& currentDir,
                        const std::string& kitGameSource) {

@@ -55,7 +55,7 @@ bool readWholeFile(const std::string& path, std::string& bytes);
 // Writes a generated file in one write (errno in error on failure).
 bool writeGeneratedFile(const std::string& path, const std::string& bytes, int& error);
 
-// The kit's "maingame.if": beside the running program.
+// The kit's "maingame.if": beside the running program, else where the kit is installed.
 std::string kitGameSourcePath();
 
 // True when name is an executable file in one of the PATH directories.

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "main_window.h"
 #include "platform/editor_files.h"
@@ -18,6 +20,16 @@ namespace {
 void appendLine(std::string& out, std::string_view line) {
   out.append(line);
   out.append("\r\n");
+}
+
+// Does the file hold exactly these bytes?
+bool sameBytes(const char* path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  std::string held(bytes.size() + 1, '\0');
+  const std::size_t got = std::fread(held.data(), 1, held.size(), file);
+  std::fclose(file);
+  return got == bytes.size() && std::memcmp(held.data(), bytes.data(), got) == 0;
 }
 
 }  // namespace
@@ -52,6 +64,10 @@ bool WriteitWriteit::CompileIt(const QString& makefile, std::int64_t storedFrom,
     s_.Compiledflag = -1;
 
     std::string content;
+    std::error_code sizeUnknown;
+    // The clean copy is never longer than the working file and its new end line.
+    const std::uintmax_t workingSize = std::filesystem::file_size(kWorkingFile, sizeUnknown);
+    if (!sizeUnknown) content.reserve(static_cast<std::size_t>(workingSize) + 1024);
     std::string line;
     bool skip = false;
     bool ended = false;  // past the first end line
@@ -94,6 +110,8 @@ bool WriteitWriteit::CompileIt(const QString& makefile, std::int64_t storedFrom,
       return false;
     }
     if (target == kWorkingFile) return true;
+    // After a store the working file is usually clean already: then it stays as it is.
+    if (sameBytes(kWorkingFile, content)) return true;
     ReplacingFile working(kWorkingFile);
     bool ok = working.open();
     if (ok) {

@@ -21,10 +21,11 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("WriteitWriteit"));
-  setWindowTitle(QStringLiteral("Scrivano - Gamebook Editor"));
+  setWindowTitle(kProgramName);
   buildControls();
   buildMenus();
   wireHandlers();
+  watchForChanges();
   // The client area keeps its designed size; the menu bar sits above it.
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -34,11 +35,6 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
 }
 
 WriteitWriteit::~WriteitWriteit() = default;
-
-bool WriteitWriteit::formLoad() {
-  setUpWindowState();
-  return true;
-}
 
 void WriteitWriteit::setUpWindowState() {
   c_.Text1->setText(kNewGameTitle);

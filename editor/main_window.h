@@ -79,9 +79,10 @@ class WriteitWriteit : public QMainWindow {
   static constexpr int kClientWidth = 802;
   static constexpr int kClientHeight = 535;
 
-  // Window load. Steps that need the open dialog and story loading are filled in with them;
-  // false means the program ends without showing the window.
-  bool formLoad();
+  // Window load (window_story.cpp): the open dialog, then the chosen story. A story
+  // named here (the command line's) goes through the dialog's checks first; the dialog is
+  // shown when it is refused. False means nothing was chosen: the program ends.
+  bool formLoad(const QString& story = {});
   // The part of window load that sets up the window's state: game title, SETUPPAR,
   // the caption line, flagword and listmark, FIELDFLAG, the "(none)" entries.
   void setUpWindowState();
@@ -115,6 +116,23 @@ class WriteitWriteit : public QMainWindow {
   std::string storyText(const QString& text);
   QString paragraphText() const;  // ParagraphText with CR LF line breaks
   void setParagraphText(const QString& crlfText);
+
+  // The life of a story (window_story.cpp).
+  void startitup();
+  void blankout();
+  void Save();
+  void SaveAs();
+  void NewStory();  // New and Open
+  void RevertToSaved();
+  void Exit();
+  // Marks the story changed (Compiledflag -1) and shows it in the caption; does nothing
+  // while FIELDFLAG says the window is being filled. Every change the author makes in the
+  // window comes here.
+  void noteChange();
+  // The caption: the story's file name, "*" while it is changed, " - scrivano".
+  void updateCaption();
+  // True once the window has been told to go for good (Exit, or no story chosen).
+  bool ending() const { return ending_; }
 
   // The one list that the option and link target boxes Topar(0..11) and Topar2(0..3)
   // all show.
@@ -157,6 +175,14 @@ class WriteitWriteit : public QMainWindow {
   void onHelpmenuClicked(int index);
   void onWindowClosing(QCloseEvent* event);
 
+  void watchForChanges();  // window_story.cpp
+  // Offers to save before the editor goes; false when it must stay open.
+  bool settleBeforeLeaving();
+  void removeWorkingFiles();
+  void endProgram();
+  // The story file copied into the working file with CR LF line ends.
+  bool copyStoryToWorking(const std::string& story);
+
   void buildControls();  // window_layout.cpp
   void buildMenus();
   void wireHandlers();  // window_wiring.cpp
@@ -175,6 +201,7 @@ class WriteitWriteit : public QMainWindow {
   NameModel* divertNames_ = nullptr;
   NameModel* startingNames_ = nullptr;
   bool lossy_ = false;  // a text lost characters on its way into the file
+  bool ending_ = false;
 };
 
 }  // namespace scrivano

@@ -230,6 +230,7 @@ bool WriteitWriteit::SetDownFields() {
   }
   if (nothingWritten) AddToWrit(s_.SETUPPAR, 1);
   s_.Compiledflag = -1;
+  updateCaption();
   Init();
   files_.closeAll();
   return true;

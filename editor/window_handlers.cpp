@@ -1,6 +1,6 @@
-// Handlers of the window's controls. The paragraph editing commands, story open, save and
-// new, and the test runs are connected here and filled in with their own work.
-#include <QCloseEvent>
+// Handlers of the window's controls. The paragraph editing commands and the test runs are
+// connected here and filled in with their own work; story open, save and new are in
+// window_story.cpp.
 #include <QComboBox>
 
 #include "main_window.h"
@@ -28,14 +28,8 @@ void WriteitWriteit::onRestartClicked() {}
 void WriteitWriteit::onRemoveClicked() {}
 void WriteitWriteit::onText1FocusLost() {}
 void WriteitWriteit::onTimer1() {}
-void WriteitWriteit::onCompileClicked() {}
-void WriteitWriteit::onCommand1Clicked() {}
-void WriteitWriteit::onQuitClicked() {}
 void WriteitWriteit::onTestClicked(int) {}
-void WriteitWriteit::onFilemenuClicked(int) {}
 
 void WriteitWriteit::onHelpmenuClicked(int) { startHelp(); }
-
-void WriteitWriteit::onWindowClosing(QCloseEvent* event) { event->accept(); }
 
 }  // namespace scrivano

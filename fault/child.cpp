@@ -172,6 +172,9 @@ std::vector<std::string> killedAt(const std::string& syscall, int n, const std::
   if (program.empty()) return {};
   std::vector<std::string> out{program, "-qq", "-f", "-o", "/dev/null", "-e",
                                "inject=" + syscall + ":signal=KILL:when=" + std::to_string(n)};
+  // LeakSanitizer cannot work in a traced program (sanitizer builds): leave it out there.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  out.insert(out.end(), {"-E", std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"});
   out.insert(out.end(), argv.begin(), argv.end());
   return out;
 }
@@ -195,7 +198,9 @@ std::map<std::string, int> callsBefore(const fs::path& dir, const std::vector<st
   const fs::path log = logDir / "calls.log";
   std::string set = "access";
   for (const std::string& c : calls) set += "," + c;
-  std::vector<std::string> traced{program, "-qq", "-f", "-o", log.string(), "-e", "trace=" + set};
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> traced{program, "-qq", "-f", "-o", log.string(), "-e", "trace=" + set, "-E",
+                                  std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
   traced.insert(traced.end(), argv.begin(), argv.end());
   runToEnd(dir, traced, "");
   std::istringstream lines(readFile(log));

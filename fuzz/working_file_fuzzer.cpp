@@ -103,8 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string once = readWorkingFile();
   const bool keepsWords = loadAndStore(*window, first);
   const std::string twice = readWorkingFile();
-  if (keepsWords && twice != once) {
-    std::fprintf(stderr, "--- stored once:\n%s\n--- stored twice:\n%s\n---\n", once.c_str(), twice.c_str());
+  // Qt's text fields do not keep NUL characters, so a record holding one is not compared.
+  const bool plainText = bytes.find('\0') == std::string_view::npos;
+  if (keepsWords && plainText && twice != once) {
+    std::fprintf(stderr, "--- stored once:\n");
+    std::fwrite(once.data(), 1, once.size(), stderr);
+    std::fprintf(stderr, "\n--- stored twice:\n");
+    std::fwrite(twice.data(), 1, twice.size(), stderr);
+    std::fprintf(stderr, "\n---\n");
     std::abort();
   }
   return 0;

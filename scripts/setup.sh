@@ -7,9 +7,11 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev tmux
-  qt6-base-dev fonts-liberation2 xvfb xauth
+  qt6-base-dev fonts-liberation2 xvfb xauth xdotool
   inform6-compiler frotz
   hyperfine
+  dpkg-dev lintian desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
+  mandoc man-db xdotool imagemagick
 )
 # Hardening: clang with its sanitizer and libFuzzer runtimes, llvm-symbolizer and
 # llvm-cov for the sanitizer suite and the fuzz targets.

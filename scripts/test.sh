@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the kit and runs every test.
+# Installs the dependencies, builds the kit, runs every test, then builds the Debian
+# package and installs, runs and removes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
-cd ..
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+# The Debian package: built and checked by lintian, installed, run from PATH, removed.
+deb=$(scripts/package.sh | tail -n 1)
+scripts/check_package.sh "$deb"
 
 # --- Hardening: the sanitizer suite and the fuzz targets -----------------------------
 # The whole suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer

@@ -2,7 +2,10 @@
 #include "help_command.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+
+#include "kit_files.h"
 
 namespace scrivano {
 
@@ -20,6 +23,13 @@ bool startDetached(const QString& program, const QStringList& arguments) {
 
 void setProcessStarter(ProcessStarter s) { starter() = std::move(s); }
 
-void startHelp() { startDetached(QStringLiteral("xdg-open"), {QDir::currentPath() + QLatin1Char('/') + kHelpFile}); }
+QString helpFilePath() {
+  const QString here = QDir::currentPath() + QLatin1Char('/') + kHelpFile;
+  if (QFileInfo(here).isFile()) return here;
+  const QString kits = QString::fromStdString(adv::findKitFile(kHelpFile.toStdString()));
+  return QFileInfo(kits).isFile() ? kits : here;
+}
+
+void startHelp() { startDetached(QStringLiteral("xdg-open"), {helpFilePath()}); }
 
 }  // namespace scrivano

@@ -15,9 +15,12 @@ bool startDetached(const QString& program, const QStringList& arguments);
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 void setProcessStarter(ProcessStarter starter);
 
-// The manual "manulia.html" in the current directory, opened by xdg-open. Whether the
-// file exists is the viewer's business.
+// The manual "manulia.html", opened by xdg-open: the copy in the current directory when
+// there is one; otherwise the kit's own (beside the program, else where the kit is
+// installed); when neither exists, the current directory's name all the same, and what
+// happens then is the viewer's business.
 inline const QString kHelpFile = QStringLiteral("manulia.html");
+QString helpFilePath();
 void startHelp();
 
 }  // namespace scrivano

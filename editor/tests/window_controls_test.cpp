@@ -1,6 +1,9 @@
 // The main window's controls, menus and first state, checked against the layout table.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,7 +181,7 @@ TEST_F(WindowLayout, AtStartThePickUpListIsChosenTheDivertBoxIsOffAndTargetsShow
 
 TEST_F(WindowLayout, WindowIsFixedSizeWithMinimiseButNoMaximise) {
   EXPECT_EQ(window->objectName(), "WriteitWriteit");
-  EXPECT_EQ(window->windowTitle(), "Scrivano - Gamebook Editor");
+  EXPECT_EQ(window->windowTitle(), "scrivano");  // no story open yet
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->width(), 802);
   const Qt::WindowFlags flags = window->windowFlags();
@@ -259,10 +262,19 @@ TEST_F(WindowLayout, F1OpensTheManualInTheCurrentDirectoryWithoutAShell) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  writeBytes("manulia.html", "<html></html>");
   c().OptionBox[3]->setFocus();
   QTest::keyClick(c().OptionBox[3], Qt::Key_F1);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0], (QStringList{"xdg-open", QDir::currentPath() + "/manulia.html"}));
+
+  // Without a manual in the current directory, the kit's own copy beside the program.
+  const QString kits = QCoreApplication::applicationDirPath() + "/manulia.html";
+  ASSERT_TRUE(QFileInfo(kits).isFile());
+  ASSERT_TRUE(QFile::remove("manulia.html"));
+  QTest::keyClick(c().OptionBox[3], Qt::Key_F1);
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1], (QStringList{"xdg-open", kits}));
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The folder lock over flock(2), and the rescue of a working file left behind.
+#include "folder_session.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "editor_state.h"
+#include "line_file.h"
+
+namespace scrivano {
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FolderLock::Result FolderLock::acquire(const std::string& path) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      error_ = errno;
+      return Result::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      error_ = errno;
+      ::close(fd);
+      if (error_ == EWOULDBLOCK) {
+        error_ = 0;
+        return Result::HeldByAnother;
+      }
+      return Result::Failed;
+    }
+    // An editor that was just leaving may have removed the file between our open and our
+    // lock: the lock then holds a file nobody else can find, so take the new one.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      fd_ = fd;
+      path_ = path;
+      error_ = 0;
+      return Result::Taken;
+    }
+    ::close(fd);
+  }
+  error_ = EAGAIN;
+  return Result::Failed;
+}
+
+void FolderLock::release() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+std::string cleanWorkingCopy(std::string_view bytes) {
+  std::string out;
+  std::string endLine = "#end";
+  bool sawEnd = false;
+  bool skip = false;
+  bool first = true;
+  std::size_t begin = 0;
+  while (begin < bytes.size()) {
+    std::size_t end = bytes.find('\n', begin);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(begin, end - begin);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    begin = end + 1;
+    if (first) {
+      first = false;
+      out.append(line).append("\r\n");
+      continue;
+    }
+    if (line.starts_with('*')) skip = false;
+    const bool erased = line.starts_with('%');
+    if (line.starts_with("#end")) {
+      if (!sawEnd) endLine = std::string(line);
+      sawEnd = true;
+    } else if (!skip && !erased && !line.starts_with("#def")) {
+      out.append(line).append("\r\n");
+    }
+    if (erased) skip = true;
+  }
+  out.append(endLine).append("\r\n");
+  return out;
+}
+
+namespace {
+
+bool holdsStory(const std::string& bytes) { return bytes.starts_with("#start"); }
+
+bool readWhole(const char* path, std::string& bytes) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  char buffer[1 << 16];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  const bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+}  // namespace
+
+QString recoverUnsavedWork(int* error) {
+  if (error) *error = 0;
+  std::string bytes;
+  const char* source = kWorkingFile;
+  if (!readWhole(kWorkingFile, bytes) || !holdsStory(bytes)) {
+    bytes.clear();
+    source = kScratchFile;
+    if (!readWhole(kScratchFile, bytes) || !holdsStory(bytes)) return {};
+  }
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString name = QStringLiteral("wqr-recovered-%1.adv").arg(stamp);
+  for (int n = 2; QFile::exists(name); ++n) name = QStringLiteral("wqr-recovered-%1-%2.adv").arg(stamp).arg(n);
+  adv::AtomicLineWriter out(QFile::encodeName(name).toStdString());
+  if (out.open()) out.write(cleanWorkingCopy(bytes));
+  if (!out.commit()) {
+    if (error) *error = out.error();
+    return {};
+  }
+  // The same work is not rescued twice.
+  if (source == kScratchFile) std::remove(kScratchFile);
+  return name;
+}
+
+}  // namespace scrivano

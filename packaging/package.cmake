@@ -1,0 +1,31 @@
+# The Debian package of the kit, built by CPack from the install rules (scripts/package.sh).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${KIT_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_CONTACT "Gamebook kit maintainers <maintainers@gamebook-kit.example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kit for writing and playing gamebooks")
+# CPack puts the summary first and indents these lines; an empty line separates paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Gamebooks are stories of named paragraphs, each showing a passage of text
+and a short list of lettered choices; paragraphs can give and take objects,
+offer choices only while an object is carried, and win or lose the game.
+
+The kit holds pagelot, a console interpreter that plays a story in an
+80x25 terminal; scrivano, a Qt editor that also compiles a story into a
+Z-machine game with the Inform 6 compiler; and ludovan, a launcher that
+plays a chosen story in a terminal window. A sample story is included.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not "games": lintian wants a game there in /usr/games, and the kit is mostly for authors.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Run-time libraries (Qt 6, ncursesw, the C++ library) are read off the programs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "inform6-compiler")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "frotz, xterm")
+# The story checker's map is drawn as SVG or PNG by Graphviz's dot program.
+if(TARGET storycheck)
+  string(APPEND CPACK_DEBIAN_PACKAGE_SUGGESTS ", graphviz")
+endif()
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/packages)
+include(CPack)
