@@ -25,6 +25,8 @@ class QTimer;
 
 namespace scrivano {
 
+class CheckWindow;
+
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -62,6 +64,7 @@ struct WindowControls {
   QTimer* Timer1 = nullptr;
   std::array<QAction*, 6> filemenu{};  // New, Open, Revert to Saved, Save, Save As, Exit
   std::array<QAction*, 2> compmenu{};  // indexes 2 and 3
+  QAction* checkmenu = nullptr;        // Check Story, after the two build entries
   QAction* helpmenu = nullptr;         // Contents, F1
 };
 
@@ -144,6 +147,11 @@ class WriteitWriteit : public QMainWindow {
   void onToexeClicked();
   void onCompmenuClicked(int index);
 
+  // "Check Story" (window_check.cpp): the findings on the working file in a window of
+  // their own; a finding about a paragraph opens it here.
+  void onCheckStoryClicked();
+  void openCheckedParagraph(const QString& name);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -195,6 +203,7 @@ class WriteitWriteit : public QMainWindow {
 
   WindowControls c_;
   EditorState s_;
+  CheckWindow* checkWindow_ = nullptr;
   EditorFiles files_;
   NameModel* headingNames_ = nullptr;
   NameModel* targetNames_ = nullptr;

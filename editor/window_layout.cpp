@@ -263,6 +263,8 @@ void WriteitWriteit::buildMenus() {
     a->setData(i + 2);
     c_.compmenu[static_cast<std::size_t>(i)] = a;
   }
+  c_.checkmenu = comp->addAction(QStringLiteral("Check Story"));
+  c_.checkmenu->setObjectName(QStringLiteral("checkmenu"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("Help"));
   c_.helpmenu = help->addAction(QStringLiteral("Contents"));

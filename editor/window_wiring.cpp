@@ -48,6 +48,7 @@ void WriteitWriteit::wireHandlers() {
     connect(a, &QAction::triggered, this, [this, a] { onFilemenuClicked(a->data().toInt()); });
   for (QAction* a : c_.compmenu)
     connect(a, &QAction::triggered, this, [this, a] { onCompmenuClicked(a->data().toInt()); });
+  connect(c_.checkmenu, &QAction::triggered, this, [this] { onCheckStoryClicked(); });
   connect(c_.helpmenu, &QAction::triggered, this, [this] { onHelpmenuClicked(c_.helpmenu->data().toInt()); });
 }
 

@@ -12,6 +12,7 @@ packages=(
   hyperfine
   dpkg-dev lintian desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   mandoc man-db xdotool imagemagick
+  graphviz
 )
 # Hardening: clang with its sanitizer and libFuzzer runtimes, llvm-symbolizer and
 # llvm-cov for the sanitizer suite and the fuzz targets.

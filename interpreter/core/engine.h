@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "play_rules.h"
+
 namespace pagelot {
 
 struct Game;
@@ -26,16 +28,5 @@ void ReadPara(Game& game);
 // The passes over inputline: object use, option letter, command, carried object, message.
 void InterpretInput(Game& game);
 
-// Whether an option or link with these conditions is offered, given the object table
-// as it stands: conditions in capitals, "@" for not carried, left to right.
-bool conditionsMet(const std::vector<std::string>& objtable, const std::vector<std::string>& conditions);
-
-// The option letter table: A to J, then L before K, then M to Z.
-void fillLetters(Game& game);
-
-// The line printed for a missing paragraph.
-std::string missingParagraphLine(std::string_view name);
-// The line that stops a chain of diverts and returns that would never reach a prompt.
-inline constexpr std::string_view kDivertLoopLine = "*** The paragraphs divert to each other without end! ***";
 
 }  // namespace pagelot

@@ -152,7 +152,6 @@ int ScanObjects(Game& game) {
   // the whole table.
   std::unordered_set<std::string> known(game.objtable.begin(), game.objtable.end());
   std::string line;
-  std::string name;
   for (;;) {
     // Only pick-up, drop and end lines matter here; the reader skips the rest unread.
     bool atEnd = false;
@@ -160,10 +159,7 @@ int ScanObjects(Game& game) {
     if (const int code = game.reader.readLine(line); code != 0) return code;
     const char kind = adv::firstChar(line);
     if (kind == adv::kPickUpMark || kind == adv::kDropMark) {
-      if (game.objtable.size() >= kMaxObjects) continue;  // the surplus is dropped
-      name.assign(1, adv::kNotCarriedMark);
-      for (std::size_t i = 1; i < line.size(); ++i) name += adv::upperChar(line[i]);
-      if (known.insert(name).second) game.objtable.push_back(name);
+      scanObjectLine(game.objtable, known, line);
     } else if (kind == '#' && adv::isEndLine(line)) {
       game.savename = line == adv::kEndPrefix ? std::string("savegame.sav") : adv::endTitle(line);
       return 0;

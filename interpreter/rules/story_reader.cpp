@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "game.h"
+#include "play_state.h"
 #include "story_lines.h"
 
 namespace pagelot {

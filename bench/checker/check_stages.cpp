@@ -1,0 +1,58 @@
+// check_stages: times the checker's stages on one story, in-process: loading it as
+// pagelot reads it, the structural findings, the Inform name checks, and exploration
+// with the default budget. Prints the median of RUNS runs (default 5) of each stage in
+// milliseconds, and the states explored.
+//
+//   check_stages STORY [RUNS]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "exploration.h"
+#include "structure_checks.h"
+
+using namespace storycheck;
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+template <typename F>
+double millis(F f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: check_stages STORY [RUNS]\n", stderr);
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  std::vector<double> load, structure, names;
+  StoryModel story;
+  for (int i = 0; i < runs; ++i) {
+    load.push_back(millis([&] {
+      if (const std::string refusal = loadStory(argv[1], story); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        std::exit(1);
+      }
+    }));
+    std::vector<Finding> findings;
+    structure.push_back(millis([&] { structuralFindings(story, findings); }));
+    names.push_back(millis([&] { informNameFindings(story, findings); }));
+  }
+  Exploration ex;
+  const double exploring = millis([&] { ex = explore(story, ExploreOptions{}); });
+  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\nexplore %.1f ms (%zu states%s)\n", median(load),
+              median(structure), median(names), exploring, ex.states, ex.complete ? "" : ", budget reached");
+  return 0;
+}

@@ -1,0 +1,72 @@
+// Every state a player can reach from the start, by pagelot's own play rules. A state is
+// what the game holds at a prompt: the paragraph shown (and where the reader stands),
+// the options and links offered, and the objects carried. From each state every input
+// that can change something is followed: each option letter, each usable link's
+// object name, and LOOK.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "story_model.h"
+
+namespace storycheck {
+
+// About 150 bytes a state on a story of a hundred objects: a few hundred megabytes.
+inline constexpr std::size_t kDefaultMaxStates = 1000000;
+
+// An input at a prompt: an option letter, a link's object name, or LOOK.
+struct Input {
+  enum Kind : std::uint8_t { Option, Link, Look } kind = Look;
+  std::uint32_t value = 0;  // the option's index, or the link line's piece
+};
+
+// A step of a walkthrough: from a state (kNone for the start) by an input.
+struct Step {
+  std::uint32_t from = kNone;
+  Input input;
+  bool set = false;
+};
+
+struct Exploration {
+  bool complete = true;                 // every reachable state was explored
+  std::size_t states = 0;
+  std::vector<char> recordReached;      // per record: entered from some state (or the start)
+  std::vector<Step> firstEntry;         // per record: the first move that entered it
+  std::vector<char> offered;            // per piece: an option or link line offered at a prompt
+  std::vector<std::uint32_t> deadEnds;  // records shown at a prompt with no option and no usable link
+  std::vector<std::uint32_t> loops;     // flag lines whose diverts or returns come back without a prompt
+  bool winReached = false;
+  Step winEntry;
+  // Records shown at a state from which no win can be reached, though play goes on
+  // (only when the story can be won), with the state first found there.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> traps;
+  // The way to each state: the state before it and the input.
+  std::vector<Step> parent;
+};
+
+struct ExploreOptions {
+  std::size_t maxStates = kDefaultMaxStates;
+  bool progress = false;  // show progress on standard error after a second
+};
+
+Exploration explore(const StoryModel& story, const ExploreOptions& options);
+
+// The input lines that lead from the start through `step`, as typed at pagelot's prompt.
+std::vector<std::string> walkthrough(const StoryModel& story, const Exploration& exploration, const Step& step);
+
+// What the player types for an input (Windows-1252); "" when the name cannot be typed.
+std::string typedInput(const StoryModel& story, const Input& input, bool& typeable);
+
+struct RandomPlay {
+  std::size_t games = 0, won = 0, lost = 0;
+  std::vector<std::size_t> shown;  // per record: how often it was entered
+  std::vector<char> offered;       // per piece: an option or link line offered at a prompt
+};
+
+// Games at random inputs (each at most `maxMoves` inputs long), the same for one seed.
+RandomPlay playAtRandom(const StoryModel& story, std::size_t games, std::uint64_t seed, std::size_t maxMoves = 1000);
+
+}  // namespace storycheck

@@ -1,0 +1,84 @@
+// A story file held in memory the way pagelot reads it: the same lines (ended at CR or
+// LF, at most 255 characters a read) up to the end line, the records, the header index
+// and the object table that start-up builds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace storycheck {
+
+// One read of pagelot's story reader.
+struct Piece {
+  std::uint32_t offset = 0;
+  std::uint32_t length = 0;
+  std::uint32_t fileLine = 0;  // 1-based line of the file it comes from, counted by LFs as editors do
+};
+
+// The lines of a file as pagelot's story reader returns them, one read after another.
+std::vector<Piece> splitReaderLines(std::string_view bytes);
+
+inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+struct Record {
+  std::uint32_t header = 0;  // the piece "* " + name
+  std::uint32_t end = 0;     // the piece that ends it (next "*" line or the end line)
+  std::string_view name;
+  std::uint32_t nextSameName = 0xFFFFFFFFu;  // the next record of this name, in file order
+};
+
+// The record names, asked for every target and every move: open addressing over the
+// names' hashes, each name with the first record of that name.
+class NameSet {
+ public:
+  // names[i] is the name of record i; a name's first record is the one kept.
+  void build(const std::vector<std::string_view>& names);
+  // The first record of that name, or 0xFFFFFFFF.
+  std::uint32_t find(std::string_view name) const;
+
+ private:
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t offset = 0;  // into arena_
+    std::uint32_t size = kEmpty;
+    std::uint32_t record = 0;
+  };
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  // The names themselves, side by side: the comparisons then stay in the cache instead of
+  // reaching into the whole story's text.
+  std::string arena_;
+};
+
+struct StoryModel {
+  std::string path;   // as given
+  std::string bytes;  // the whole file
+  std::vector<Piece> pieces;  // up to and including the end line
+  std::uint32_t endPiece = 0;
+  std::string startName;
+  std::vector<Record> records;                  // in file order
+  std::vector<std::uint32_t> recordOfPiece;     // record index of each piece, or kNone
+  std::vector<std::string> objtable;            // as start-up leaves it: "@" + name
+  std::vector<std::uint32_t> objectFirstPiece;  // where each entry's name first occurs
+
+  std::string_view piece(std::uint32_t i) const {
+    return std::string_view(bytes).substr(pieces[i].offset, pieces[i].length);
+  }
+  std::uint32_t fileLine(std::uint32_t i) const { return pieces[i].fileLine; }
+  // The record of a header piece.
+  std::uint32_t recordAt(std::uint32_t headerPiece) const { return recordOfPiece[headerPiece]; }
+  NameSet recordNames;
+  bool hasRecord(std::string_view name) const { return recordNames.find(name) != kNone; }
+  // The first record of a name, or kNone; the others follow by Record::nextSameName.
+  std::uint32_t firstRecord(std::string_view name) const { return recordNames.find(name); }
+};
+
+// Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise
+// pagelot's refusal ("No such file exists.", "File not in correct format.", ...).
+std::string loadStory(const std::string& path, StoryModel& story);
+
+}  // namespace storycheck

@@ -1,0 +1,217 @@
+// "scrivano --check | --walkthrough | --map | --stats STORY ...": loading the story,
+// running the tool, printing its result and choosing the exit status.
+#include "story_tools.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "process_run.h"
+#include "story_lines.h"
+#include "text_codec.h"
+
+namespace storycheck {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: scrivano --check STORY [--max-states N] [--random N] [--seed N]\n"
+    "       scrivano --walkthrough STORY [PARAGRAPH]\n"
+    "       scrivano --map STORY [OUTPUT.dot|OUTPUT.svg|OUTPUT.png]\n"
+    "       scrivano --stats STORY\n";
+
+int usage() {
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+bool number(const char* text, std::uint64_t& value) {
+  const char* end = text + std::strlen(text);
+  auto [p, ec] = std::from_chars(text, end, value);
+  return ec == std::errc() && p == end && p != text;
+}
+
+// Loads the story or says why pagelot refuses it.
+bool load(const std::string& path, StoryModel& story) {
+  const std::string refusal = loadStory(path, story);
+  if (refusal.empty()) return true;
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
+  return false;
+}
+
+int runCheck(const std::string& path, const CheckOptions& options) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  const CheckReport report = checkStory(story, options);
+  for (const Finding& f : report.findings) std::cout << formatFinding(path, f) << '\n';
+  std::cout << path << ": " << report.summary << '\n';
+  return report.errors + report.warnings > 0 ? 1 : 0;
+}
+
+int runWalkthrough(const std::string& path, const char* paragraph) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  ExploreOptions eo;
+  eo.progress = ::isatty(2) == 1;
+  const Exploration ex = explore(story, eo);
+  const Step* best = nullptr;
+  std::size_t bestLength = 0;
+  std::string wanted;
+  if (paragraph == nullptr) {
+    if (ex.winReached) best = &ex.winEntry;
+  } else {
+    wanted = adv::utf8ToCp1252(paragraph);
+    for (std::size_t r = 0; r < story.records.size(); ++r) {
+      if (story.records[r].name != wanted || !ex.recordReached[r]) continue;
+      const std::size_t length = walkthrough(story, ex, ex.firstEntry[r]).size();
+      if (best == nullptr || length < bestLength) {
+        best = &ex.firstEntry[r];
+        bestLength = length;
+      }
+    }
+  }
+  if (best == nullptr) {
+    const std::string what = paragraph == nullptr ? "wins" : "shows \"" + std::string(paragraph) + "\"";
+    std::fprintf(stderr, "%s: no sequence of inputs from the start %s%s\n", path.c_str(), what.c_str(),
+                 ex.complete ? "" : " within the states explored");
+    return 1;
+  }
+  for (const std::string& line : walkthrough(story, ex, *best)) std::cout << adv::cp1252ToUtf8(line) << '\n';
+  return 0;
+}
+
+int runMap(const std::string& path, const char* output) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  ExploreOptions eo;
+  eo.progress = ::isatty(2) == 1;
+  const std::string dot = storyMap(story, explore(story, eo));
+  if (output == nullptr) {
+    std::cout << dot;
+    return 0;
+  }
+  const std::string out = output;
+  const std::string ext = adv::toLower(std::filesystem::path(out).extension().string());
+  if (ext == ".dot" || ext == ".gv") {
+    std::ofstream f(out, std::ios::binary);
+    f << dot;
+    return f.good() ? 0 : (std::fprintf(stderr, "%s: cannot be written\n", out.c_str()), 1);
+  }
+  if (ext != ".svg" && ext != ".png") {
+    std::fprintf(stderr, "%s: the map is written as .dot, .svg or .png\n", out.c_str());
+    return 2;
+  }
+  // Graphviz's dot draws it; the graph goes through a file beside the output.
+  const std::string source = out + ".dot.tmp";
+  {
+    std::ofstream f(source, std::ios::binary);
+    f << dot;
+    if (!f.good()) {
+      std::fprintf(stderr, "%s: cannot be written\n", source.c_str());
+      return 1;
+    }
+  }
+  const compiler::RunResult run = compiler::runAndWait({"dot", "-T" + ext.substr(1), "-o", out, source});
+  std::filesystem::remove(source);
+  if (!run.started) {
+    std::fprintf(stderr, "Graphviz's dot program could not be started (%s); install graphviz\n", std::strerror(run.error));
+    return 1;
+  }
+  if (run.exitCode != 0) {
+    std::fputs(run.output.c_str(), stderr);
+    return 1;
+  }
+  return 0;
+}
+
+int runStats(const std::string& path) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  std::size_t words = 0, options = 0, links = 0, wins = 0, losses = 0;
+  for (const Record& rec : story.records) {
+    bool win = false, die = false;
+    for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
+      const std::string_view p = story.piece(i);
+      switch (adv::firstChar(p)) {
+        case adv::kOptionMark: ++options; break;
+        case adv::kLinkMark: ++links; break;
+        case adv::kPickUpMark: case adv::kDropMark: break;
+        case '#':
+          win = win || adv::flagWord(p) == adv::FlagWord::Win;
+          die = die || adv::flagWord(p) == adv::FlagWord::Die;
+          if (adv::flagWord(p) != adv::FlagWord::None) break;
+          [[fallthrough]];
+        default: {
+          bool inWord = false;
+          for (char c : p) {
+            const bool blank = c == ' ' || c == '\t' || c == '\r';
+            if (!blank && !inWord) ++words;
+            inWord = !blank;
+          }
+        }
+      }
+    }
+    wins += win;
+    losses += die;
+  }
+  ExploreOptions eo;
+  eo.progress = ::isatty(2) == 1;
+  const Exploration ex = explore(story, eo);
+  std::size_t reachable = 0;
+  for (char r : ex.recordReached) reachable += r != 0;
+  std::cout << "records: " << story.records.size() << '\n'
+            << "words of text: " << words << '\n'
+            << "options: " << options << '\n'
+            << "links: " << links << '\n'
+            << "objects: " << story.objtable.size() << '\n'
+            << "winning paragraphs: " << wins << '\n'
+            << "losing paragraphs: " << losses << '\n'
+            << "reachable records: " << reachable << (ex.complete ? "" : " (at least)") << '\n'
+            << "shortest win: ";
+  if (ex.winReached) {
+    std::cout << walkthrough(story, ex, ex.winEntry).size() << " inputs\n";
+  } else {
+    std::cout << (ex.complete ? "none" : "none found") << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
+  handled = false;
+  if (argc < 2) return 0;
+  const std::string tool = argv[1];
+  if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats") return 0;
+  handled = true;
+  if (argc < 3) return usage();
+  const std::string story = argv[2];
+  if (tool == "--check") {
+    CheckOptions options;
+    options.progress = ::isatty(2) == 1;
+    for (int i = 3; i < argc; ++i) {
+      const std::string option = argv[i];
+      std::uint64_t value = 0;
+      if (i + 1 >= argc || !number(argv[i + 1], value)) return usage();
+      if (option == "--max-states") options.maxStates = value;
+      else if (option == "--random") options.randomGames = value;
+      else if (option == "--seed") options.seed = value;
+      else return usage();
+      ++i;
+    }
+    return runCheck(story, options);
+  }
+  if (argc > 4) return usage();
+  const char* extra = argc == 4 ? argv[3] : nullptr;
+  if (tool == "--walkthrough") return runWalkthrough(story, extra);
+  if (tool == "--map") return runMap(story, extra);
+  if (extra != nullptr) return usage();
+  return runStats(story);
+}
+
+}  // namespace storycheck

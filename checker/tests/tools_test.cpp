@@ -1,0 +1,108 @@
+// The real scrivano's story tools: exit statuses, the summary line, walkthroughs played
+// by the real pagelot, the map through Graphviz, and the statistics.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "run_program.h"
+
+namespace {
+
+const std::vector<std::string> kSmall = {"#startHall", "* Hall", "   Hall.", ">KEY", "+Sit+Hall", "+Door+End~KEY",
+                                         "* End", "   Out at last.", "#win", "#endt"};
+
+TEST(CheckCommand, ExitStatusFollowsTheFindings) {
+  ScratchDir dir;
+  dir.story("clean.adv", kSmall);
+  auto broken = kSmall;
+  broken.insert(broken.begin() + 5, "+Cellar+Cellar");
+  dir.story("broken.adv", broken);
+  dir.story("refused.adv", {"Hello"});
+
+  const ProgramRun clean = runProgram(SCRIVANO_PATH, {"--check", "clean.adv"}, dir.path());
+  EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+  EXPECT_EQ(clean.out, "clean.adv: 0 errors, 0 warnings, 0 notes; 2 of 2 records reachable; 1 state explored\n");
+  EXPECT_EQ(clean.err, "");  // no progress when standard error is no terminal
+
+  const ProgramRun bad = runProgram(SCRIVANO_PATH, {"--check", "broken.adv"}, dir.path());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out,
+            "broken.adv:6: error: option \"Cellar\" leads to \"Cellar\", which has no record [missing]\n"
+            "broken.adv: 1 error, 0 warnings, 0 notes; 2 of 2 records reachable; 1 state explored\n");
+
+  const ProgramRun refused = runProgram(SCRIVANO_PATH, {"--check", "refused.adv"}, dir.path());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "refused.adv: File not in correct format.\n");
+  EXPECT_EQ(runProgram(SCRIVANO_PATH, {"--check", "gone.adv"}, dir.path()).status, 2);
+}
+
+// Past the budget nothing about what cannot happen is certain; random play then counts.
+TEST(CheckCommand, ABudgetTooSmallMakesUnreachableUncertain) {
+  ScratchDir dir;
+  dir.story("s.adv", {"#startHall", "* Hall", "   Hall.", "+On+Room", "* Room", "   Room.", "+On+Far", "* Far",
+                      "   Far.", "#win", "#endt"});
+  const ProgramRun run = runProgram(SCRIVANO_PATH, {"--check", "s.adv", "--max-states", "1"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("s.adv:8: warning: paragraph \"Far\" is never shown: no sequence of inputs from the start "
+                         "reaches it (not certain: 1 state explored) [unreachable]"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("more states than the budget of 1"), std::string::npos) << run.out;
+
+  const ProgramRun random =
+      runProgram(SCRIVANO_PATH, {"--check", "s.adv", "--max-states", "1", "--random", "20", "--seed", "3"}, dir.path());
+  EXPECT_EQ(random.status, 0) << random.out;
+  EXPECT_NE(random.out.find("3 of 3 records reachable; 1 state explored; more states than the budget of 1: what "
+                            "cannot happen is not certain; 20 random games (seed 3), 20 won"),
+            std::string::npos)
+      << random.out;
+}
+
+TEST(WalkthroughCommand, PlaysToTheWinInPagelot) {
+  ScratchDir dir;
+  dir.story("s.adv", kSmall);
+  const ProgramRun walk = runProgram(SCRIVANO_PATH, {"--walkthrough", "s.adv"}, dir.path());
+  ASSERT_EQ(walk.status, 0) << walk.err;
+  EXPECT_EQ(walk.out, "B\n");
+  const ProgramRun play = runProgram(PAGELOT_PATH, {"s.adv"}, dir.path(), walk.out);
+  EXPECT_NE(play.out.find("Out at last."), std::string::npos) << play.out;
+
+  EXPECT_EQ(runProgram(SCRIVANO_PATH, {"--walkthrough", "s.adv", "Hall"}, dir.path()).out, "");
+  const ProgramRun none = runProgram(SCRIVANO_PATH, {"--walkthrough", "s.adv", "Cellar"}, dir.path());
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "s.adv: no sequence of inputs from the start shows \"Cellar\"\n");
+}
+
+TEST(MapCommand, WritesDotAndDrawsSvgWithGraphviz) {
+  ScratchDir dir;
+  auto lines = kSmall;
+  lines.insert(lines.begin() + 5, "+Cellar+Cellar~@KEY");
+  dir.story("s.adv", lines);
+  const ProgramRun dot = runProgram(SCRIVANO_PATH, {"--map", "s.adv"}, dir.path());
+  ASSERT_EQ(dot.status, 0) << dot.err;
+  for (const char* part : {"digraph story {", "\"Hall\" -> \"End\" [label=\"C ~ KEY\"]",
+                           "\"Cellar\" [label=\"Cellar\\n(no record)\"", "\"End\" [label=\"End\", fillcolor=palegreen",
+                           "start -> \"Hall\""}) {
+    EXPECT_NE(dot.out.find(part), std::string::npos) << part << "\n" << dot.out;
+  }
+  const ProgramRun svg = runProgram(SCRIVANO_PATH, {"--map", "s.adv", "map.svg"}, dir.path());
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  std::ifstream f(dir.path() / "map.svg");
+  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("Cellar"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "map.svg.dot.tmp"));
+}
+
+TEST(StatsCommand, CountsTheStory) {
+  ScratchDir dir;
+  dir.story("s.adv", kSmall);
+  const ProgramRun run = runProgram(SCRIVANO_PATH, {"--stats", "s.adv"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "records: 2\nwords of text: 4\noptions: 2\nlinks: 0\nobjects: 1\nwinning paragraphs: 1\n"
+            "losing paragraphs: 0\nreachable records: 2\nshortest win: 1 inputs\n");
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The "Check Story" window: the story checker's findings on the working file, one a
+// line; double-clicking a finding about a paragraph asks for that paragraph.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+
+namespace scrivano {
+
+class CheckWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CheckWindow(QWidget* parent);
+
+  // lines[i] is a finding as the checker prints it, paragraphs[i] the paragraph it is
+  // about ("" for none).
+  void showFindings(const QStringList& lines, const QStringList& paragraphs, const QString& summary);
+
+  QListWidget* findings() const { return findings_; }
+  QLabel* summary() const { return summary_; }
+
+ signals:
+  void paragraphChosen(const QString& name);
+
+ private:
+  QListWidget* findings_;
+  QLabel* summary_;
+};
+
+}  // namespace scrivano
