@@ -112,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (first.isEmpty()) return 0;
 
-  loadAndStore(*window, first);
+  const bool keptWords = loadAndStore(*window, first);
   const std::string once = readWorkingFile();
-  const bool keepsWords = loadAndStore(*window, first);
+  const bool keepsWords = loadAndStore(*window, first) && keptWords;
   const std::string twice = readWorkingFile();
   // Qt's text fields do not keep NUL characters, so a record holding one is not compared.
   const bool plainText = bytes.find('\0') == std::string_view::npos;
