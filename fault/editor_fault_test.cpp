@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 #include "child.h"
@@ -115,6 +116,7 @@ void killAtEveryStep(const Scene& scene, const std::function<void(const fs::path
     }
   }
   EXPECT_GT(killed, 0);
+  std::cout << scene.label << ": " << killed << " kill points\n";
 }
 
 const Scene kStore{"store", {"store"}, kBefore, false};
@@ -147,6 +149,7 @@ TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
   });
   EXPECT_GT(asBefore, 0);
   EXPECT_GT(asAfter, 0);
+  std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
 }
 
 TEST(EditorKilled, SavingLeavesTheStoryAndTheWorkAsBeforeOrAsAfter) {
@@ -165,6 +168,7 @@ TEST(EditorKilled, SavingLeavesTheStoryAndTheWorkAsBeforeOrAsAfter) {
   });
   EXPECT_GT(savedBefore, 0);
   EXPECT_GT(savedAfter, 0);
+  std::cout << "story file: " << savedBefore << " as before, " << savedAfter << " as after\n";
 }
 
 TEST(EditorKilled, SaveAsLeavesTheOldStoryTheNewOneWholeOrAbsentAndTheWork) {
@@ -187,6 +191,7 @@ TEST(EditorKilled, SaveAsLeavesTheOldStoryTheNewOneWholeOrAbsentAndTheWork) {
     EXPECT_TRUE(work == before || work == after) << where << ":\n" << readFile(dir / kWorking);
   });
   EXPECT_GT(written, 0);
+  std::cout << "new story whole after " << written << " of them\n";
 }
 
 TEST(EditorFullDisk, EachWriteSaysSoAndLosesNothing) {
@@ -219,6 +224,7 @@ TEST(EditorFullDisk, EachWriteSaysSoAndLosesNothing) {
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_THAT(run.out, HasSubstr(c.message));
     EXPECT_THAT(run.out, HasSubstr("not done\n"));
+    std::cout << c.label << ": " << run.out;
     EXPECT_EQ(readFile(story), kBefore);
     // The paragraph is not lost: the working file holds it stored, or as it was with the
     // window still showing the edit (the store's own message says so).

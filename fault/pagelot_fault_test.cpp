@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include "child.h"
 
 namespace fault {
@@ -62,6 +64,7 @@ TEST(PagelotSave, KilledAtAnyStepTheSaveIsAsBeforeOrAsAfter) {
   }
   EXPECT_GT(asBefore, 0);
   EXPECT_GT(asAfter, 0);
+  std::cout << asBefore + asAfter << " kill points: " << asBefore << " as before, " << asAfter << " as after\n";
 }
 
 TEST(PagelotSave, AFullDiskIsReportedAndPlayGoesOnWithTheOldSaveKept) {
