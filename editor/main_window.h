@@ -107,6 +107,9 @@ class WriteitWriteit : public QMainWindow {
   bool SetDownFields();
   void WriteInDes(const QString& des);
   void LoadInPar(QComboBox* Box, const QString& parnum);
+  // Confirms the name in the selector (window_editing.cpp): loads a known paragraph, or
+  // makes a new name the current paragraph and registers it.
+  void SetInStone();
   // The copy-out routine. False when it did not complete (the author chose Cancel, or a
   // file could not be read or written); the working file is then as it was.
   // A store passes where its new record begins (storedFrom, behind the end line) and the
@@ -157,7 +160,7 @@ class WriteitWriteit : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Handlers of the wiring table (window_handlers.cpp, window_compile.cpp).
+  // Handlers of the wiring table (window_editing.cpp, window_handlers.cpp, window_compile.cpp).
   void onHeadingsTextChanged(const QString& text);
   void onHeadingsKeyTyped(int key, const QString& typed);
   void onHeadingsChosen(int index);

@@ -26,6 +26,8 @@ void WriteitWriteit::wireHandlers() {
   connect(c_.Headings, &QComboBox::activated, this, &WriteitWriteit::onHeadingsChosen);
   connect(c_.Headings->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { onHeadingsScrolled(); });
+  // Opening the drop-down list counts as scrolling it: a short list has nothing to scroll.
+  c_.Headings->view()->parentWidget()->installEventFilter(this);
   for (int i = 0; i < 2; ++i) {
     const auto k = static_cast<std::size_t>(i);
     connect(c_.WrittenPar[k], &QListWidget::itemDoubleClicked, this,
@@ -54,10 +56,14 @@ void WriteitWriteit::wireHandlers() {
 
 bool WriteitWriteit::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // The combo's own drop-down taking the focus is not leaving the field.
+  // Leaving a field means another control of the window taking the focus: neither the
+  // combo's own drop-down nor a message box or another program's window taking it over.
+  const Qt::FocusReason reason = type == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
   const bool focusLost =
-      type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-  if (watched == c_.Headings) {
+      type == QEvent::FocusOut && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+  if (watched == c_.Headings->view()->parentWidget()) {
+    if (type == QEvent::Show) onHeadingsScrolled();
+  } else if (watched == c_.Headings) {
     if (type == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       onHeadingsKeyTyped(key->key(), key->text());
@@ -69,7 +75,9 @@ bool WriteitWriteit::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == c_.Text1) {
     if (focusLost) onText1FocusLost();
   } else if (watched == c_.Text2) {
-    if (type == QEvent::MouseButtonPress) onText2Clicked();
+    // A click ends with the release: selecting on the press would be undone by the field
+    // placing its cursor.
+    if (type == QEvent::MouseButtonRelease) onText2Clicked();
     if (type == QEvent::KeyPress) onText2KeyTyped(static_cast<QKeyEvent*>(event)->key());
   } else if (focusLost) {
     for (std::size_t i = 0; i < c_.Topar.size(); ++i)

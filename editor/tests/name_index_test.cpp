@@ -142,8 +142,8 @@ TEST_F(NameIndex, InitEmptiesEveryParagraphField) {
   c().GameFlags->setCurrentIndex(4);
   setComboText(c().Topar3, "Hall");
   s().fieldcount = {3, 4, 5};
+  setComboText(c().Headings, "Hall");  // before SETUPPAR: the change handler would store Hall
   s().SETUPPAR = "Hall";
-  setComboText(c().Headings, "Hall");
   ASSERT_TRUE(c().Topar3->isEnabled());
 
   window->Init();

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <fstream>
 #include <sstream>
 
@@ -90,7 +91,11 @@ void WindowTest::loadWorkingFile(std::initializer_list<std::string> lines) {
 }
 
 void WindowTest::selectParagraph(const QString& name) {
-  setComboText(c().Headings, name);
+  {
+    // The test stores and loads by itself: the selector's change handler stays out of it.
+    const QSignalBlocker quiet(c().Headings->lineEdit());
+    setComboText(c().Headings, name);
+  }
   window->SetUpFields();
 }
 

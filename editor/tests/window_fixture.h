@@ -45,7 +45,8 @@ class WindowTest : public ::testing::Test {
   // a story load would register them; the start line's paragraph is selected in Starting
   // and the end line's title put in the game title field.
   void loadWorkingFile(std::initializer_list<std::string> lines);
-  // Shows a paragraph as selecting it would: its name in the selector, then SetUpFields.
+  // Shows a paragraph as selecting it would: its name in the selector (without the change
+  // handler's store), then SetUpFields.
   void selectParagraph(const QString& name);
 
  private:
