@@ -30,8 +30,9 @@ const std::string kBefore =
 const std::vector<std::string> kEdit = {"Cellar", "A dry cellar now."};
 
 std::vector<std::string> step(std::vector<std::string> args) {
+  const bool edits = args.front() != "delete";
   args.insert(args.begin(), EDITOR_STEP_PATH);
-  args.insert(args.end(), kEdit.begin(), kEdit.end());
+  if (edits) args.insert(args.end(), kEdit.begin(), kEdit.end());
   return args;
 }
 
@@ -120,6 +121,7 @@ void killAtEveryStep(const Scene& scene, const std::function<void(const fs::path
 }
 
 const Scene kStore{"store", {"store"}, kBefore, false};
+const Scene kDelete{"delete", {"delete", "Attic"}, kBefore, false};
 const Scene kSave{"save", {"save", "book.adv"}, "", true};
 const Scene kSaveAs{"save as", {"saveas", "book.adv", "new.adv"}, "", true};
 
@@ -142,6 +144,22 @@ TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
   ASSERT_NE(before, after);
   int asBefore = 0, asAfter = 0;
   killAtEveryStep(kStore, [&](const fs::path& dir, const std::string& where) {
+    const Readable found = readable(readFile(dir / kWorking));
+    ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
+    (found == after ? asAfter : asBefore)++;
+    EXPECT_TRUE(leftWork(dir) == found) << where;
+  });
+  EXPECT_GT(asBefore, 0);
+  EXPECT_GT(asAfter, 0);
+  std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
+}
+
+TEST(EditorKilled, DeletingAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Readable before = readable(kBefore), after = readable(unharmed(kDelete).working);
+  ASSERT_FALSE(after.records.contains("* Attic"));
+  int asBefore = 0, asAfter = 0;
+  killAtEveryStep(kDelete, [&](const fs::path& dir, const std::string& where) {
     const Readable found = readable(readFile(dir / kWorking));
     ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
     (found == after ? asAfter : asBefore)++;

@@ -6,6 +6,8 @@
 //                                            loaded, given TEXT and stored (SetDownFields)
 //   editor_step save STORY NAME TEXT         STORY opened, NAME given TEXT, then Save
 //   editor_step saveas STORY NEW NAME TEXT   the same, then Save As with NEW chosen
+//   editor_step delete NAME                  the working file as for store: NAME shown and
+//                                            deleted with "Delete Paragraph"
 //   editor_step gone HOW STORY NAME TEXT     STORY opened, NAME given TEXT, then the story
 //                                            taken away (HOW: "removed", "folder" for
 //                                            replaced by a folder), then Save
@@ -61,7 +63,7 @@ void edit(WriteitWriteit& window, const char* name, const char* text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: editor_step store NAME TEXT | save STORY NAME TEXT | saveas STORY NEW NAME TEXT | "
+  std::fprintf(stderr, "usage: editor_step store NAME TEXT | delete NAME | save STORY NAME TEXT | saveas STORY NEW NAME TEXT | "
                "gone HOW STORY NAME TEXT\n");
   return 2;
 }
@@ -71,7 +73,7 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string step = argv[1];
-  if (!((step == "store" && argc == 4) || (step == "save" && argc == 5) || (step == "saveas" && argc == 6) ||
+  if (!((step == "store" && argc == 4) || (step == "delete" && argc == 3) || (step == "save" && argc == 5) || (step == "saveas" && argc == 6) ||
         (step == "gone" && argc == 6)))
     return usage();
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,7 +96,15 @@ int main(int argc, char** argv) {
 
   WriteitWriteit window;
   bool ok = false;
-  if (step == "store") {
+  if (step == "delete") {
+    window.setUpWindowState();
+    registerWorkingFile(window);
+    setComboText(window.controls().Headings, QString::fromUtf8(argv[2]));
+    window.SetUpFields();
+    (void)::access("step-begins", F_OK);
+    window.controls().Remove->click();
+    ok = window.Locate(QString::fromUtf8(argv[2])) == -1;
+  } else if (step == "store") {
     window.setUpWindowState();
     registerWorkingFile(window);
     edit(window, argv[2], argv[3]);
