@@ -45,14 +45,18 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+passes=0
+failures=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$' || echo '?')
     cov=$(grep -o 'cov: [0-9]*' "build-fuzz/$t.log" | tail -1 || true)
     echo "fuzz $t: passed, $runs inputs in ${seconds} s, $cov"
+    passes=$((passes + 1))
   else
     failed=1
+    failures=$((failures + 1))
     echo "fuzz $t: FAILED, see build-fuzz/$t.log; the input is in build-fuzz/crashes/$t/" >&2
     tail -n 60 "build-fuzz/$t.log" >&2
   fi
@@ -60,4 +64,5 @@ for i in "${!targets[@]}"; do
     "build-fuzz/fuzz/fuzz_$t" -merge=1 "$PWD/fuzz/corpus/$t" "$PWD/build-fuzz/found/$t" >>"build-fuzz/$t.log" 2>&1
   fi
 done
+echo "fuzz: $passes passed, $failures failed"
 exit "$failed"
