@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "child.h"
@@ -95,7 +97,21 @@ struct StoryFault {
   void (*apply)(const fs::path& story);
   const char* message;  // what the player is told
   int status;
+  bool asNobody = false;  // played as user nobody, whom file permissions bind (root they do not)
 };
+
+// pagelot run as user nobody, for a file made unreadable; empty when that cannot be done here.
+std::vector<std::string> asNobody(const std::vector<std::string>& argv, const fs::path& dir) {
+  const char* setpriv = "/usr/bin/setpriv";
+  if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) return {};
+  std::vector<std::string> out{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+  out.insert(out.end(), argv.begin(), argv.end());
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  // The program itself must be within nobody's reach.
+  if (runToEnd(dir, out, "").out.find("PAGELOT") == std::string::npos) return {};
+  return out;
+}
 
 const StoryFault kStoryFaults[] = {
     // The file is looked for again at its name: start-up asks for another one.
@@ -108,6 +124,7 @@ const StoryFault kStoryFaults[] = {
      " ERROR:  75 ", 1},
     {"emptied", [](const fs::path& s) { fs::resize_file(s, 0); }, " ERROR:  62 ", 1},
     {"cut short", [](const fs::path& s) { fs::resize_file(s, 100); }, " ERROR:  62 ", 1},
+    {"made unreadable", [](const fs::path& s) { fs::permissions(s, fs::perms::none); }, " ERROR:  70 ", 1, true},
 };
 
 TEST(PagelotStory, TakenAwayDuringPlayIsReportedWithoutACrash) {
@@ -115,7 +132,15 @@ TEST(PagelotStory, TakenAwayDuringPlayIsReportedWithoutACrash) {
     SCOPED_TRACE(f.label);
     Folder dir;
     fs::copy_file(kStory, dir / "commands.adv");
-    Child game(dir.path(), {PAGELOT_PATH, "commands.adv"});
+    std::vector<std::string> argv{PAGELOT_PATH, "commands.adv"};
+    if (f.asNobody) {
+      argv = asNobody(argv, dir.path());
+      if (argv.empty()) {
+        std::cout << "skipped: " << f.label << " (cannot run pagelot as another user here)\n";
+        continue;
+      }
+    }
+    Child game(dir.path(), argv);
     ASSERT_TRUE(game.waitForOutput("You stand in a hall."));
     f.apply(dir / "commands.adv");
     // Down to the cellar and back up: the way back makes pagelot read the file again.
