@@ -149,6 +149,9 @@ class Player {
     std::unordered_set<std::string> targets;
     auto consider = [&](Input input, const std::string& typed) {
       std::optional<std::string> target = pagelot::chosenTarget(play_, typed);
+      // An option or link without a target decides nothing in pagelot: the input goes on
+      // to the commands (LOOK below covers "L"), and anything else leaves the state alone.
+      if (target && target->empty()) target.reset();
       if (!target && input.kind == Input::Look) target = play_.prevpara;
       if (target && targets.insert(*target).second) out.emplace_back(input, std::move(*target));
     };

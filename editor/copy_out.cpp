@@ -70,10 +70,26 @@ std::size_t nextLineBeginningWith(std::string_view bytes, char mark, std::size_t
   }
 }
 
+constexpr std::size_t kNone = std::string_view::npos;
+
+// Where the first line from `from` on that begins with `prefix` begins; kNone when none does.
+std::size_t findLineBeginningWith(std::string_view bytes, std::string_view prefix, std::size_t from) {
+  for (std::size_t at = from; at < bytes.size();) {
+    at = nextLineBeginningWith(bytes, prefix.front(), at);
+    if (at == bytes.size()) return kNone;
+    if (bytes.substr(at).starts_with(prefix)) return at;
+    const std::size_t lf = bytes.find('\n', at);
+    if (lf == kNone) return kNone;
+    at = lf + 1;
+  }
+  return kNone;
+}
+
 // Appends the live lines of the working file from `at` (where a line begins) on: every
-// line but the erased ones ("%") and those after them up to the next header ("*"), and but
-// the end and default lines ("#end", "#def"); each with CR LF.
-void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::string& content) {
+// line but the erased ones ("%", and the line at `replaced`, which counts as erased) and
+// those after them up to the next header ("*"), and but the end and default lines ("#end",
+// "#def"); each with CR LF.
+void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::size_t replaced, std::string& content) {
   if (!everyLineEndsInCrLf(held.substr(at))) {
     // Line by line; lines that are copied as they stand are appended a run at a time.
     std::size_t run = at;
@@ -81,7 +97,7 @@ void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::stri
       const LineAt line = lineAt(held, at);
       const std::size_t next = at + line.withEnd.size();
       if (line.text.starts_with('*')) skip = false;
-      const bool erased = line.text.starts_with('%');
+      const bool erased = line.text.starts_with('%') || at == replaced;
       const bool kept = !skip && !erased && !line.text.starts_with("#end") && !line.text.starts_with("#def");
       if (!kept || !line.withEnd.ends_with("\r\n")) {
         content.append(held.substr(run, at - run));
@@ -96,7 +112,12 @@ void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::stri
   }
   // Every line is copied as it stands or left out, so only the lines that begin with one
   // of the marks need to be found: the copy goes from one to the next.
-  std::size_t nextErased = nextLineBeginningWith(held, '%', at);
+  // The next erased line: one marked "%", or the replaced record's header.
+  const auto nextErasedFrom = [&](std::size_t from) {
+    const std::size_t marked = nextLineBeginningWith(held, '%', from);
+    return replaced != kNone && replaced >= from ? std::min(marked, replaced) : marked;
+  };
+  std::size_t nextErased = nextErasedFrom(at);
   std::size_t nextHash = nextLineBeginningWith(held, '#', at);
   while (at < held.size()) {
     if (skip) {
@@ -104,7 +125,7 @@ void appendLiveLines(std::string_view held, std::size_t at, bool skip, std::stri
       skip = false;
       continue;
     }
-    if (nextErased < at) nextErased = nextLineBeginningWith(held, '%', at);
+    if (nextErased < at) nextErased = nextErasedFrom(at);
     if (nextHash < at) nextHash = nextLineBeginningWith(held, '#', at);
     const std::size_t mark = std::min(nextErased, nextHash);
     if (mark == held.size()) {
@@ -159,7 +180,7 @@ bool WriteitWriteit::copyOutFailed(const std::string& path, int error, bool read
   return false;
 }
 
-bool WriteitWriteit::CompileIt(const QString& makefile) {
+bool WriteitWriteit::CompileIt(const QString& makefile, std::int64_t storedFrom, std::int64_t replacedAt) {
   const std::string target = QFile::encodeName(makefile).toStdString();
   for (;;) {
     files_.closeAll();
@@ -186,16 +207,28 @@ bool WriteitWriteit::CompileIt(const QString& makefile) {
     CopyBuffer copy;
     std::string& content = copy.bytes;
     content.reserve(held.size() + 1024);
+    // Positions count from 1; here offsets count from 0.
+    const std::size_t replaced = replacedAt > 0 ? static_cast<std::size_t>(replacedAt - 1) : kNone;
     bool skip = false;
     std::size_t at = 0;
     // The old start line is replaced by the window's starting paragraph.
     if (at < held.size()) {
       const LineAt first = lineAt(held, at);
-      skip = first.text.starts_with('%');
+      skip = first.text.starts_with('%') || replaced == 0;
       at += first.withEnd.size();
     }
     content.append("#start" + storyText(comboText(c_.Starting)) + "\r\n");
-    appendLiveLines(held, at, skip, content);
+    // Between the first end line and the record being stored stands only what a store that
+    // was cut short left behind: it is dropped. The record being stored begins with its
+    // header, so what is copied from there needs no state from before.
+    const std::size_t storedAt = storedFrom > 0 ? static_cast<std::size_t>(storedFrom - 1) : kNone;
+    const std::size_t firstEnd = storedAt == kNone ? kNone : findLineBeginningWith(held, "#end", at);
+    if (firstEnd != kNone && storedAt > firstEnd && storedAt <= held.size()) {
+      appendLiveLines(held.substr(0, firstEnd), at, skip, replaced, content);
+      appendLiveLines(held, storedAt, false, replaced, content);
+    } else {
+      appendLiveLines(held, at, skip, replaced, content);
+    }
     bool titleFits = true;
     const QString title = c_.Text1->text();
     content.append("#end" + toStory(title, &titleFits) + "\r\n");

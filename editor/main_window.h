@@ -112,7 +112,11 @@ class WriteitWriteit : public QMainWindow {
   void SetInStone();
   // The copy-out routine. False when it did not complete (the author chose Cancel, or a
   // file could not be read or written); the working file is then as it was.
-  bool CompileIt(const QString& makefile);
+  // A store passes where its new record begins (storedFrom, behind the end line) and the
+  // record it replaces (replacedAt, -1 for none): that record is left out as if erased,
+  // and lines behind the end line before storedFrom (left by a store that was cut short)
+  // are dropped, so the working file itself changes only in the one final replacement.
+  bool CompileIt(const QString& makefile, std::int64_t storedFrom = -1, std::int64_t replacedAt = -1);
 
   // The window's texts as the story file holds them, and back.
   std::string storyText(const QString& text);
@@ -199,7 +203,7 @@ class WriteitWriteit : public QMainWindow {
   void warnIfLossy();
   // Puts the working file back as it was before a store whose compaction failed; 0 or the
   // errno of what failed.
-  int undoStore(const std::string& oldHeaderStart);
+  int undoStore();
 
   WindowControls c_;
   EditorState s_;

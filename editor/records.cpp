@@ -21,18 +21,6 @@ namespace scrivano {
 
 namespace {
 
-// The bytes at a 1-based position of a file; fewer when the file is shorter.
-std::string bytesAt(const char* path, std::int64_t position, std::size_t count) {
-  std::string bytes(count, '\0');
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return {};
-  std::size_t got = 0;
-  if (std::fseek(file, static_cast<long>(position - 1), SEEK_SET) == 0) got = std::fread(bytes.data(), 1, count, file);
-  std::fclose(file);
-  bytes.resize(got);
-  return bytes;
-}
-
 // "3 options", "1 usable object": the rows of one kind that a record holds beyond the window's.
 QString rowCount(int count, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
@@ -157,8 +145,6 @@ bool WriteitWriteit::SetDownFields() {
 
   s_.recpos = {0, 0, 0, 0};
   s_.recpos[0] = Locate(s_.SETUPPAR);
-  // What the erase marker will cover, so that a failed compaction can undo the erase.
-  const std::string oldHeaderStart = s_.recpos[0] == -1 ? std::string() : bytesAt(kWorkingFile, s_.recpos[0], 4);
   if (!files_.openAppend(1, kWorkingFile)) {
     const int error = files_.error();
     files_.closeAll();
@@ -218,17 +204,18 @@ bool WriteitWriteit::SetDownFields() {
     return false;
   }
   const std::int16_t compiledBefore = s_.Compiledflag;
-  if (s_.recpos[0] != -1) EraseIt(s_.recpos[0]);
   const bool nothingWritten = s_.recpos[2] == s_.recpos[3];
   if (nothingWritten) EraseIt(s_.recpos[1]);
   files_.close(1);
   warnIfLossy();
-  const bool compacted = CompileIt(QString::fromLatin1(kScratchFile));
+  // The old record is left out by the compaction rather than erased in place first: until
+  // the compacted file replaces the working file, the working file still reads as before.
+  const bool compacted = CompileIt(QString::fromLatin1(kScratchFile), s_.recpos[1], s_.recpos[0]);
   std::remove(kScratchFile);
   if (!compacted) {
-    // The old record is erased and the new one stands behind the end line, where no search
-    // finds it: put the file back as it was and keep the fields, so nothing is lost.
-    const int error = undoStore(oldHeaderStart);
+    // The new record stands behind the end line, where no search finds it: cut it off so the
+    // file is as it was, and keep the fields, so nothing is lost.
+    const int error = undoStore();
     s_.Compiledflag = compiledBefore;
     const QString text =
         error == 0
@@ -249,19 +236,11 @@ bool WriteitWriteit::SetDownFields() {
   return true;
 }
 
-int WriteitWriteit::undoStore(const std::string& oldHeaderStart) {
+int WriteitWriteit::undoStore() {
   files_.closeAll();
-  int error = 0;
-  if (!oldHeaderStart.empty()) {
-    // Seeking past the bytes flushes them, so a failed write shows here.
-    if (!files_.openAppend(1, kWorkingFile) || !files_.seek(1, s_.recpos[0]) || !files_.write(1, oldHeaderStart) ||
-        !files_.seek(1, s_.recpos[0] + static_cast<std::int64_t>(oldHeaderStart.size())))
-      error = files_.error();
-    files_.closeAll();
-  }
   std::error_code ec;
   std::filesystem::resize_file(kWorkingFile, static_cast<std::uintmax_t>(s_.recpos[1] - 1), ec);
-  return error != 0 ? error : ec.value();
+  return ec.value();
 }
 
 void WriteitWriteit::WriteInDes(const QString& des) {

@@ -14,6 +14,11 @@ packages=(
   mandoc man-db xdotool imagemagick
   graphviz
 )
+# Hardening: clang with its sanitizer and libFuzzer runtimes, llvm-symbolizer and
+# llvm-cov for the sanitizer suite and the fuzz targets.
+packages+=(clang-14 libclang-rt-14-dev llvm-14)
+# Fault injection: strace kills the programs under test at chosen system calls.
+packages+=(strace)
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then

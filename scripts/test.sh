@@ -9,3 +9,10 @@ scripts/build.sh
 # The Debian package: built and checked by lintian, installed, run from PATH, removed.
 deb=$(scripts/package.sh | tail -n 1)
 scripts/check_package.sh "$deb"
+
+# --- Hardening: the sanitizer suite and the fuzz targets -----------------------------
+# The whole suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan): any report stops the program at once and fails the test that ran it.
+scripts/sanitize.sh
+# Every fuzz target for a short bounded time on top of its corpus (build-fuzz).
+scripts/fuzz.sh all "${FUZZ_SECONDS:-20}"

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <set>
+#include <string_view>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -60,24 +63,39 @@ void FolderLock::release() {
 }
 
 std::string cleanWorkingCopy(std::string_view bytes) {
-  std::string out;
-  std::string endLine = "#end";
-  bool sawEnd = false;
-  bool skip = false;
-  bool first = true;
-  std::size_t begin = 0;
-  while (begin < bytes.size()) {
+  // The lines without their ends.
+  std::vector<std::string_view> lines;
+  for (std::size_t begin = 0; begin < bytes.size();) {
     std::size_t end = bytes.find('\n', begin);
     if (end == std::string_view::npos) end = bytes.size();
     std::string_view line = bytes.substr(begin, end - begin);
     if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
     begin = end + 1;
-    if (first) {
-      first = false;
+  }
+  // A store writes its record behind the end line and only then replaces the working file
+  // with a compacted copy. A record there whose paragraph still stands before the end
+  // line belongs to a store that did not finish (it may be cut short): the paragraph is
+  // kept as it was. A record there whose earlier copy is erased is kept.
+  std::set<std::string_view> standing;
+  bool skip = false;
+  for (std::size_t i = 1; i < lines.size() && !lines[i].starts_with("#end"); ++i) {
+    if (lines[i].starts_with('*')) skip = false;
+    if (lines[i].starts_with('%')) skip = true;
+    if (!skip && lines[i].starts_with('*')) standing.insert(lines[i]);
+  }
+
+  std::string out;
+  std::string endLine = "#end";
+  bool sawEnd = false;
+  skip = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (i == 0) {
       out.append(line).append("\r\n");
       continue;
     }
-    if (line.starts_with('*')) skip = false;
+    if (line.starts_with('*')) skip = sawEnd && standing.contains(line);
     const bool erased = line.starts_with('%');
     if (line.starts_with("#end")) {
       if (!sawEnd) endLine = std::string(line);

@@ -34,7 +34,8 @@ class FolderLock {
 };
 
 // A clean story from the bytes of a working file: erased records left out, records stored
-// behind the end line kept, the end line last.
+// behind the end line kept unless their paragraph still stands before it (a store that did
+// not finish), the end line last.
 std::string cleanWorkingCopy(std::string_view bytes);
 
 // When the working file (or, failing that, the scratch copy a "Save As" makes) holds a story,

@@ -71,8 +71,8 @@ TEST_F(FolderSession, ADeadEditorBlocksNothingAndItsWorkIsKept) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^wqr-recovered-\\d{8}-\\d{6}\\.adv$")).match(kept[0]).hasMatch());
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].text.contains("\"" + kept[0] + "\""));
-  EXPECT_EQ(readBytes(kept[0].toStdString()),
-            crlf({"#startHall", "* Hall", "   Old.", "* Hall", "   New.", "#endQuest"}));
+  // "Hall" still stands before the end line: its store had not finished, so it is kept as it was.
+  EXPECT_EQ(readBytes(kept[0].toStdString()), crlf({"#startHall", "* Hall", "   Old.", "#endQuest"}));
   lock.release();
 }
 
@@ -108,6 +108,9 @@ TEST(CleanWorkingCopy, ErasedRecordsGoAndTheEndLineComesLast) {
       {crlf({"#start", "%% A", "   x", "* B", "#endT", "#defq"}), crlf({"#start", "* B", "#endT"})},
       {"#startA\n* A\n#endT\n* C\n   c", crlf({"#startA", "* A", "* C", "   c", "#endT"})},
       {crlf({"#startA", "* A"}), crlf({"#startA", "* A", "#end"})},
+      // A store that died before its compaction: the paragraph as it was, not twice.
+      {crlf({"#startA", "* A", "   old", "#endT", "* A", "   new but cu"}), crlf({"#startA", "* A", "   old", "#endT"})},
+      {crlf({"#startA", "%% A", "   old", "#endT", "* A", "   new"}), crlf({"#startA", "* A", "   new", "#endT"})},
   };
   for (const Row& row : rows) EXPECT_EQ(cleanWorkingCopy(row.working), row.clean) << row.working;
 }

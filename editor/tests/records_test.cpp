@@ -122,6 +122,11 @@ const RecordCase kRecordCases[] = {
      "Hall",
      nullptr,
      {"#startHall", "* Cellar", "   C.", "* Hall", "   Hi.", "#endGame"}},
+    {"what a store cut short left behind the end line is dropped",
+     {"#startHall", "* Hall", "   Hi.", "#endGame", "* Hall", "   Half wr", "#endGame"},
+     "Hall",
+     nullptr,
+     {"#startHall", "* Hall", "   Hi.", "#endGame"}},
     {"an option target typed by hand is registered and stored",
      {"#startHall", "* Hall", "#endGame"},
      "Hall",
@@ -404,6 +409,15 @@ TEST(TextBreaking, LinesKeepTheBreakingRule) {
        {"   a", "   " + repeatWords("word", 15), repeatWords("word", 5)}},
       {"a run without blanks is cut after 80", std::string(170, 'r'),
        {"  ", std::string(80, 'r'), std::string(80, 'r'), std::string(10, 'r')}},
+      // A continuation line must read back as text: never a mark first, never a blank.
+      {"a mark after the last space moves the break to the space before", std::string(74, 'a') + " b *c d",
+       {"   " + std::string(74, 'a'), "b *c d"}},
+      {"a mark where a run is cut moves the cut back", std::string(80, 'r') + "+x",
+       {"  ", std::string(79, 'r'), "r+x"}},
+      {"blanks after the last space move the break back", std::string(70, 'a') + " bbbbbbb   c",
+       {"   " + std::string(70, 'a'), "bbbbbbb   c"}},
+      {"a run of marks starts a new text paragraph", std::string(90, '#'),
+       {"   " + std::string(77, '#'), "   " + std::string(13, '#')}},
   };
   for (const BreakCase& k : cases) EXPECT_EQ(breakParagraphText(k.des), k.lines) << k.label;
 }

@@ -1,0 +1,288 @@
+// Faults while the editor writes: a paragraph's store (append, compaction through
+// "wqr.qqq"), Save and Save As, each killed at every step and each on a full disk. The
+// step runs in a process of its own (editor_step: the real window offscreen and the real
+// routines) on real files.
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "child.h"
+#include "platform/folder_session.h"
+
+namespace fault {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const std::string kWorking = "wqr.ppp";
+const std::string kScratch = "wqr.qqq";
+const std::string kBefore =
+    "#startHall\r\n"
+    "* Hall\r\n   You stand in a hall.\r\n+Go down+Cellar\r\n"
+    "* Cellar\r\n   A damp cellar.\r\n+Back up+Hall\r\n"
+    "* Attic\r\n   Dusty.\r\n"
+    "#endGame\r\n";
+const std::vector<std::string> kEdit = {"Cellar", "A dry cellar now."};
+
+std::vector<std::string> step(std::vector<std::string> args) {
+  const bool edits = args.front() != "delete";
+  args.insert(args.begin(), EDITOR_STEP_PATH);
+  if (edits) args.insert(args.end(), kEdit.begin(), kEdit.end());
+  return args;
+}
+
+// What the editor finds in a working file or a story: the start line and, for every name,
+// the first record of that name before the end line; erased records ("%" lines) are not
+// found. Empty (no start line) for anything that is no story.
+struct Readable {
+  std::string start;
+  std::map<std::string, std::vector<std::string>> records;
+  bool operator==(const Readable&) const = default;
+};
+
+Readable readable(const std::string& bytes) {
+  Readable out;
+  if (!bytes.starts_with("#start")) return out;
+  std::vector<std::string>* record = nullptr;
+  bool first = true;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    const std::string line = bytes.substr(at, end - at);
+    at = end + 2;
+    if (first) {
+      out.start = line;
+      first = false;
+      continue;
+    }
+    if (line.starts_with("#end")) break;
+    if (line.starts_with('%')) {
+      record = nullptr;
+    } else if (line.starts_with('*')) {
+      record = out.records.contains(line) ? nullptr : &out.records[line];
+    } else if (record) {
+      record->push_back(line);
+    }
+  }
+  return out;
+}
+
+// The work an editor that died left in a folder: the working file, or the scratch copy of
+// a Save As when the working file holds none, cleaned as the next editor rescues it.
+Readable leftWork(const fs::path& dir) {
+  std::string bytes = readFile(dir / kWorking);
+  if (!bytes.starts_with("#start")) bytes = readFile(dir / kScratch);
+  return readable(scrivano::cleanWorkingCopy(bytes));
+}
+
+struct Scene {
+  const char* label;
+  std::vector<std::string> args;  // editor_step's, before the paragraph and its text
+  std::string workingFile;        // the working file the step finds ("" for none)
+  bool storyFile;                 // "book.adv" holds kBefore
+};
+
+// Runs the scene's step once for every kill point: on entry to every call of each of
+// these system calls after the step began. check sees each killed run's folder.
+void killAtEveryStep(const Scene& scene, const std::function<void(const fs::path&, const std::string&)>& check) {
+  const std::vector<std::string> calls = {"openat", "write", "lseek", "fsync", "close", "rename", "ftruncate",
+                                          "truncate", "unlink", "renameat2"};
+  auto lay = [&scene](const Folder& dir) {
+    if (!scene.workingFile.empty()) writeFile(dir / kWorking, scene.workingFile);
+    if (scene.storyFile) writeFile(dir / "book.adv", kBefore);
+  };
+  std::map<std::string, int> startUp;
+  {
+    Folder dir;
+    lay(dir);
+    startUp = callsBefore(dir.path(), step(scene.args), "step-begins", calls);
+  }
+  int killed = 0;
+  for (const std::string& call : calls) {
+    for (int n = startUp[call] + 1; n < startUp[call] + 1000; ++n) {
+      Folder dir;
+      lay(dir);
+      const Finished run = runToEnd(dir.path(), killedAt(call, n, step(scene.args)), "");
+      if (run.status != kKilled) {
+        EXPECT_EQ(run.status, 0) << call << " #" << n << "\n" << run.out << run.err;
+        break;
+      }
+      ++killed;
+      check(dir.path(), call + " #" + std::to_string(n));
+    }
+  }
+  EXPECT_GT(killed, 0);
+  std::cout << scene.label << ": " << killed << " kill points\n";
+}
+
+const Scene kStore{"store", {"store"}, kBefore, false};
+const Scene kDelete{"delete", {"delete", "Attic"}, kBefore, false};
+const Scene kSave{"save", {"save", "book.adv"}, "", true};
+const Scene kSaveAs{"save as", {"saveas", "book.adv", "new.adv"}, "", true};
+
+// Each step's files as it leaves them when nothing goes wrong.
+struct Outcome {
+  std::string working, story, newStory;
+};
+Outcome unharmed(const Scene& scene) {
+  Folder dir;
+  if (!scene.workingFile.empty()) writeFile(dir / kWorking, scene.workingFile);
+  if (scene.storyFile) writeFile(dir / "book.adv", kBefore);
+  const Finished run = runToEnd(dir.path(), step(scene.args), "");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  return {readFile(dir / kWorking), readFile(dir / "book.adv"), readFile(dir / "new.adv")};
+}
+
+TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Readable before = readable(kBefore), after = readable(unharmed(kStore).working);
+  ASSERT_NE(before, after);
+  int asBefore = 0, asAfter = 0;
+  killAtEveryStep(kStore, [&](const fs::path& dir, const std::string& where) {
+    const Readable found = readable(readFile(dir / kWorking));
+    ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
+    (found == after ? asAfter : asBefore)++;
+    EXPECT_TRUE(leftWork(dir) == found) << where;
+  });
+  EXPECT_GT(asBefore, 0);
+  EXPECT_GT(asAfter, 0);
+  std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
+}
+
+TEST(EditorKilled, DeletingAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Readable before = readable(kBefore), after = readable(unharmed(kDelete).working);
+  ASSERT_FALSE(after.records.contains("* Attic"));
+  int asBefore = 0, asAfter = 0;
+  killAtEveryStep(kDelete, [&](const fs::path& dir, const std::string& where) {
+    const Readable found = readable(readFile(dir / kWorking));
+    ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
+    (found == after ? asAfter : asBefore)++;
+    EXPECT_TRUE(leftWork(dir) == found) << where;
+  });
+  EXPECT_GT(asBefore, 0);
+  EXPECT_GT(asAfter, 0);
+  std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
+}
+
+TEST(EditorKilled, SavingLeavesTheStoryAndTheWorkAsBeforeOrAsAfter) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Outcome done = unharmed(kSave);
+  const Readable before = readable(kBefore), after = readable(done.story);
+  ASSERT_NE(before, after);
+  ASSERT_EQ(readable(done.working), after);
+  int savedBefore = 0, savedAfter = 0;
+  killAtEveryStep(kSave, [&](const fs::path& dir, const std::string& where) {
+    const std::string story = readFile(dir / "book.adv");
+    ASSERT_TRUE(story == kBefore || story == done.story) << where << ":\n" << story;
+    (story == kBefore ? savedBefore : savedAfter)++;
+    const Readable work = leftWork(dir);
+    EXPECT_TRUE(work == before || work == after) << where << ":\n" << readFile(dir / kWorking);
+  });
+  EXPECT_GT(savedBefore, 0);
+  EXPECT_GT(savedAfter, 0);
+  std::cout << "story file: " << savedBefore << " as before, " << savedAfter << " as after\n";
+}
+
+TEST(EditorKilled, SaveAsLeavesTheOldStoryTheNewOneWholeOrAbsentAndTheWork) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Outcome done = unharmed(kSaveAs);
+  ASSERT_EQ(done.story, kBefore);
+  const Readable before = readable(kBefore), after = readable(done.newStory);
+  ASSERT_NE(before, after);
+  int written = 0;
+  killAtEveryStep(kSaveAs, [&](const fs::path& dir, const std::string& where) {
+    EXPECT_EQ(readFile(dir / "book.adv"), kBefore) << where;
+    if (fs::exists(dir / "new.adv")) {
+      const std::string created = readFile(dir / "new.adv");
+      // The dialog's check that the name can be written leaves it an empty file until the
+      // save replaces it whole.
+      ASSERT_TRUE(created == done.newStory || created.empty()) << where << ":\n" << created;
+      written += created == done.newStory;
+    }
+    const Readable work = leftWork(dir);
+    EXPECT_TRUE(work == before || work == after) << where << ":\n" << readFile(dir / kWorking);
+  });
+  EXPECT_GT(written, 0);
+  std::cout << "new story whole after " << written << " of them\n";
+}
+
+TEST(EditorFullDisk, EachWriteSaysSoAndLosesNothing) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;  // with STORY for the story on the full disk
+    bool storyOnDisk;               // else the working folder is the full disk
+    const char* message;
+  };
+  const Case cases[] = {
+      {"store", {"store"}, false, "message: Paragraph 'Cellar' was not stored"},
+      {"save", {"save", "STORY"}, true, "could not be written"},
+      {"save as", {"saveas", "book.adv", "STORY"}, true, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small filesystem here";
+    Folder normal;
+    const fs::path work = c.storyOnDisk ? normal.path() : disk.path();
+    const fs::path story = c.storyOnDisk ? disk.path() / "book.adv" : work / "book.adv";
+    writeFile(story, kBefore);
+    if (c.label == std::string("store")) writeFile(work / kWorking, kBefore);
+    if (c.label == std::string("save as")) writeFile(work / "book.adv", kBefore);
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+      if (a == "STORY") a = c.label == std::string("save as") ? (disk.path() / "new.adv").string() : story.string();
+    disk.fill("filler");
+    const Finished run = runToEnd(work, step(args), "");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr(c.message));
+    EXPECT_THAT(run.out, HasSubstr("not done\n"));
+    std::cout << c.label << ": " << run.out;
+    EXPECT_EQ(readFile(story), kBefore);
+    // The paragraph is not lost: the working file holds it stored, or as it was with the
+    // window still showing the edit (the store's own message says so).
+    Readable left = readable(readFile(work / kWorking));
+    const std::vector<std::string> edited = {"   A dry cellar now.", "+Back up+Hall"};
+    EXPECT_TRUE(left == readable(kBefore) || left.records["* Cellar"] == edited) << readFile(work / kWorking);
+    // Nothing half-written is left on the full disk; the new name of a Save As stays the
+    // empty file that the dialog's check made.
+    for (const std::string& name : namesIn(disk.path()))
+      EXPECT_TRUE(name == "filler" || name == "book.adv" || name == kWorking || name == "new.adv") << name;
+    EXPECT_EQ(readFile(disk.path() / "new.adv"), "");
+  }
+}
+
+// The story file taken away while the editor has it open: Save says what it could not do,
+// or writes the story anew; the work is never lost.
+TEST(EditorStoryGone, SaveSaysSoOrWritesItAnewAndTheWorkStays) {
+  struct Case {
+    const char* how;
+    int status;
+    const char* message;  // "" for none
+  };
+  const Case cases[] = {
+      {"removed", 0, ""},
+      {"folder", 1, "could not be written: Is a directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Folder dir;
+    writeFile(dir / "book.adv", kBefore);
+    const Finished run = runToEnd(dir.path(), step({"gone", c.how, "book.adv"}), "");
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr(c.message));
+    const std::vector<std::string> edited = {"   A dry cellar now.", "+Back up+Hall"};
+    EXPECT_EQ(readable(readFile(dir / kWorking)).records["* Cellar"], edited) << run.out;
+    if (c.status == 0) {
+      EXPECT_EQ(readable(readFile(dir / "book.adv")).records["* Cellar"], edited);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fault
