@@ -6,48 +6,21 @@
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+
 scrivano=$(realpath "$1")
 shots=${2:-}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-editor_pid=""
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  if [ -n "$shots" ] && command -v import >/dev/null; then import -window root "$shots/end_to_end_failure.png"; fi
-  exit 1
-}
-
-# A free display: Xvfb picks the number and writes it to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
+x_require Xvfb xdotool
+x_make_work
+work=$x_work
+if [ -n "$shots" ]; then x_shot_on_failure "$shots/end_to_end_failure.png"; fi
+x_start_xvfb 1024x768x24
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The one visible window whose title is exactly $1, waited for.
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+window() { x_window "^$1\$"; }
 gone() {
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -80,6 +53,7 @@ mkdir story && cd story
 # 1. A new story: the dialog's Text1 (16,40 113x19), then "Load" (32,200 105x25).
 "$scrivano" >"$work/first.log" 2>&1 &
 editor_pid=$!
+x_started "$editor_pid"
 dialog=$(window "Open a Game File") || fail "no open dialog"
 click "$dialog" 70 49
 key "$dialog" ctrl+a
@@ -99,12 +73,7 @@ shot edited
 click "$main" 664 $((512 + bar))
 window "mybook.adv - scrivano" >/dev/null || fail "the caption kept its star after Save"
 click "$main" 768 $((512 + bar))
-for _ in $(seq 100); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$editor_pid" 2>/dev/null && fail "scrivano did not end after Quit"
-wait "$editor_pid"
-status=$?
-editor_pid=""
-[ "$status" -eq 0 ] || fail "scrivano ended with status $status: $(cat "$work/first.log")"
+x_expect_quit "$editor_pid" scrivano "$work/first.log"
 [ "$(tail -c 10 mybook.adv | od -An -c | tr -s ' ')" = " # e n d S a g a \r \n" ] || fail "mybook.adv ends: $(tail -c 20 mybook.adv | od -c)"
 [ -e wqr.ppp ] && fail "the working file is left behind"
 [ -e wqr.lck ] && fail "the folder's lock file is left behind"
@@ -112,6 +81,7 @@ editor_pid=""
 # 2. From the command line: change the title, "Quit", and Cancel the question.
 "$scrivano" mybook.adv >"$work/second.log" 2>&1 &
 editor_pid=$!
+x_started "$editor_pid"
 box=$(window "scrivano") || fail "no starting-paragraph reminder"
 key "$box" Return
 main=$(window "mybook.adv - scrivano") || fail "the story named on the command line did not open"

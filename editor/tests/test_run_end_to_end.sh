@@ -5,61 +5,35 @@
 #   test_run_end_to_end.sh SCRIVANO SAMPLE.adv   (SHOT_DIR=dir keeps screenshots)
 # Exit status 77 (skipped) when Xvfb, xterm or xdotool is missing.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
 scrivano=$(realpath "$1")
 sample=$(realpath "$2")
-for tool in Xvfb xterm xdotool; do
-  command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+x_require Xvfb xterm xdotool
 
-work=$(mktemp -d)
-xvfb_pid=
-editor_pid=
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2> /dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-shot() {
-  if [ -n "${SHOT_DIR:-}" ] && command -v import > /dev/null; then import -window root "$SHOT_DIR/$1.png" || true; fi
-}
-fail() { shot test_run_failure; echo "FAILED: $*"; exit 1; }
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    if "$@" > /dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+x_make_work
+work=$x_work
+if [ -n "${SHOT_DIR:-}" ]; then x_shot_on_failure "$SHOT_DIR/test_run_failure.png"; fi
 no_xterm() { ! xdotool search --classname xterm > /dev/null 2>&1; }
 
 mkdir "$work/folder"
 cp "$sample" "$work/folder/"
 story=$(basename "$sample")
 
-exec 5> "$work/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+x_start_xvfb 1280x1024x24
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 (cd "$work/folder" && exec "$scrivano") > "$work/scrivano.log" 2>&1 &
 editor_pid=$!
-wait_for 150 xdotool search --onlyvisible --name "^Open a Game File\$" || fail "no open dialog"
-dialog=$(xdotool search --onlyvisible --name "^Open a Game File\$" | head -n1)
+x_started "$editor_pid"
+dialog=$(x_window "^Open a Game File\$" 150) || fail "no open dialog"
 sleep 0.5
 # The sample is the only row of File1 (16,72); then "Load" (32,200).
 xdotool mousemove --window "$dialog" 60 81 click 1
 sleep 0.3
 xdotool mousemove --window "$dialog" 76 212 click 1
-wait_for 150 xdotool search --onlyvisible --name "^$story - scrivano\$" || fail "no main window"
-main=$(xdotool search --onlyvisible --name "^$story - scrivano\$" | head -n1)
+main=$(x_window "^$story - scrivano\$" 150) || fail "no main window"
 sleep 0.5
 # The window's height above the client area's 535 rows is the menu bar.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
@@ -69,7 +43,7 @@ menu=$((height - 535))
 # that opens, quits, and waits for the window to go.
 test_button() {
   xdotool mousemove --window "$main" "$1" $(($2 + menu)) click 1
-  wait_for 100 xdotool search --classname xterm || fail "no xterm after pressing the button at $1,$2"
+  x_wait_for 100 xdotool search --classname xterm || fail "no xterm after pressing the button at $1,$2"
   local term
   term=$(xdotool search --classname xterm | head -n1)
   sleep 1.5
@@ -82,7 +56,7 @@ test_button() {
     xdotool key Return
     sleep 0.4
   done
-  shot "$3"
+  x_keep_shot "$3"
   xdotool type --delay 40 Q
   xdotool key Return
   sleep 0.3
@@ -90,7 +64,7 @@ test_button() {
   xdotool key Return
   sleep 0.4
   xdotool key space
-  wait_for 100 no_xterm || fail "the test game did not end"
+  x_wait_for 100 no_xterm || fail "the test game did not end"
 }
 
 # "Test Current Version" (400,496,105,33) copies the working file.
