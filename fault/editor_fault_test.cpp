@@ -138,12 +138,11 @@ Outcome unharmed(const Scene& scene) {
   return {readFile(dir / kWorking), readFile(dir / "book.adv"), readFile(dir / "new.adv")};
 }
 
-TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
-  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
-  const Readable before = readable(kBefore), after = readable(unharmed(kStore).working);
-  ASSERT_NE(before, after);
+// Kills the scene's step at every point: the working file must then read as before or as
+// after the step, with both seen, and the next editor must rescue just that from it.
+void expectWorkingFileAsBeforeOrAsAfter(const Scene& scene, const Readable& before, const Readable& after) {
   int asBefore = 0, asAfter = 0;
-  killAtEveryStep(kStore, [&](const fs::path& dir, const std::string& where) {
+  killAtEveryStep(scene, [&](const fs::path& dir, const std::string& where) {
     const Readable found = readable(readFile(dir / kWorking));
     ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
     (found == after ? asAfter : asBefore)++;
@@ -154,20 +153,18 @@ TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
   std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
 }
 
+TEST(EditorKilled, StoringAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
+  const Readable before = readable(kBefore), after = readable(unharmed(kStore).working);
+  ASSERT_NE(before, after);
+  expectWorkingFileAsBeforeOrAsAfter(kStore, before, after);
+}
+
 TEST(EditorKilled, DeletingAParagraphLeavesTheWorkAsBeforeOrAsAfter) {
   if (!canInjectFaults()) GTEST_SKIP() << "strace cannot inject faults here";
   const Readable before = readable(kBefore), after = readable(unharmed(kDelete).working);
   ASSERT_FALSE(after.records.contains("* Attic"));
-  int asBefore = 0, asAfter = 0;
-  killAtEveryStep(kDelete, [&](const fs::path& dir, const std::string& where) {
-    const Readable found = readable(readFile(dir / kWorking));
-    ASSERT_TRUE(found == before || found == after) << where << ":\n" << readFile(dir / kWorking);
-    (found == after ? asAfter : asBefore)++;
-    EXPECT_TRUE(leftWork(dir) == found) << where;
-  });
-  EXPECT_GT(asBefore, 0);
-  EXPECT_GT(asAfter, 0);
-  std::cout << "working file: " << asBefore << " as before, " << asAfter << " as after\n";
+  expectWorkingFileAsBeforeOrAsAfter(kDelete, before, after);
 }
 
 TEST(EditorKilled, SavingLeavesTheStoryAndTheWorkAsBeforeOrAsAfter) {
