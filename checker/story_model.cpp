@@ -209,12 +209,13 @@ int readWhole(int fd, StoryModel& story) {
 
 }  // namespace
 
-std::vector<Piece> splitReaderLines(std::string_view bytes) {
-  // Large files are split in parts on several threads; the cuts fall where the reader
-  // is at rest, so the pieces are the same for any number of parts.
+std::vector<Piece> splitReaderLines(std::string_view bytes, std::size_t parts) {
+  // The cuts between parts fall where the reader is at rest, so the pieces are the
+  // same for any number of parts.
   constexpr std::size_t kPartBytes = 4u << 20;
-  const std::size_t parts =
-      std::min<std::size_t>(bytes.size() / kPartBytes + 1, std::max(1u, std::thread::hardware_concurrency()));
+  if (parts == 0) {
+    parts = std::min<std::size_t>(bytes.size() / kPartBytes + 1, std::max(1u, std::thread::hardware_concurrency()));
+  }
   std::vector<std::size_t> cuts{0};
   for (std::size_t k = 1; k < parts; ++k) cuts.push_back(std::max(cuts.back(), cutAfter(bytes, bytes.size() * k / parts)));
   cuts.push_back(bytes.size());
@@ -287,11 +288,32 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   story.startName = adv::startParagraph(first);
 
   // Nothing behind the first end line is ever read.
+  // It is mostly the last line: the pieces are searched in parts on several threads,
+  // the first part's end line, if any, taken first.
+  const auto count = static_cast<std::uint32_t>(story.pieces.size());
+  const std::size_t parts = std::min<std::size_t>(count / 65536 + 1, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::uint32_t> ends(parts, kNone);
+  const auto search = [&](std::size_t k) {
+    const auto from = static_cast<std::uint32_t>(1 + std::size_t{count - 1} * k / parts);
+    const auto to = static_cast<std::uint32_t>(1 + std::size_t{count - 1} * (k + 1) / parts);
+    for (std::uint32_t i = from; i < to; ++i) {
+      const std::string_view p = story.piece(i);
+      if (!p.empty() && p.front() == '#' && adv::isEndLine(p)) {
+        ends[k] = i;
+        return;
+      }
+    }
+  };
+  {
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < parts; ++k) threads.emplace_back(search, k);
+    search(0);
+    for (std::thread& t : threads) t.join();
+  }
   std::uint32_t end = kNone;
-  for (std::uint32_t i = 1; i < story.pieces.size(); ++i) {
-    const std::string_view p = story.piece(i);
-    if (!p.empty() && p.front() == '#' && adv::isEndLine(p)) {
-      end = i;
+  for (const std::uint32_t at : ends) {
+    if (at != kNone) {
+      end = at;
       break;
     }
   }

@@ -21,8 +21,10 @@ struct Piece {
   std::uint32_t fileLine = 0;  // 1-based line of the file it comes from, counted by LFs as editors do
 };
 
-// The lines of a file as pagelot's story reader returns them, one read after another.
-std::vector<Piece> splitReaderLines(std::string_view bytes);
+// The lines of a file as pagelot's story reader returns them, one read after another,
+// split in parts on several threads (by default as many as the size and the cores make
+// worth it); the pieces are the same for any number of parts.
+std::vector<Piece> splitReaderLines(std::string_view bytes, std::size_t parts = 0);
 
 inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
