@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "inform_source.h"
 
 namespace storycheck {
 
@@ -17,8 +21,10 @@ struct Piece {
   std::uint32_t fileLine = 0;  // 1-based line of the file it comes from, counted by LFs as editors do
 };
 
-// The lines of a file as pagelot's story reader returns them, one read after another.
-std::vector<Piece> splitReaderLines(std::string_view bytes);
+// The lines of a file as pagelot's story reader returns them, one read after another,
+// split in parts on several threads (by default as many as the size and the cores make
+// worth it); the pieces are the same for any number of parts.
+std::vector<Piece> splitReaderLines(std::string_view bytes, std::size_t parts = 0);
 
 inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
@@ -61,7 +67,8 @@ class NameSet {
 
 struct StoryModel {
   std::string path;   // as given
-  std::string bytes;  // the whole file
+  std::shared_ptr<const char[]> storage;  // holds the file's bytes
+  std::string_view bytes;                 // the whole file
   std::vector<Piece> pieces;  // up to and including the end line
   std::uint32_t endPiece = 0;
   std::string startName;
@@ -71,12 +78,14 @@ struct StoryModel {
   std::vector<std::uint32_t> objectFirstPiece;  // where each entry's name first occurs
 
   std::string_view piece(std::uint32_t i) const {
-    return std::string_view(bytes).substr(pieces[i].offset, pieces[i].length);
+    return bytes.substr(pieces[i].offset, pieces[i].length);
   }
   std::uint32_t fileLine(std::uint32_t i) const { return pieces[i].fileLine; }
   // The record of a header piece.
   std::uint32_t recordAt(std::uint32_t headerPiece) const { return recordOfPiece[headerPiece]; }
   NameSet recordNames;
+  // The Inform name checks of the file's bytes, when loadStory was asked to start them.
+  std::shared_future<std::vector<compiler::NameProblem>> nameProblems;
   bool hasRecord(std::string_view name) const { return recordNames.find(name) != kNone; }
   // The first record of a name, or kNone; the others follow by Record::nextSameName.
   std::uint32_t firstRecord(std::string_view name) const { return recordNames.find(name); }
@@ -84,6 +93,9 @@ struct StoryModel {
 
 // Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise
 // pagelot's refusal ("No such file exists.", "File not in correct format.", ...).
-std::string loadStory(const std::string& path, StoryModel& story);
+// withNameChecks starts the Inform name checks as soon as the bytes are read, on a
+// thread of their own beside the rest of the loading (they need nothing else), for
+// informNameFindings to take.
+std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks = false);
 
 }  // namespace storycheck

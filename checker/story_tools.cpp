@@ -37,8 +37,8 @@ bool number(const char* text, std::uint64_t& value) {
 }
 
 // Loads the story or says why pagelot refuses it.
-bool load(const std::string& path, StoryModel& story) {
-  const std::string refusal = loadStory(path, story);
+bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
+  const std::string refusal = loadStory(path, story, withNameChecks);
   if (refusal.empty()) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
   return false;
@@ -46,7 +46,7 @@ bool load(const std::string& path, StoryModel& story) {
 
 int runCheck(const std::string& path, const CheckOptions& options) {
   StoryModel story;
-  if (!load(path, story)) return 2;
+  if (!load(path, story, true)) return 2;
   const CheckReport report = checkStory(story, options);
   for (const Finding& f : report.findings) std::cout << formatFinding(path, f) << '\n';
   std::cout << path << ": " << report.summary << '\n';

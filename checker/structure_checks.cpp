@@ -24,13 +24,24 @@ std::string bareName(std::string_view condition) {
   return adv::toUpper(condition);
 }
 
-struct Checker {
-  Checker(const StoryModel& s, std::vector<Finding>& o) : story(s), out(o) {}
-  const StoryModel& story;
-  std::vector<Finding>& out;
+// The object names every part of the walk asks, made once before it.
+struct ObjectTables {
   // Name sets asked for every pick-up, drop, link and condition: open addressing over
   // short names (see compiler::NameTable) costs a fraction of the library's sets here.
-  compiler::NameTable known;     // object names of the table, without "@"
+  compiler::NameTable known;  // object names of the table, without "@"
+  // The compiled game's objects, known to it by the pick-up and drop lines, by their
+  // include-file keys.
+  compiler::NameTable gameKeys;
+};
+
+// The findings of a run of records, and what they pick up and name.
+struct Checker {
+  Checker(const StoryModel& s, const ObjectTables& t, std::vector<Finding>& o)
+      : story(s), known(t.known), gameKeys(t.gameKeys), out(o) {}
+  const StoryModel& story;
+  const compiler::NameTable& known;
+  const compiler::NameTable& gameKeys;
+  std::vector<Finding>& out;
   compiler::NameTable named;     // names some condition, link or drop uses
   compiler::NameTable pickedUp;  // in the order first picked up
   std::vector<std::uint32_t> pickedUpPiece;  // the first pick-up piece of each
@@ -86,9 +97,6 @@ struct Checker {
   };
   std::vector<Tested> tested;
 
-  // The compiled game's objects, known to it by the pick-up and drop lines, by their
-  // include-file keys.
-  compiler::NameTable gameKeys;
   std::string entry, key;
 
   // Whether the compiled game hides this option line whatever is carried: its include
@@ -112,10 +120,11 @@ struct Checker {
   // looked up all at once.
   std::vector<std::uint32_t> targetRecords;
   std::size_t nextTarget = 0;
-  void findTargets() {
+  void findTargets(std::uint32_t first, std::uint32_t last) {
     std::vector<std::string_view> targets;
     ChoiceView v;
-    for (const Record& rec : story.records) {
+    for (std::uint32_t r = first; r < last; ++r) {
+      const Record& rec = story.records[r];
       for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
         const std::string_view p = story.piece(i);
         const char kind = adv::firstChar(p);
@@ -245,27 +254,10 @@ struct Checker {
     rows(links, kEditorLinkRows, "links", "offers");
   }
 
-  void run() {
-    for (const std::string& object : story.objtable) {
-      known.add(std::string_view(object).substr(1));
-      key.clear();
-      compiler::appendFNConvOpt(key, std::string_view(object).substr(1));  // the key ignores capitals
-      gameKeys.add(key);
-    }
-    // The table keeps pagelot's first 500 objects; the game knows them all.
-    for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
-      const std::string_view p = story.piece(i);
-      const char kind = adv::firstChar(p);
-      if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
-      key.clear();
-      compiler::appendFNConvOpt(key, p.substr(1));
-      gameKeys.add(key);
-    }
-    if (!story.hasRecord(story.startName)) {
-      add(0, Severity::Error, "the starting paragraph " + quoted(story.startName) + " has no record", "missing", "");
-    }
-    findTargets();
-    for (std::uint32_t r = 0; r < story.records.size(); ++r) {
+  // The records [first, last): their duplicates and what record() finds.
+  void records(std::uint32_t first, std::uint32_t last) {
+    findTargets(first, last);
+    for (std::uint32_t r = first; r < last; ++r) {
       const Record& rec = story.records[r];
       if (rec.firstOfName != r) {
         add(rec.header, Severity::Warning,
@@ -276,6 +268,19 @@ struct Checker {
       }
       record(rec);
     }
+  }
+
+  // What a later run of records found, taken in after this one's.
+  void append(Checker& later) {
+    out.insert(out.end(), std::make_move_iterator(later.out.begin()), std::make_move_iterator(later.out.end()));
+    for (std::size_t k = 0; k < later.pickedUpPiece.size(); ++k) {
+      if (pickedUp.add(later.pickedUp.names()[k])) pickedUpPiece.push_back(later.pickedUpPiece[k]);
+    }
+    for (const std::string& name : later.named.names()) named.add(name);
+  }
+
+  // After all records: objects beyond the table, and objects picked up but never named.
+  void finish() {
     // Objects beyond the table's 500 entries are never moved or tested.
     std::unordered_set<std::string> all;
     for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
@@ -300,18 +305,63 @@ struct Checker {
   }
 };
 
+ObjectTables objectTables(const StoryModel& story) {
+  ObjectTables t;
+  std::string key;
+  for (const std::string& object : story.objtable) {
+    t.known.add(std::string_view(object).substr(1));
+    key.clear();
+    compiler::appendFNConvOpt(key, std::string_view(object).substr(1));  // the key ignores capitals
+    t.gameKeys.add(key);
+  }
+  // The table keeps pagelot's first 500 objects; the game knows them all.
+  for (std::uint32_t i = 1; story.objtable.size() >= pagelot::kMaxObjects && i < story.endPiece; ++i) {
+    const std::string_view p = story.piece(i);
+    const char kind = adv::firstChar(p);
+    if (kind != adv::kPickUpMark && kind != adv::kDropMark) continue;
+    key.clear();
+    compiler::appendFNConvOpt(key, p.substr(1));
+    t.gameKeys.add(key);
+  }
+  return t;
+}
+
 }  // namespace
 
 void structuralFindings(const StoryModel& story, std::vector<Finding>& findings) {
+  const ObjectTables tables = objectTables(story);
   std::vector<Finding> found;
-  Checker checker{story, found};
-  checker.run();
+  if (!story.hasRecord(story.startName)) {
+    found.push_back(Finding{story.fileLine(0), Severity::Error,
+                            "the starting paragraph " + quoted(story.startName) + " has no record", "missing", ""});
+  }
+  // Runs of records on several threads, each with its own findings and names, taken
+  // together in file order: the same findings in the same order for any number of runs.
+  constexpr std::size_t kRecordsPerRun = 4096;
+  const auto count = static_cast<std::uint32_t>(story.records.size());
+  const std::size_t runs =
+      std::min<std::size_t>(count / kRecordsPerRun + 1, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::vector<Finding>> outs(runs);
+  std::vector<Checker> checkers;
+  checkers.reserve(runs);
+  for (std::size_t k = 0; k < runs; ++k) checkers.emplace_back(story, tables, outs[k]);
+  const auto bound = [&](std::size_t k) { return static_cast<std::uint32_t>(count * k / runs); };
+  std::vector<std::thread> threads;
+  for (std::size_t k = 1; k < runs; ++k) threads.emplace_back([&, k] { checkers[k].records(bound(k), bound(k + 1)); });
+  checkers[0].records(0, bound(1));
+  for (std::thread& t : threads) t.join();
+  for (std::size_t k = 1; k < runs; ++k) checkers[0].append(checkers[k]);
+  checkers[0].finish();
+  found.insert(found.end(), std::make_move_iterator(outs[0].begin()), std::make_move_iterator(outs[0].end()));
   sortFindings(found);
   findings.insert(findings.end(), found.begin(), found.end());
 }
 
 void informNameFindings(const StoryModel& story, std::vector<Finding>& findings) {
-  for (const compiler::NameProblem& problem : compiler::findNameProblems(std::string_view(story.bytes))) {
+  std::vector<compiler::NameProblem> found;
+  const std::vector<compiler::NameProblem>& problems =
+      story.nameProblems.valid() ? story.nameProblems.get() : (found = compiler::findNameProblems(story.bytes));
+  for (const compiler::NameProblem& problem : problems) {
     // A starting paragraph without a record is a "missing" finding already.
     if (problem.what == "starting paragraph" && !story.hasRecord(problem.name)) continue;
     std::uint32_t line = 1;

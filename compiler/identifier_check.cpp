@@ -6,6 +6,7 @@
 #include <iterator>
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "name_table.h"
@@ -111,6 +112,14 @@ class IdentifierChecks {
     add(what, name, "", "no paragraph of the story has this name");
   }
   std::vector<NameProblem> take() { return std::move(found_); }
+  // Keeps every problem met, each time, for a later report (see NameWalk::takeParts).
+  void keepAll() { keepAll_ = true; }
+  const std::vector<NameProblem>& found() const { return found_; }
+  // A problem met by a part of the walk, reported unless it was already.
+  void report(const NameProblem& p) {
+    if (!seen_.insert({p.what, p.name}).second) return;
+    found_.push_back(p);
+  }
   void reserve(std::size_t declarations) {
     declaredFolded_.reserve(declarations);
     declared_.reserve(declarations);
@@ -118,6 +127,7 @@ class IdentifierChecks {
 
  private:
   std::vector<NameProblem> found_;
+  bool keepAll_ = false;
   std::set<std::pair<std::string, std::string>> seen_;  // (what, name) already reported
   NameTable declaredFolded_;  // the declared identifiers in lower case
   // Of each, the identifier and the name as declared, side by side in declaredText_.
@@ -129,7 +139,7 @@ class IdentifierChecks {
   std::string folded_;
 
   void add(std::string_view what, std::string_view name, std::string_view paragraph, std::string reason) {
-    if (!seen_.insert({std::string(what), std::string(name)}).second) return;
+    if (!keepAll_ && !seen_.insert({std::string(what), std::string(name)}).second) return;
     found_.push_back({std::string(what), std::string(name), std::string(paragraph), std::move(reason)});
   }
 
@@ -194,11 +204,17 @@ class NameWalk {
     }
     if (state_ == State::InParagraph) endParagraph();
     if (adv::isEndLine(storyLine)) {
+      if (part_) {
+        endLine_ = storyLine;
+        state_ = State::Done;
+        return;
+      }
       trailer(storyLine);
       state_ = State::Done;
       return;
     }
     const std::string_view name = from(storyLine, 2);
+    if (part_) return partParagraph(name);
     id_.clear();
     appendFNConvertPara(id_, name);
     if (!paragraphSet_.add(id_)) {  // the generator skips it as well
@@ -208,6 +224,94 @@ class NameWalk {
     checks_.declare(id_, "paragraph", name, name);
     paragraph_ = name;
     state_ = State::InParagraph;
+  }
+
+  // Makes this walk one of several parts of the second walk, each on its own thread:
+  // the lines from a record header (or the file's first line) up to the next part,
+  // kept for takeParts. The object keys are those of the whole first walk.
+  void beginPart(const NameWalk& whole, bool first) {
+    part_ = true;
+    objects_ = &whole.objectKeys_;
+    checks_.keepAll();
+    if (!first) state_ = State::Skipping;  // a part after the first begins at a header
+  }
+  void endPart() {
+    if (state_ == State::InParagraph) endParagraph();
+  }
+
+  // The second walk of the parts, in order, as one walk would have gone: a paragraph's
+  // findings, targets and conditions count only when the generator keeps its record.
+  std::vector<NameProblem> takeParts(const std::vector<NameWalk>& parts) {
+    const NameWalk& head = parts.front();
+    if (head.state_ == State::Start) return {};  // no lines at all
+    startLine_ = head.startLine_;
+    paragraphSet_.reserve(headers_);
+    checks_.reserve(headers_ + objectKeys_.names().size());
+    std::string_view endLine;
+    bool ended = false;
+    // The targets of the records kept, as runs of each part's targets.
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> keptTargets(parts.size());
+    std::size_t taken = 0;
+    for (; taken < parts.size(); ++taken) {
+      const NameWalk& part = parts[taken];
+      const std::vector<NameProblem>& found = part.checks_.found();
+      const std::vector<Paragraph>& paragraphs = part.paragraphs_;
+      const std::size_t prologue = paragraphs.empty() ? found.size() : paragraphs.front().problems;
+      for (std::size_t i = 0; i < prologue; ++i) checks_.report(found[i]);
+      for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+        const Paragraph& p = paragraphs[k];
+        const bool last = k + 1 == paragraphs.size();
+        const std::string_view id = std::string_view(part.ids_).substr(p.id, p.idSize);
+        if (!paragraphSet_.add(id)) continue;  // the generator skips it as well
+        checks_.declare(id, "paragraph", p.name, p.name);
+        for (std::size_t i = p.problems, end = last ? found.size() : paragraphs[k + 1].problems; i < end; ++i) {
+          checks_.report(found[i]);
+        }
+        const std::uint32_t targetsEnd = last ? static_cast<std::uint32_t>(part.targetEnds_.size()) : paragraphs[k + 1].targets;
+        if (p.targets < targetsEnd) keptTargets[taken].emplace_back(p.targets, targetsEnd);
+        const std::uint32_t conditionsEnd =
+            last ? static_cast<std::uint32_t>(part.conditionEnds_.size()) : paragraphs[k + 1].conditions;
+        for (std::uint32_t i = p.conditions; i < conditionsEnd; ++i) {
+          const std::uint32_t begin = i == 0 ? 0 : part.conditionEnds_[i - 1];
+          conditionKeys_.add(std::string_view(part.conditionArena_).substr(begin, part.conditionEnds_[i] - begin));
+        }
+      }
+      if (part.state_ == State::Done) {
+        endLine = part.endLine_;
+        ended = true;
+        ++taken;
+        break;
+      }
+    }
+    // Which targets name a paragraph, asked of each part's targets on its own thread
+    // once all paragraphs are known; those that do not, in the order met.
+    std::vector<std::vector<char>> declared(taken);
+    {
+      std::vector<std::thread> threads;
+      for (std::size_t k = 1; k < taken; ++k) {
+        threads.emplace_back([&, k] { paragraphSet_.containsMany(parts[k].targetIds_, parts[k].targetEnds_, declared[k]); });
+      }
+      if (taken > 0) paragraphSet_.containsMany(parts[0].targetIds_, parts[0].targetEnds_, declared[0]);
+      for (std::thread& t : threads) t.join();
+    }
+    for (std::size_t k = 0; k < taken; ++k) {
+      const NameWalk& part = parts[k];
+      for (const auto& [first, last] : keptTargets[k]) {
+        for (std::uint32_t i = first; i < last; ++i) {
+          if (declared[k][i]) continue;
+          const std::uint32_t begin = i == 0 ? 0 : part.targetEnds_[i - 1];
+          undeclaredTargets_.add(std::string_view(part.targetIds_).substr(begin, part.targetEnds_[i] - begin));
+        }
+      }
+    }
+    trailer(ended ? endLine : std::string_view());
+    return checks_.take();
+  }
+
+  // The first walk of a part taken into this one, after the parts before it.
+  void takeObjectLines(const NameWalk& part) {
+    headers_ += part.headers_;
+    for (const std::string& key : part.objectKeys_.names()) objectKeys_.add(key);
   }
 
   std::vector<NameProblem> finish() {
@@ -221,6 +325,8 @@ class NameWalk {
   enum class State { Start, Skipping, InParagraph, Done } state_ = State::Start;
   IdentifierChecks checks_;
   NameTable objectKeys_, paragraphSet_, conditionKeys_;
+  const NameTable* objects_ = nullptr;  // of the whole story, for a part of the walk
+  const NameTable& objects() const { return objects_ != nullptr ? *objects_ : objectKeys_; }
   // Targets not declared as paragraphs when met, in the order first met: the stubs are
   // those of them that no paragraph declares by the end.
   NameTable undeclaredTargets_;
@@ -228,6 +334,34 @@ class NameWalk {
   std::string_view startLine_, paragraph_;
   std::vector<std::string_view> options_;  // of the current paragraph
   std::size_t headers_ = 0;
+
+  // A part of the walk keeps, for each record it meets, where its findings, targets and
+  // condition keys begin.
+  bool part_ = false;
+  struct Paragraph {
+    std::string_view name;
+    std::uint32_t id, idSize;  // in ids_
+    std::uint32_t problems, targets, conditions;
+  };
+  std::vector<Paragraph> paragraphs_;
+  std::string ids_;
+  std::string conditionArena_;  // the condition keys met, side by side
+  std::vector<std::uint32_t> conditionEnds_;
+  std::string_view endLine_;
+
+  void partParagraph(std::string_view name) {
+    Paragraph p;
+    p.name = name;
+    p.id = static_cast<std::uint32_t>(ids_.size());
+    appendFNConvertPara(ids_, name);
+    p.idSize = static_cast<std::uint32_t>(ids_.size()) - p.id;
+    p.problems = static_cast<std::uint32_t>(checks_.found().size());
+    p.targets = static_cast<std::uint32_t>(targetEnds_.size());
+    p.conditions = static_cast<std::uint32_t>(conditionEnds_.size());
+    paragraphs_.push_back(p);
+    paragraph_ = name;
+    state_ = State::InParagraph;
+  }
 
   // The identifier of the object of a key, into id_.
   void objectId(std::string_view key) {
@@ -295,20 +429,25 @@ class NameWalk {
     if (parts.entry[0] == adv::kLinkMark) {
       key_.clear();
       appendFNConvOpt(key_, parts.wording);
-      if (!objectKeys_.contains(key_)) checks_.word(key_, parts.wording, paragraph);
+      if (!objects().contains(key_)) checks_.word(key_, parts.wording, paragraph);
     }
     checks_.reference(target(parts.target), "option target", parts.target, paragraph);
     if (!parts.hasConditions) return;
     forEachConditionItem(parts.conditions, [&](std::string_view item, bool) {
       key_.clear();
       appendFNConvOpt(key_, item);
-      conditionKeys_.add(key_);
+      if (part_) {
+        conditionArena_ += key_;
+        conditionEnds_.push_back(static_cast<std::uint32_t>(conditionArena_.size()));
+      } else {
+        conditionKeys_.add(key_);
+      }
       checks_.referenceObject(Fnco(key_), "condition", item, paragraph);
     });
   }
 
   void trailer(std::string_view endLine) {
-    findUndeclaredTargets();
+    findUndeclaredTargets();  // none left after takeParts, which found them part by part
     checks_.title(from(endLine, 4));
     for (const std::string& stub : undeclaredTargets_.names()) {
       if (!paragraphSet_.contains(stub)) checks_.declare(stub, "paragraph", stub, "");
@@ -356,11 +495,40 @@ std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& s
   return walk.finish();
 }
 
-std::vector<NameProblem> findNameProblems(std::string_view storyBytes) {
-  NameWalk walk;
-  forEachStoryLine(storyBytes, [&](std::string_view storyLine) { walk.objectLine(storyLine); });
-  forEachStoryLine(storyBytes, [&](std::string_view storyLine) { walk.line(storyLine); });
-  return walk.finish();
+std::vector<NameProblem> findNameProblems(std::string_view storyBytes, std::size_t parts) {
+  if (parts == 0) {
+    constexpr std::size_t kPartBytes = 4u << 20;
+    parts = std::min<std::size_t>(storyBytes.size() / kPartBytes + 1, std::max(1u, std::thread::hardware_concurrency()));
+  }
+  // Parts begin at record headers (a line beginning "* "), the first at the file's start.
+  std::vector<std::size_t> cuts{0};
+  for (std::size_t k = 1; k < parts; ++k) {
+    const std::size_t at = storyBytes.find("\n* ", std::max(cuts.back(), storyBytes.size() * k / parts));
+    if (at == std::string_view::npos) break;
+    if (at + 1 > cuts.back()) cuts.push_back(at + 1);
+  }
+  cuts.push_back(storyBytes.size());
+  const std::size_t n = cuts.size() - 1;
+  const auto partBytes = [&](std::size_t k) { return storyBytes.substr(cuts[k], cuts[k + 1] - cuts[k]); };
+  const auto eachPart = [&](auto f) {
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < n; ++k) threads.emplace_back([&f, k] { f(k); });
+    f(0);
+    for (std::thread& t : threads) t.join();
+  };
+  NameWalk whole;
+  std::vector<NameWalk> walks(n);
+  eachPart([&](std::size_t k) {
+    forEachStoryLine(partBytes(k), [&](std::string_view storyLine) { walks[k].objectLine(storyLine); });
+  });
+  for (const NameWalk& walk : walks) whole.takeObjectLines(walk);
+  walks = std::vector<NameWalk>(n);
+  for (std::size_t k = 0; k < n; ++k) walks[k].beginPart(whole, k == 0);
+  eachPart([&](std::size_t k) {
+    forEachStoryLine(partBytes(k), [&](std::string_view storyLine) { walks[k].line(storyLine); });
+    walks[k].endPart();
+  });
+  return whole.takeParts(walks);
 }
 
 }  // namespace compiler

@@ -23,7 +23,9 @@ bool isReservedInformName(std::string_view identifier);
 // story's names as the generator turns them into identifiers, dictionary words and
 // strings, without writing the file.
 std::vector<NameProblem> findNameProblems(const std::vector<std::string_view>& storyLines);
-// The same for a story file's bytes, taken in lines as splitStoryLines does.
-std::vector<NameProblem> findNameProblems(std::string_view storyBytes);
+// The same for a story file's bytes, taken in lines as splitStoryLines does, walked in
+// parts on several threads (by default as many as the file's size and the cores make
+// worth it); the problems are the same for any number of parts.
+std::vector<NameProblem> findNameProblems(std::string_view storyBytes, std::size_t parts = 0);
 
 }  // namespace compiler

@@ -46,7 +46,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   QString summary;
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   storycheck::StoryModel story;
-  const std::string refusal = storycheck::loadStory(kWorkingFile, story);
+  const std::string refusal = storycheck::loadStory(kWorkingFile, story, true);
   if (!refusal.empty()) {
     summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(refusal).trimmed());
   } else {

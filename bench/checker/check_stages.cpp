@@ -1,6 +1,8 @@
 // check_stages: times the checker's stages on one story, in-process: loading it as
 // pagelot reads it, the structural findings, the Inform name checks, the two side by
-// side as the check runs them (findingsWithoutPlay), and exploration
+// side as the check runs them (findingsWithoutPlay), all of it as --check runs it
+// (loading with the name checks started beside it, then findingsWithoutPlay: the
+// structural findings' total), and exploration
 // with the default budget. Prints the median of RUNS runs (default 5) of each stage in
 // milliseconds, and the states explored (--no-explore leaves exploration out).
 //
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  std::vector<double> load, structure, names, both;
+  std::vector<double> load, structure, names, both, whole;
   StoryModel story;
   for (int i = 0; i < runs; ++i) {
     load.push_back(millis([&] {
@@ -54,8 +56,15 @@ int main(int argc, char** argv) {
     findings.clear();
     both.push_back(millis([&] { findingsWithoutPlay(story, findings); }));
   }
-  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\nside-by-side %.1f ms\n", median(load),
-              median(structure), median(names), median(both));
+  for (int i = 0; i < runs; ++i) {
+    StoryModel checked;
+    std::vector<Finding> findings;
+    whole.push_back(millis([&] {
+      if (loadStory(argv[1], checked, true).empty()) findingsWithoutPlay(checked, findings);
+    }));
+  }
+  std::printf("load %.1f ms\nstructural %.1f ms\ninform-names %.1f ms\nside-by-side %.1f ms\nwithout-play %.1f ms\n",
+              median(load), median(structure), median(names), median(both), median(whole));
   if (argc > 3 && std::string(argv[3]) == "--no-explore") return 0;
   Exploration ex;
   const double exploring = millis([&] { ex = explore(story, ExploreOptions{}); });

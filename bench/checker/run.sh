@@ -53,8 +53,9 @@ load=$(awk '$1 == "load" { print $2 }' stages.txt)
 structural=$(awk '$1 == "structural" { print $2 }' stages.txt)
 names=$(awk '$1 == "inform-names" { print $2 }' stages.txt)
 both=$(awk '$1 == "side-by-side" { print $2 }' stages.txt)
+whole=$(awk '$1 == "without-play" { print $2 }' stages.txt)
 
-awk -v st="$startup" -v b="$begin" -v e="$end" -v pk="$peak" -v ld="$load" -v sc="$structural" -v nm="$names" -v bo="$both" 'BEGIN {
+awk -v st="$startup" -v b="$begin" -v e="$end" -v pk="$peak" -v ld="$load" -v sc="$structural" -v nm="$names" -v bo="$both" -v wh="$whole" 'BEGIN {
   printf "pagelot start-up:          %.1f ms\n", st
   printf "check, default budget:     %.1f s, peak RSS %d KiB\n", e - b, pk
   r = (ld + sc) / st
@@ -62,6 +63,8 @@ awk -v st="$startup" -v b="$begin" -v e="$end" -v pk="$peak" -v ld="$load" -v sc
   r = (ld + sc + nm) / st
   printf "with the Inform name check: %.1f ms (+ %.1f), %.1f x start-up, one after the other\n", ld + sc + nm, nm, r
   r = (ld + bo) / st
-  printf "as the check runs them:    %.1f ms (load + %.1f, the name check on a second thread), %.1f x start-up (goal <= 3): %s\n", ld + bo, bo, r, (r <= 3 ? "met" : "MISSED")
+  printf "load, then both side by side: %.1f ms (load + %.1f), %.1f x start-up\n", ld + bo, bo, r
+  r = wh / st
+  printf "as the check runs them:    %.1f ms (the name checks started beside the loading), %.1f x start-up (goal <= 3): %s\n", wh, r, (r <= 3 ? "met" : "MISSED")
 }'
 cat stages.txt summary.txt

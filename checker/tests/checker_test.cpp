@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "run_program.h"
 #include "story_reader.h"
@@ -198,6 +199,13 @@ TEST(ReaderLines, AreThoseOfPagelotsStoryReader) {
     std::vector<std::string> got;
     for (const Piece& p : splitReaderLines(bytes)) got.push_back(bytes.substr(p.offset, p.length));
     ASSERT_EQ(got, expected) << "round " << round;
+    // Split in parts, the pieces and their file lines are those of one walk.
+    const auto pieces = [&](std::size_t parts) {
+      std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> all;
+      for (const Piece& p : splitReaderLines(bytes, parts)) all.emplace_back(p.offset, p.length, p.fileLine);
+      return all;
+    };
+    for (const std::size_t parts : {2, 3, 7}) ASSERT_EQ(pieces(parts), pieces(1)) << "round " << round << ", " << parts << " parts";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "identifier_check.h"
 #include "inform_source.h"
 #include "test_support.h"
 
@@ -196,6 +197,27 @@ TEST(InformSource, NamesInformWouldRefuseAreFoundWithTheirParagraph) {
     EXPECT_TRUE(found) << e.what << " " << e.name;
   }
   EXPECT_TRUE(generateInclude(kExampleStory, true).problems.empty());
+}
+
+// The walk of a file's bytes in parts, cut at record headers, finds what the walk of its
+// lines finds, in the same order: duplicate records skipped with their lines, names
+// clashing across parts, targets declared in a later part, lines after the end line.
+TEST(InformSource, NameChecksInPartsFindWhatOneWalkFinds) {
+  const Lines story = {"#startHall", "* Hall", ">BRASS KEY", "+Go+2nd floor~GOT IT", "+Up+hall~@LAMP", "* Main",
+                       "   m", "#won", "* Hall", ">bad name", "+Back+Nowhere 1", "* HALL", "<LAMP", "::Cellar",
+                       "#divstub place", "* Cellar", "+Up+Hall~~@GOT IT", "#endA\"B", "* After", ">AFTER OBJ"};
+  std::string bytes;
+  for (const std::string& line : story) bytes += line + "\r\n";
+  std::vector<std::string_view> lines;
+  for (const std::string& line : story) lines.push_back(line);
+  std::vector<std::string> expected;
+  for (const NameProblem& p : findNameProblems(lines)) expected.push_back(p.what + "|" + p.name + "|" + p.paragraph + "|" + p.reason);
+  ASSERT_GT(expected.size(), 6u);
+  for (std::size_t parts = 1; parts <= 9; ++parts) {
+    std::vector<std::string> got;
+    for (const NameProblem& p : findNameProblems(std::string_view(bytes), parts)) got.push_back(p.what + "|" + p.name + "|" + p.paragraph + "|" + p.reason);
+    EXPECT_EQ(got, expected) << parts << " parts";
+  }
 }
 
 }  // namespace
