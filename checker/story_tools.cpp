@@ -197,7 +197,8 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   if (tool == "--check") {
     CheckOptions options;
     options.progress = ::isatty(2) == 1;
-    for (int i = 3; i < argc; ++i) {
+    // Each option takes one number.
+    for (int i = 3; i < argc; i += 2) {
       const std::string option = argv[i];
       std::uint64_t value = 0;
       if (i + 1 >= argc || !number(argv[i + 1], value)) return usage();
@@ -205,7 +206,6 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
       else if (option == "--random") options.randomGames = value;
       else if (option == "--seed") options.seed = value;
       else return usage();
-      ++i;
     }
     return runCheck(story, options);
   }

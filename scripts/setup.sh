@@ -11,7 +11,7 @@ packages=(
   inform6-compiler frotz
   hyperfine
   dpkg-dev lintian desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
-  mandoc man-db xdotool imagemagick
+  mandoc man-db imagemagick
   graphviz
 )
 # Hardening: clang with its sanitizer and libFuzzer runtimes, llvm-symbolizer and

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "kit_files.h"
+
 extern char** environ;
 
 namespace consolewin {
@@ -129,9 +131,9 @@ std::optional<std::vector<std::string>> terminalCommand(std::string_view pathVar
 
 std::string programDirectory() {
   if (!programDirectoryOverride().empty()) return programDirectoryOverride();
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.parent_path().string();
+  std::string dir = adv::programDirectory();
+  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
 }
 
 void setProgramDirectory(std::string directory) { programDirectoryOverride() = std::move(directory); }
