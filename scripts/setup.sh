@@ -30,6 +30,14 @@ packages+=(libxml2-dev)
 # The printed gamebook: Cairo and Pango for the PDF, libzip for the EPUB; poppler-utils
 # and epubcheck read what they write, in tests.
 packages+=(libcairo2-dev libpango1.0-dev libzip-dev poppler-utils epubcheck)
+# One parser holds every command's options, their help and their usage errors.
+packages+=(libcli11-dev)
+# Spelling: Hunspell and the system's dictionaries for the kit's five languages.
+packages+=(libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de-frami hunspell-fr hunspell-it hunspell-es)
+# The editor's own words in other languages (Qt Linguist), and Qt's own dialogs' words.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The editor read as a screen reader reads it: AT-SPI on a D-Bus session, read from Python.
+packages+=(at-spi2-core dbus-x11 python3-pyatspi)
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
