@@ -8,7 +8,9 @@ class QWidget;
 
 namespace scrivano {
 
-enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel };
+// YesNo asks before something that cannot be taken back: No is the default, and
+// closing the box answers No.
+enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Used when a box has no title of its own: the program's name.

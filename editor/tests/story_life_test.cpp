@@ -365,6 +365,56 @@ TEST_F(StoryLife, SaveAsWritesTheNewFileAndKeepsTheWorkingFile) {
   EXPECT_EQ(s().Compiledflag, 0);
 }
 
+// Save As asks before it replaces another story, and names it; No leaves it whole and the
+// dialog open for another name. The dialog is titled and labelled for saving. Saving
+// onto the open story itself, or onto an empty file, asks nothing.
+TEST_F(StoryLife, SaveAsAsksBeforeReplacingAnotherStory) {
+  const std::string other = crlf({"#startPier", "* Pier", "   A long story, thirteen thousand bytes of it.", "#endOther"});
+  writeBytes("quest.adv", crlf({"#startHall", "* Hall", "#endQuest"}));
+  writeBytes("other.adv", other);
+  ASSERT_TRUE(open("quest.adv"));
+  QString title, button;
+  shown = 0;
+  std::vector<QString> tried = {"other.adv", "other.adv"};
+  OpenForm::setModalRunner([&](OpenForm& form) {
+    title = form.windowTitle();
+    button = form.controls().Command2->text();
+    for (const QString& name : tried) {
+      form.controls().Text1->setText(name);
+      form.controls().Command2->click();
+      if (!form.isVisible() && form.result() == QDialog::Accepted) return;
+    }
+  });
+  answers = {Answer::No, Answer::Yes};
+  window->SaveAs();
+  EXPECT_EQ(title, "Save the Story As");
+  EXPECT_EQ(button, "Save");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].buttons, Buttons::YesNo);
+  EXPECT_TRUE(asked[0].text.startsWith("The file \"" + path("other.adv") + "\" already exists")) << asked[0].text.toStdString();
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
+  EXPECT_EQ(readBytes("other.adv"), crlf({"#startHall", "* Hall", "#endQuest"}));
+
+  // Answered No only: the other story is untouched and the open story stays the one saved.
+  writeBytes("third.adv", other);
+  asked.clear();
+  tried = {"third.adv"};
+  answers = {Answer::No};
+  window->SaveAs();
+  EXPECT_EQ(readBytes("third.adv"), other);
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
+
+  // The open story itself and an empty file: no question.
+  asked.clear();
+  writeBytes("empty.adv", "");
+  for (const char* name : {"other.adv", "empty.adv"}) {
+    tried = {QString::fromLatin1(name)};
+    window->SaveAs();
+    EXPECT_EQ(s().FILENAME, path(name));
+  }
+  EXPECT_TRUE(asked.empty()) << asked[0].text.toStdString();
+}
+
 // However a save fails, the story still counts as changed: Exit asks, and "Yes" only
 // closes once a save has succeeded.
 TEST_F(StoryLife, AFailedSaveKeepsTheStoryChanged) {

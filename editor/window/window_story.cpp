@@ -163,6 +163,7 @@ void WriteitWriteit::SaveAs() {
   }
   {
     StoryOpenDialog dialog(this);
+    dialog.forSaveAs(s_.FILENAME);
     dialog.runModal();
   }
   QString answer = dialogAnswer();
