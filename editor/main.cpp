@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app.h"
+#include "window/app.h"
 #include "command_line.h"
 #include "command_parser.h"
 #include "print_command.h"

@@ -11,9 +11,11 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> words;
+  bool lineModeAsked = false;
   adv::CommandParser parser("pagelot", "", "Plays a gamebook story in the terminal.");
-  parser.restOfLine(words, "STORY",
-                    "the story file (asked for when not given); '*STORY': then delete ./pagelot");
+  parser.flag("--plain", lineModeAsked,
+              "line mode, even in a terminal: a scroll of lines, each key wait answered by Enter");
+  parser.restOfLine(words, "STORY", "the story file (asked for when not given); '*STORY': then delete ./pagelot");
   parser.version();
   if (const auto status = parser.parse(argc, argv, 1)) return *status;
   // The whole argument text after the program name, leading blanks removed.
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
   }
   commandLine.erase(0, commandLine.find_first_not_of(' '));
 
-  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend();
+  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend(lineModeAsked);
   pagelot::Console console(*frontend);
   pagelot::Game game(console);
   game.commandLine = commandLine;

@@ -25,7 +25,9 @@ std::string baseName(const char* path) {
 
 int main(int argc, char** argv) {
   const std::string name = baseName(argv[0]);
+  bool lineModeAsked = false;
   adv::CommandParser parser(name, "", "Plays the story packed into this program.");
+  parser.flag("--plain", lineModeAsked, "line mode, even in a terminal: a scroll of lines, each key wait answered by Enter");
   parser.version();
   if (const auto status = parser.parse(argc, argv, 1)) return *status;
   packer::PackedStory packed;
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend();
+  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend(lineModeAsked);
   pagelot::Console console(*frontend);
   pagelot::Game game(console);
   game.commandLine = kOwnFile;
