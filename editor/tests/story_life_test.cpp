@@ -312,16 +312,36 @@ TEST_F(StoryLife, RevertToSavedRestoresTheStoryFile) {
   EXPECT_EQ(names(c().Topar[0]), (QStringList{"Hall", "Yard"}));  // "(none)" waits for the next window load
 }
 
-TEST_F(StoryLife, NewAnsweredYesSavesAndKeepsTheStoryOpen) {
+// New (and Open) with unsaved changes asks what it will do; Yes saves, then the open
+// dialog follows. With nothing changed it asks nothing.
+TEST_F(StoryLife, NewAsksOnlyWithUnsavedChangesAndGoesOnAfterSaving) {
   writeBytes("quest.adv", crlf({"#startHall", "* Hall", "#endQuest"}));
+  writeBytes("other.adv", crlf({"#startPier", "* Pier", "#endOther"}));
   ASSERT_TRUE(open("quest.adv"));
   QTest::keyClicks(c().Text1, "2");
   answers = {Answer::Yes};
+  dialogAnswers({"other.adv"});
   window->NewStory();
-  EXPECT_EQ(asked.back().text, "Do you wish to save and compile the current file first?");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.back().text, "Do you want to save the story before another one is opened (otherwise alterations "
+                               "will be lost)? Yes saves the story file; it does not compile the game.");
   EXPECT_EQ(readBytes("quest.adv"), crlf({"#startHall", "* Hall", "#endQuest2"}));
-  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
   EXPECT_EQ(shown, 1u);
+
+  asked.clear();
+  dialogAnswers({"quest.adv"});
+  window->NewStory();  // nothing changed: straight to the dialog
+  EXPECT_TRUE(asked.empty()) << asked[0].text.toStdString();
+  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+
+  QTest::keyClicks(c().Text1, "3");
+  answers = {Answer::Cancel};
+  dialogAnswers({"other.adv"});
+  window->NewStory();
+  EXPECT_EQ(shown, 0u);
+  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+  EXPECT_EQ(s().Compiledflag, -1);
 }
 
 TEST_F(StoryLife, NewAnsweredNoOpensTheNextStoryOrEnds) {
