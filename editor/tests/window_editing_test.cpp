@@ -278,6 +278,46 @@ TEST_F(Editing, ANameHoldingATildeIsRefusedInTheSelectorAndTheTargetBoxes) {
   EXPECT_TRUE(entries(c().WrittenPar[1]).isEmpty());
 }
 
+// Every kind of target box has the one rule: a "~" is refused when the box is left, and
+// a store with one still in a box (typed, never left) writes nothing and keeps the fields.
+TEST_F(Editing, EveryKindOfTargetBoxRefusesATilde) {
+  struct Box {
+    const char* kind;
+    std::function<QComboBox*(WindowControls&)> box;
+    std::function<void(WriteitWriteit&)> fill;  // a row that would be stored
+    QString emptied;
+  };
+  const Box boxes[] = {
+      {"option target", [](WindowControls& c) { return c.Topar[2]; },
+       [](WriteitWriteit& w) { w.controls().OptionBox[2]->setText("Row"); }, "(none)"},
+      {"usable-object target", [](WindowControls& c) { return c.Topar2[1]; },
+       [](WriteitWriteit& w) { w.controls().Obopt[1]->setText("~49"); }, "(none)"},
+      {"divert target", [](WindowControls& c) { return c.Topar3; },
+       [](WriteitWriteit& w) { w.controls().GameFlags->setCurrentIndex(4); }, ""},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.kind);
+    asked.clear();
+    loadWorkingFile(kStory);
+    selectParagraph("Hall");
+    b.fill(*window);
+    QComboBox* box = b.box(c());
+    setComboText(box, "~50");
+    leave(box);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.contains("\"~\""));
+    EXPECT_EQ(comboText(box), b.emptied);
+
+    const std::string before = readBytes(kWorkingFile);
+    setComboText(box, "~50");
+    EXPECT_FALSE(window->SetDownFields());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(readBytes(kWorkingFile), before);
+    EXPECT_EQ(comboText(box), "~50");  // kept for the author to mend
+    setComboText(box, b.emptied);
+  }
+}
+
 TEST_F(Editing, TheGameFlagEnablesTheDivertBoxAndADivertToItselfIsEmptied) {
   loadWorkingFile(kStory);
   selectParagraph("Hall");

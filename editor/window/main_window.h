@@ -257,6 +257,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onGameFlagsChosen(int choice);
   void onTopar3FocusLost();
   void onToparFocusLost(int row);
+  void onTopar2FocusLost(int row);
+  // The one rule of every target box: a name the story file could not hold as a target
+  // is refused with a message; true when one of the shown paragraph's boxes holds one.
+  bool targetRefused();
   void onText2Clicked();
   void onText2KeyTyped(int key);
   void onObjectListClicked(int list, const QString& entry);

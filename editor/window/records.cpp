@@ -138,6 +138,8 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
   s_.grunt.clear();
   c_.Timer1->stop();
   if (s_.SETUPPAR.isEmpty()) return true;
+  // A target typed and not yet left would reach the file unchecked.
+  if (targetRefused()) return false;
 
   std::vector<NameEdit> registered;
   StepContent step;

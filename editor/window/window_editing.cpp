@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/main_window.h"
 #include "platform/list_ops.h"
@@ -150,6 +151,27 @@ void WriteitWriteit::onToparFocusLost(int row) {
     return;
   }
   LoadInPar(box, comboText(box));
+}
+
+void WriteitWriteit::onTopar2FocusLost(int row) {
+  QComboBox* box = c_.Topar2[static_cast<std::size_t>(row)];
+  if (refusedName(comboText(box), this)) {
+    setComboText(box, kNoTarget);
+    return;
+  }
+  LoadInPar(box, comboText(box));
+}
+
+bool WriteitWriteit::targetRefused() {
+  std::vector<QComboBox*> boxes(c_.Topar.begin(), c_.Topar.end());
+  boxes.insert(boxes.end(), c_.Topar2.begin(), c_.Topar2.end());
+  if (c_.GameFlags->currentIndex() == 4) boxes.push_back(c_.Topar3);
+  for (QComboBox* box : boxes) {
+    if (!refusedName(comboText(box), this)) continue;
+    box->setFocus();
+    return true;
+  }
+  return false;
 }
 
 void WriteitWriteit::onText2Clicked() { c_.Text2->selectAll(); }

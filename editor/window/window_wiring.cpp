@@ -22,6 +22,7 @@ void WriteitWriteit::wireHandlers() {
   c_.Headings->installEventFilter(this);
   c_.Topar3->installEventFilter(this);
   for (QComboBox* box : c_.Topar) box->installEventFilter(this);
+  for (QComboBox* box : c_.Topar2) box->installEventFilter(this);
   c_.Text1->installEventFilter(this);
   c_.Text2->installEventFilter(this);
 
@@ -113,6 +114,8 @@ bool WriteitWriteit::eventFilter(QObject* watched, QEvent* event) {
   } else if (focusLost) {
     for (std::size_t i = 0; i < c_.Topar.size(); ++i)
       if (watched == c_.Topar[i]) onToparFocusLost(static_cast<int>(i));
+    for (std::size_t i = 0; i < c_.Topar2.size(); ++i)
+      if (watched == c_.Topar2[i]) onTopar2FocusLost(static_cast<int>(i));
   }
   return QMainWindow::eventFilter(watched, event);
 }
