@@ -226,6 +226,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   static QString refusedNewName(const QString& to);
   // "Find and Replace..." and "Go to Paragraph..." (window_find.cpp).
   void onFindAndReplace();
+  bool replaceAllAgreed(const SearchQuery& query, const QString& replacement);
   void onGoToParagraph();
   // Every match of the query in the working file (the shown paragraph stored first).
   std::vector<SearchHit> findInStory(const SearchQuery& query);
