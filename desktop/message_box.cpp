@@ -37,7 +37,14 @@ Answer fromStandard(int button, Buttons buttons) {
 
 }  // namespace
 
+namespace {
+int shownBoxes = 0;
+}  // namespace
+
+int messageBoxesShown() { return shownBoxes; }
+
 Answer messageBox(const QString& text, Buttons buttons, const QString& title, QWidget* parent) {
+  ++shownBoxes;
   if (answerer()) return answerer()({text, buttons, title});
   QMessageBox box(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Warning, title, text,
                   standardButtons(buttons), parent ? parent : QApplication::activeWindow());

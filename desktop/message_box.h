@@ -24,6 +24,10 @@ struct MessageRequest {
 
 // Shows text with the buttons and title and returns the button chosen. Closing the box
 // without a button counts as Cancel where there is one, otherwise as the only button.
+// How many boxes have been shown (or answered by a test) so far: a box that came up
+// while the author typed took the keys that followed.
+int messageBoxesShown();
+
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = kProgramName,
                   QWidget* parent = nullptr);
 

@@ -318,6 +318,26 @@ TEST_F(Editing, EveryKindOfTargetBoxRefusesATilde) {
   }
 }
 
+// A box that comes up while a name is typed in the selector (here: the shown paragraph's
+// text loses a character on its way into the file) takes the keys after it, so the "H"
+// left in the selector is not a name the author meant: leaving it creates nothing. A name
+// typed after the box is taken as usual.
+TEST_F(Editing, KeysTypedWhileABoxAppearsCreateNoParagraph) {
+  loadWorkingFile(kStory);
+  selectParagraph("Hall");
+  window->setParagraphText(QStringLiteral("A cold hall \u2192 north."));
+  typeName("H", false);  // the store of Hall says what it lost
+  ASSERT_EQ(asked.size(), 1u);
+  leave(c().Headings);
+  EXPECT_LT(firstEqual(c().Headings, "H"), 0);
+  EXPECT_TRUE(entries(c().WrittenPar[1]).isEmpty());
+  EXPECT_EQ(readBytes(kWorkingFile).find("* H\r\n"), std::string::npos);
+
+  typeName("Attic", false);
+  leave(c().Headings);
+  EXPECT_GE(firstEqual(c().Headings, "Attic"), 0);
+}
+
 TEST_F(Editing, TheGameFlagEnablesTheDivertBoxAndADivertToItselfIsEmptied) {
   loadWorkingFile(kStory);
   selectParagraph("Hall");

@@ -359,6 +359,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The name edits of the step being made, when one is.
   std::vector<NameEdit>* nameLog_ = nullptr;
   bool replayFailed_ = false;
+  // messageBoxesShown() when the author last typed in the selector.
+  int boxesAtSelectorTyping_ = 0;
 };
 
 }  // namespace scrivano

@@ -110,7 +110,17 @@ void WriteitWriteit::onHeadingsChosen(int) {
   if (SetDownFields()) SetUpFields();
 }
 
-void WriteitWriteit::onHeadingsFocusLost() { SetInStone(); }
+void WriteitWriteit::onHeadingsFocusLost() {
+  // A box that came up while the author typed a name took the keys after it: what stands
+  // in the selector is not what was meant, and leaving it makes no paragraph of it.
+  const QString text = comboText(c_.Headings);
+  if (messageBoxesShown() != boxesAtSelectorTyping_ && !text.isEmpty() && firstEqual(c_.Headings, text) < 0) {
+    FillingWindow filling(s_.FIELDFLAG);
+    c_.Headings->setEditText(s_.SETUPPAR);
+    return;
+  }
+  SetInStone();
+}
 
 void WriteitWriteit::onHeadingsScrolled() {
   for (QComboBox* box : c_.Topar)

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "message_box.h"
 #include "window/main_window.h"
 
 namespace scrivano {
@@ -27,6 +28,7 @@ void WriteitWriteit::wireHandlers() {
   c_.Text2->installEventFilter(this);
 
   connect(c_.Headings, &QComboBox::editTextChanged, this, &WriteitWriteit::onHeadingsTextChanged);
+  connect(c_.Headings->lineEdit(), &QLineEdit::textEdited, this, [this] { boxesAtSelectorTyping_ = messageBoxesShown(); });
   connect(c_.Headings, &QComboBox::activated, this, &WriteitWriteit::onHeadingsChosen);
   connect(c_.Headings->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { onHeadingsScrolled(); });
