@@ -102,6 +102,27 @@ TEST_F(StoryLife, ANewNameBecomesAnEmptyStory) {
   EXPECT_EQ(s().Compiledflag, 0);
 }
 
+// In a new story the first paragraph written becomes the start point, so that a test run
+// has somewhere to begin; one chosen by the author is never changed.
+TEST_F(StoryLife, TheFirstParagraphWrittenInANewStoryIsItsStart) {
+  ASSERT_TRUE(open("mybook.adv"));
+  window->Addin("Quay");
+  s().SETUPPAR = "Quay";
+  window->setParagraphText("Gulls over the quay.");
+  ASSERT_TRUE(window->SetDownFields());
+  EXPECT_EQ(comboText(c().Starting), "Quay");
+  EXPECT_EQ(readBytes(kWorkingFile), crlf({"#startQuay", "* Quay", "   Gulls over the quay.", "#endNewGame"}));
+
+  window->Addin("Inn");
+  s().SETUPPAR = "Inn";
+  window->setParagraphText("Warm.");
+  ASSERT_TRUE(window->SetDownFields());
+  EXPECT_EQ(comboText(c().Starting), "Quay");
+  while (window->undoStack()->canUndo()) window->undoStep();
+  EXPECT_EQ(readBytes(kWorkingFile), crlf({"#start", "#endNewGame"}));
+  EXPECT_EQ(comboText(c().Starting), "");
+}
+
 TEST_F(StoryLife, TheFourteenByteEmptyStoryIsLeftAsItIs) {
   const std::string bytes = "#start\r\n#end\r\n";
   ASSERT_EQ(bytes.size(), 14u);

@@ -338,6 +338,27 @@ TEST_F(Editing, KeysTypedWhileABoxAppearsCreateNoParagraph) {
   EXPECT_GE(firstEqual(c().Headings, "Attic"), 0);
 }
 
+// Each paragraph starts on its pick-up list, whichever list the last one was edited on;
+// the written and unwritten lists highlight the shown paragraph and nothing else.
+TEST_F(Editing, EachParagraphStartsOnItsPickUpListAndTheListsMarkIt) {
+  loadWorkingFile(kStory);
+  window->AddToWrit("Hall", 0);
+  window->AddToWrit("Cellar", 0);
+  window->AddToWrit("Attic", 1);
+  selectParagraph("Hall");
+  EXPECT_EQ(c().WrittenPar[0]->currentItem()->text(), "Hall");
+  c().Option1[1]->setChecked(true);
+  window->SetDownFields();
+  selectParagraph("Cellar");
+  EXPECT_TRUE(c().Option1[0]->isChecked());
+  EXPECT_EQ(c().WrittenPar[0]->currentItem()->text(), "Cellar");
+  EXPECT_EQ(c().WrittenPar[1]->currentItem(), nullptr);
+  window->SetDownFields();
+  selectParagraph("Attic");
+  EXPECT_EQ(c().WrittenPar[1]->currentItem()->text(), "Attic");
+  EXPECT_TRUE(c().WrittenPar[0]->selectedItems().isEmpty());
+}
+
 TEST_F(Editing, TheGameFlagEnablesTheDivertBoxAndADivertToItselfIsEmptied) {
   loadWorkingFile(kStory);
   selectParagraph("Hall");

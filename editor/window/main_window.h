@@ -119,6 +119,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void AddToWrit(const QString& parnum, int flag);
   void RubIt(const QString& par);
   void RemoveIt(const QString& para, QComboBox* Box);
+  void markShownInLists();
   void Findindex();
   std::int64_t Locate(const QString& parnm);
   void EraseIt(std::int64_t pointer);

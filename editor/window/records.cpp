@@ -165,6 +165,12 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
     std::size_t at = old.found() ? old.header : endLineAt(held);
     if (at == kNowhere) at = held.size();
     if (!unchanged) step.splices.push_back({at, std::string(oldRecord), record});
+    // A story without a start point starts where its first paragraph was written, so that
+    // a test run has somewhere to begin; the author can choose another.
+    if (!unchanged && !record.empty() && comboText(c_.Starting).isEmpty()) {
+      setComboText(c_.Starting, s_.SETUPPAR);
+      s_.startnum = s_.SETUPPAR;
+    }
     const bool recordChanged = !step.splices.empty();
     storyLineSplices(held, step.splices);
     s_.recpos = {old.found() ? static_cast<std::int64_t>(old.header) + 1 : -1, static_cast<std::int64_t>(at) + 1, 0, 0};

@@ -72,7 +72,10 @@ void WriteitWriteit::SetInStone() {
 void WriteitWriteit::onHeadingsTextChanged(const QString&) {
   if (!s_.grunt.isEmpty() || s_.FIELDFLAG == -1) return;
   // A paragraph that could not be stored stays current, so that its fields are not lost.
-  if (SetDownFields()) s_.SETUPPAR.clear();
+  if (SetDownFields()) {
+    s_.SETUPPAR.clear();
+    markShownInLists();
+  }
 }
 
 // The key arrives before its character is put into the text. The timer only fires from
