@@ -23,9 +23,6 @@ QWidget* rowOf(const Array& controls, int row) {
 bool WriteitWriteit::openParagraph(const QString& name) {
   if (name.isEmpty()) return false;
   openCheckedParagraph(name);
-  // The paragraph is in the fields: they come to the front.
-  raise();
-  activateWindow();
   return s_.SETUPPAR == name;
 }
 
