@@ -84,6 +84,7 @@ struct WindowControls {
   QAction* tweeimportmenu = nullptr;   // Import Twee or Twine Story..., in the File menu
   QAction* tweeexportmenu = nullptr;   // Export Twee Story..., after it
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
+  QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
 };
@@ -254,6 +255,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   std::vector<std::string> indexNames() const;
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
+  // "File > Story Settings..." (window_settings.cpp): the settings file beside the story.
+  void onStorySettingsClicked();
   // "File > Import Twee or Twine Story..." and "File > Export Twee Story..."
   // (window_twee.cpp): a Twine story made into a story beside it, which the editor may
   // then open; the story as last saved written as Twee beside it.
@@ -369,6 +372,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   QStringList dockedPanes_;  // docked and shown at the last fit
   bool remembersPanes_ = false;
   PrintChoices printChoices_;
+  bool printChoicesRead_ = false;  // from the story's settings, once a session
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;
   NameModel* targetNames_ = nullptr;
