@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The panes beside the form, with the real scrivano on a 1280x800 Xvfb driven by xdotool:
 # with no pane the window is the form's size; "View > Story Map" opens the map standing
-# alone beside the window, not over it, and a click on a box leaves the map in front;
+# alone beside the window, not over it, and a click on a box leaves the map in front and
+# gives the form the keyboard;
 # docked (a double-click on its title bar) the window grows and the form stays as it was;
 # the next session opens the map docked again; floating again, the window is the form's
 # size once more.
@@ -86,6 +87,7 @@ target=$(sed -n 3p "$work/places.txt")
 xdotool mousemove --window "$map" "$(cut -f2 <<<"$target")" "$(cut -f3 <<<"$target")" click 1
 sleep 0.8
 above "$map" "$main" || fail "a click on a box brought the editor in front of the map"
+[ "$(xdotool getwindowfocus)" = "$main" ] || fail "after a click on a box the keyboard is not the form's"
 shot panes-map-clicked
 
 # Docked by a double-click on its title bar: the window grows, the form stays.
