@@ -233,6 +233,7 @@ void WriteitWriteit::removeWorkingFiles() {
 }
 
 void WriteitWriteit::endProgram() {
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   close();
@@ -253,6 +254,7 @@ void WriteitWriteit::onWindowClosing(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   event->accept();
