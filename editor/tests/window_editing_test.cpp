@@ -341,21 +341,23 @@ TEST_F(Editing, KeysTypedWhileABoxAppearsCreateNoParagraph) {
 // Each paragraph starts on its pick-up list, whichever list the last one was edited on;
 // the written and unwritten lists highlight the shown paragraph and nothing else.
 TEST_F(Editing, EachParagraphStartsOnItsPickUpListAndTheListsMarkIt) {
-  loadWorkingFile(kStory);
-  window->AddToWrit("Hall", 0);
-  window->AddToWrit("Cellar", 0);
-  window->AddToWrit("Attic", 1);
+  loadWorkingFile({"#startHall", "* Hall", "   A hall.", "+Up+Attic", "* Cellar", "   Dark.", "#endgame"});
+  const auto current = [&](int list) {
+    const QListWidgetItem* item = c().WrittenPar[static_cast<std::size_t>(list)]->currentItem();
+    return item ? item->text() : QString();
+  };
+  ASSERT_EQ(entries(c().WrittenPar[1]), QStringList{"Attic"});
   selectParagraph("Hall");
-  EXPECT_EQ(c().WrittenPar[0]->currentItem()->text(), "Hall");
+  EXPECT_EQ(current(0), "Hall");
   c().Option1[1]->setChecked(true);
-  window->SetDownFields();
+  ASSERT_TRUE(window->SetDownFields());
   selectParagraph("Cellar");
   EXPECT_TRUE(c().Option1[0]->isChecked());
-  EXPECT_EQ(c().WrittenPar[0]->currentItem()->text(), "Cellar");
-  EXPECT_EQ(c().WrittenPar[1]->currentItem(), nullptr);
-  window->SetDownFields();
+  EXPECT_EQ(current(0), "Cellar");
+  EXPECT_EQ(current(1), "");
+  ASSERT_TRUE(window->SetDownFields());
   selectParagraph("Attic");
-  EXPECT_EQ(c().WrittenPar[1]->currentItem()->text(), "Attic");
+  EXPECT_EQ(current(1), "Attic");
   EXPECT_TRUE(c().WrittenPar[0]->selectedItems().isEmpty());
 }
 

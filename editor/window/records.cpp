@@ -39,6 +39,7 @@ void WriteitWriteit::SetUpFields() {
   doc_->setShownParagraph(s_.SETUPPAR);
   if (s_.recpos[0] == -1) {
     AddToWrit(s_.SETUPPAR, 1);  // a name without a record is unwritten, shown or not
+    markShownInLists();
     updateChangedFlag();
     return;
   }
