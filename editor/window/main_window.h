@@ -123,6 +123,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void AddToWrit(const QString& parnum, int flag);
   void RubIt(const QString& par);
   void RemoveIt(const QString& para, QComboBox* Box);
+  void markShownInLists();
   void Findindex();
   std::int64_t Locate(const QString& parnm);
   void EraseIt(std::int64_t pointer);
@@ -245,6 +246,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   static QString refusedNewName(const QString& to);
   // "Find and Replace..." and "Go to Paragraph..." (window_find.cpp).
   void onFindAndReplace();
+  bool replaceAllAgreed(const SearchQuery& query, const QString& replacement);
   void onGoToParagraph();
   // Every match of the query in the working file (the shown paragraph stored first).
   std::vector<SearchHit> findInStory(const SearchQuery& query);
@@ -278,6 +280,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onGameFlagsChosen(int choice);
   void onTopar3FocusLost();
   void onToparFocusLost(int row);
+  void onTopar2FocusLost(int row);
+  // The one rule of every target box: a name the story file could not hold as a target
+  // is refused with a message; true when one of the shown paragraph's boxes holds one.
+  bool targetRefused();
   void onText2Clicked();
   void onText2KeyTyped(int key);
   void onObjectListClicked(int list, const QString& entry);
@@ -390,6 +396,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The name edits of the step being made, when one is.
   std::vector<NameEdit>* nameLog_ = nullptr;
   bool replayFailed_ = false;
+  // messageBoxesShown() when the author last typed in the selector.
+  int boxesAtSelectorTyping_ = 0;
 };
 
 }  // namespace scrivano
