@@ -1,9 +1,12 @@
 // Reading one passage's source (Harlowe 3, or SugarCube 2's commonest macros) for what a
-// paragraph record can hold: the prose, with link markup turned into plain words; the
-// links, as options, under the (if:) or <<if>> conditions on true/false variables and
-// carried objects that enclose them; true/false (set:)s as pick-ups and drops; (go-to:)
-// and a lone (display:) as a divert; (undo:) and a display of the previous passage as a
-// return. What the kit has no form for is left out, each with a message at its line.
+// paragraph record can hold: the prose as the browser shows it, with link markup turned
+// into plain words; the links in all their forms, as options, under the (if:) or <<if>>
+// conditions on true/false variables and carried objects that enclose them; true/false
+// (set:)s and carried lists as pick-ups and drops; (go-to:) and a lone (display:) as a
+// divert; (undo:) and a display of the previous passage as a return. Of the branches of
+// an if-chain, the text of one is kept: the one shown while nothing is carried, or the
+// (else:) when the kit cannot test the chain. What the kit has no form for is left out,
+// each with a message at its line.
 #pragma once
 
 #include <string>
@@ -30,6 +33,11 @@ struct ReadChoice {
   std::string target;
   std::vector<Literal> conditions;
   std::size_t line = 0;
+  // A condition around the link that the kit cannot test ("(if: $coins > 0)"), or "".
+  std::string untestable;
+  // What following the link picks up and drops (a (set:) in its hook, a SugarCube setter).
+  std::vector<std::string> pickUps;
+  std::vector<std::string> drops;
 };
 
 struct ReadUse {
@@ -57,6 +65,7 @@ struct PassageContext {
   StoryFormat format = StoryFormat::Harlowe;
   std::size_t firstLine = 1;  // the input line of the source's first line
   bool startup = false;  // a start-up passage: variables set to false or empty are expected
+  bool noBreaks = false;  // SugarCube's nobr tag: line breaks are blanks
 };
 
 ReadPassage readPassage(std::string_view source, const PassageContext& context);
