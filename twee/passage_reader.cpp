@@ -156,12 +156,17 @@ std::string browserBlanks(std::string_view text) {
 std::string collapsedBlanks(std::string_view text) {
   std::string out;
   bool pending = false;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
       pending = !out.empty();
       continue;
     }
-    if (pending) out += ' ';
+    // A blank left before a full stop or comma, where what stood between them was markup
+    // (not before "!", "?", ":" or ";", which French sets apart).
+    const bool closing = std::string_view(",.").find(c) != std::string_view::npos &&
+                         (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n');
+    if (pending && !closing) out += ' ';
     pending = false;
     out += c;
   }
@@ -287,6 +292,8 @@ class Reader {
       }
       return;
     }
+    // Text a hook shows only once the player acts is left out with the hook.
+    if (isProse && deferred()) return;
     if (!prose_ && !isProse && text_.empty()) textStart_ = line();
     text_ += text;
     if (isProse && !trimmed(text).empty()) {
@@ -353,7 +360,10 @@ class Reader {
   }
 
   ReadChoice* addChoice(const std::string& text, const std::string& target, std::size_t lineNo) {
-    if (deferred()) return nullptr;
+    // A link that a (click:) or (link:) reveals is a link all the same.
+    if (std::any_of(frames_.begin(), frames_.end(),
+                    [](const Frame& f) { return f.kind == Frame::Kind::Deferred && !f.linkIdiom; }))
+      return nullptr;
     bool never = false;
     std::string untestable;
     std::vector<Literal> literals = enclosingConditions(never, untestable);
@@ -828,9 +838,9 @@ class Reader {
       f.sugarName = name;
       f.line = lineNo;
       f.linkIdiom = true;
-      if (const auto strings = stringArguments(args); strings && !strings->empty()) {
-        f.linkText = plainProse(strings->front());
-        if (strings->size() == 2) f.linkTarget = (*strings)[1];
+      if (const std::vector<std::string> strings = sugarStrings(args); !strings.empty()) {
+        f.linkText = plainProse(strings.front());
+        if (strings.size() == 2) f.linkTarget = strings[1];
       } else if (args.substr(0, 2) == "[[") {
         std::string_view inner = args.substr(2, args.find("]]") == std::string_view::npos ? 0 : args.find("]]") - 2);
         const std::size_t pipe = inner.find('|');
@@ -859,6 +869,27 @@ class Reader {
       return;
     }
     note(lineNo, shown + " is left out");
+  }
+
+  // SugarCube's arguments when they are all quoted strings, set apart by blanks.
+  static std::vector<std::string> sugarStrings(std::string_view args) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < args.size()) {
+      while (i < args.size() && blank(args[i])) ++i;
+      if (i >= args.size()) break;
+      const char quote = args[i];
+      if (quote != '"' && quote != '\'') return {};
+      std::string value;
+      for (++i; i < args.size() && args[i] != quote; ++i) {
+        if (args[i] == '\\' && i + 1 < args.size()) ++i;
+        value += args[i];
+      }
+      if (i >= args.size()) return {};
+      ++i;
+      out.push_back(std::move(value));
+    }
+    return out;
   }
 
   // <<actions>> and <<choice>>: links given as "[[text|target]]" or a passage's name.
