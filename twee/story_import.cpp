@@ -360,6 +360,29 @@ ImportResult importStory(std::string_view bytes) {
       passageNames.emplace_back();
     }
   }
+  // A Twine variable no passage sets is false, an item no passage puts in a list is not in
+  // it: the test that it is not carried always holds. The interpreter meets such a test
+  // only for objects the story moves, so it is left out where nothing moves the object.
+  const std::vector<std::string> table = objectTable(story);
+  const std::unordered_set<std::string> moved(table.begin(), table.end());
+  for (KitRecord& record : story.records) {
+    if (record.fileLine != 0) continue;  // the kit's own lines, kept as they were
+    for (KitOption& option : record.options) {
+      if (!option.hasCondition) continue;
+      std::string kept;
+      for (std::string_view rest = option.condition;;) {
+        const std::size_t tilde = rest.find(adv::kConditionMark);
+        const std::string_view test = rest.substr(0, tilde);
+        const bool alwaysHolds = !test.empty() && test.front() == adv::kNotCarriedMark &&
+                                 moved.count(adv::toUpper(test.substr(1))) == 0;
+        if (!alwaysHolds) kept += (kept.empty() ? "" : "~") + std::string(test);
+        if (tilde == std::string_view::npos) break;
+        rest.remove_prefix(tilde + 1);
+      }
+      option.condition = kept;
+      option.hasCondition = !kept.empty();
+    }
+  }
   if (story.records.empty()) {
     result.read.ok = false;
     result.read.refusal = "no passages to make paragraphs of";

@@ -237,6 +237,9 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        ":: Start\n(set: $bag to it + (a: \"key\"))\n(if: $bag contains \"key\")[[[Unlock->Door]]]\n"
        "(if: \"map\" is in $bag)[[[Read->Door]]]\n\n:: Door\n(set: $bag to it - (a: \"key\"))[[Start]]\n",
        {"#startStart", "* Start", ">KEY", "+Unlock+Door~KEY", "+Read+Door~MAP", "* Door", "<KEY", "+Start+Start", "#end"}},
+      {"a test that something no passage sets is false always holds",
+       ":: Start\n(unless: $seen)[[[Look->Room]]]\n(if: $seen)[[[Again->Room]]]\n\n:: Room\nA room. [[Start]]\n",
+       {"#startStart", "* Start", "+Look+Room", "+Again+Room~-SEEN", "* Room", "   A room. Start", "+Start+Start", "#end"}},
       {"SugarCube's carried lists are objects",
        ":: StoryData\n{\"format\": \"SugarCube\"}\n\n:: Start\n<<run $inv.push(\"lamp\")>>\n"
        "<<if $inv.includes(\"lamp\")>>[[Light->Cave]]<</if>>\n\n:: Cave\n<<run $inv.delete(\"lamp\")>>[[Start]]\n",
