@@ -283,9 +283,12 @@ class Reader {
   bool topLevel() const { return !deferred() && !conditional(); }
 
   void addText(std::string_view text, bool isProse) {
+    if (isProse && !trimmed(text).empty() && !deferred()) noteTextTests();
     if (Frame* dropped = droppedBranch()) {
-      // A branch of an if-chain the kit does not show: its text goes with it.
-      if (isProse && !trimmed(text).empty() && !dropped->textNoted && !deferred()) {
+      // A branch of an if-chain the kit does not show: its text goes with it. (The import
+      // tells of branches on conditions it can test, which it may show in paragraphs of
+      // their own.)
+      if (isProse && !trimmed(text).empty() && !dropped->textNoted && !deferred() && dropped->unreadable) {
         dropped->textNoted = true;
         note(dropped->line, "the text shown only " + whenShown(*dropped) + " is left out: " + keptBranchWhy(*dropped),
              MessageKind::Condition);
@@ -300,12 +303,31 @@ class Reader {
       prose_ = true;
       if (deferred()) return;
       for (Frame& f : frames_) {
-        if (f.kind != Frame::Kind::Condition || f.textNoted) continue;
+        if (f.kind != Frame::Kind::Condition || f.textNoted || !f.unreadable) continue;
         f.textNoted = true;
         note(f.line, "the text shown only " + whenShown(f) + " is kept as if it always showed: " + keptBranchWhy(f),
              MessageKind::Condition);
       }
     }
+  }
+
+  // The objects that the conditions around text here ask about.
+  void noteTextTests() {
+    for (const Frame& f : frames_) {
+      if (f.kind != Frame::Kind::Condition || f.unreadable) continue;
+      for (const Literal& l : f.literals)
+        if (std::find(out_.textTests.begin(), out_.textTests.end(), l.object) == out_.textTests.end())
+          out_.textTests.push_back(l.object);
+    }
+  }
+
+  // Whether the object is taken as carried here: what the passage picked up or dropped so
+  // far, else what the context assumes.
+  bool assumedCarried(const std::string& object) const {
+    for (std::size_t i = out_.pickUps.size(); i-- > 0;)
+      if (out_.pickUps[i] == object) return std::find(out_.drops.begin(), out_.drops.end(), object) == out_.drops.end();
+    if (std::find(out_.drops.begin(), out_.drops.end(), object) != out_.drops.end()) return false;
+    return std::find(c_.carried.begin(), c_.carried.end(), object) != c_.carried.end();
   }
 
   static std::string whenShown(const Frame& f) {
@@ -562,8 +584,9 @@ class Reader {
     if (f.unreadable) {
       f.kept = condition == nullptr && !earlierKept;
     } else {
-      f.kept = !f.never && !earlierKept &&
-               std::all_of(f.literals.begin(), f.literals.end(), [](const Literal& l) { return !l.carried; });
+      f.kept = !f.never && !earlierKept && std::all_of(f.literals.begin(), f.literals.end(), [this](const Literal& l) {
+                 return l.carried == assumedCarried(l.object);
+               });
     }
     Chain& c = chain();
     c.kept = earlierKept || f.kept;

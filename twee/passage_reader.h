@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kit_story.h"
@@ -58,14 +59,23 @@ struct ReadPassage {
   std::vector<ReadChoice> options;
   std::vector<ReadUse> uses;
   std::vector<Message> messages;
+  // The objects (as Literal names) the text depends on: those that conditions the kit can
+  // test ask about, around text; in order of first use.
+  std::vector<std::string> textTests;
 };
 
 struct PassageContext {
+  PassageContext() = default;
+  PassageContext(std::string passageName, StoryFormat storyFormat, std::size_t first, bool startUp, bool nobr = false)
+      : name(std::move(passageName)), format(storyFormat), firstLine(first), startup(startUp), noBreaks(nobr) {}
   std::string name;      // the passage's own name (the exported code remembers it)
   StoryFormat format = StoryFormat::Harlowe;
   std::size_t firstLine = 1;  // the input line of the source's first line
   bool startup = false;  // a start-up passage: variables set to false or empty are expected
   bool noBreaks = false;  // SugarCube's nobr tag: line breaks are blanks
+  // The objects (as Literal names) taken as carried when choosing which branch's text to
+  // keep; every other one is taken as not carried, but for what the passage itself picks up.
+  std::vector<std::string> carried;
 };
 
 ReadPassage readPassage(std::string_view source, const PassageContext& context);

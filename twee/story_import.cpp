@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "story_lines.h"
+#include "text_variants.h"
 #include "text_codec.h"
 #include "twee_reader.h"
 #include "twine_html_reader.h"
@@ -315,6 +316,7 @@ ImportResult importStory(std::string_view bytes) {
   // Every name a passage takes, so that paragraphs added on the way take none of them.
   std::unordered_set<std::string> taken;
   for (const Passage& p : twine.passages) taken.insert(adv::utf8ToCp1252(p.name));
+  std::vector<VariantSource> variants;  // passages whose text depends on what is carried
   for (const Passage& p : twine.passages) {
     if (const std::string why = specialPassage(p); !why.empty()) {
       messages.push_back({p.headerLine, why + ", " + quoted(p.name) + ", is left out",
@@ -353,6 +355,7 @@ ImportResult importStory(std::string_view bytes) {
     for (Message& m : read.messages) messages.push_back(std::move(m));
     std::vector<KitRecord> added;
     KitRecord record = toRecord(read, name, p, names, messages, &added, &taken);
+    if (!read.textTests.empty()) variants.push_back({story.records.size(), &p, context, read.textTests});
     story.records.push_back(std::move(record));
     passageNames.push_back(p.name);
     for (KitRecord& step : added) {
@@ -360,6 +363,8 @@ ImportResult importStory(std::string_view bytes) {
       passageNames.emplace_back();
     }
   }
+  addTextVariants(story, variants, names, messages);
+
   // A Twine variable no passage sets is false, an item no passage puts in a list is not in
   // it: the test that it is not carried always holds. The interpreter meets such a test
   // only for objects the story moves, so it is left out where nothing moves the object.

@@ -210,6 +210,13 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        "(if: $lamp)[The lamp shines.](else:)[All is dark.]\n[[Door]]\n\n:: Door\nA door. [[Start]]\n",
        {"#startStart", "* Start", "   It is pitch black.", "   All is dark.", "+Try the far door+Door~-LAMP",
         "+Door+Door", "* Door", "   A door. Start", "+Start+Start", "#end"}},
+      {"text under a condition the kit can test: a paragraph for each text, reached under complementary conditions",
+       ":: Start\n[[Take the lamp->Shed]] [[Cave]]\n\n:: Shed\n(set: $lamp to true)A lamp. [[Cave]]\n\n"
+       ":: Cave\n(if: $lamp)[The lamp shines.](else:)[All is dark.] [[Start]]\n",
+       {"#startStart", "* Start", "+Take the lamp+Shed", "+Cave+Cave~@-LAMP", "+Cave+Cave (-LAMP)~-LAMP", "* Shed",
+        "   A lamp. Cave", ">-LAMP", "+Cave+Cave~@-LAMP", "+Cave+Cave (-LAMP)~-LAMP", "* Cave", "   All is dark. Start",
+        "+Start+Start", "* Cave (-LAMP)", "   The lamp shines. Start", "+Start+Start", "#end"},
+       "in.twee: 1 warning: 1 text or change shown only under a condition"},
       {"a link gated on a number is closed, not always offered",
        ":: Start\n(if: $coins > 0)[ [[Bribe->Gate]] ]\n[[Sneak->Gate]]\n\n:: Gate\nIn. [[Start]]\n",
        {"#startStart", "* Start", "+Bribe+Gate~-NOT TESTED", "+Sneak+Gate", "* Gate", "   In. Start", "+Start+Start",
