@@ -195,6 +195,7 @@ struct Frame {
   std::vector<std::string> pickUps;
   std::vector<std::string> drops;
   int collapses = 0;  // whitespace collapsing this frame began (<<nobr>>)
+  std::string hookText;  // a link's hook: the text it shows once clicked
   std::string sugarName;          // a SugarCube container: the macro whose closing tag ends it
   std::size_t line = 0;
   // A (link:) or <<link>> whose content may be a single (go-to:): the link's text and target.
@@ -296,7 +297,11 @@ class Reader {
       return;
     }
     // Text a hook shows only once the player acts is left out with the hook.
-    if (isProse && deferred()) return;
+    if (isProse && deferred()) {
+      // What a link shows where it stands once clicked, kept for the paragraph it leads to.
+      if (Frame* link = enclosingLink(); link != nullptr && !droppedBranch()) link->hookText += text;
+      return;
+    }
     if (!prose_ && !isProse && text_.empty()) textStart_ = line();
     text_ += text;
     if (isProse && !trimmed(text).empty()) {
@@ -758,6 +763,16 @@ class Reader {
         if (ReadChoice* choice = addChoice(f.linkText, f.linkTarget, f.line)) {
           choice->pickUps = std::move(f.pickUps);
           choice->drops = std::move(f.drops);
+        }
+      } else if (!f.linkText.empty() && (!f.pickUps.empty() || !f.drops.empty() || !browserBlanks(f.hookText).empty())) {
+        // A link that shows more text or changes what is carried, and stays: its paragraph
+        // does that and comes back here.
+        if (!f.linkTextInProse) addText(f.linkText, false);
+        if (ReadChoice* choice = addChoice(f.linkText, c_.name, f.line)) {
+          choice->pickUps = std::move(f.pickUps);
+          choice->drops = std::move(f.drops);
+          choice->shown = browserBlanks(f.hookText);
+          choice->stays = true;
         }
       } else {
         note(f.line, "a link that does not go to a passage is left out with its hook", MessageKind::Link);

@@ -39,6 +39,9 @@ struct ReadChoice {
   // What following the link picks up and drops (a (set:) in its hook, a SugarCube setter).
   std::vector<std::string> pickUps;
   std::vector<std::string> drops;
+  // A link that stays in its passage: the text its hook shows (it leads back to the passage).
+  std::string shown;
+  bool stays = false;
 };
 
 struct ReadUse {

@@ -207,6 +207,7 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
 
   // A link under a condition the kit cannot test stays closed, unless closing them all
   // would leave the passage with no way on: then they are all offered.
+  std::vector<std::size_t> staying;  // the added paragraphs of links that stay in the passage
   const bool allUntestable =
       read.uses.empty() && !read.options.empty() &&
       std::all_of(read.options.begin(), read.options.end(), [](const ReadChoice& c) { return !c.untestable.empty(); });
@@ -250,20 +251,27 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
                             MessageKind::GatedOption});
       }
     }
-    // What following the link picks up or drops is done by a paragraph of its own on the way.
-    if ((!choice.pickUps.empty() || !choice.drops.empty()) && added != nullptr && used != nullptr) {
+    // What following the link picks up or drops, or shows where it stands, is done by a
+    // paragraph of its own on the way.
+    if ((!choice.pickUps.empty() || !choice.drops.empty() || choice.stays) && added != nullptr && used != nullptr) {
       KitRecord step;
       step.name = freshName(kitName + " > " + option.text, *used);
       used->insert(step.name);
+      step.text = kitText(choice.shown, choice.line, messages, "the text of link " + quoted(choice.text));
       for (const std::string& o : choice.pickUps) step.pickUps.push_back(names.object(o, choice.line));
       for (const std::string& o : choice.drops) step.drops.push_back(names.object(o, choice.line));
       step.flag = KitFlag::Div;
       step.divertTarget = option.target;
-      messages.push_back({choice.line, "link " + quoted(choice.text) + " also changes what is carried: the paragraph " +
-                                           quoted(adv::cp1252ToUtf8(step.name)) + " does it and moves on to " +
-                                           quoted(adv::cp1252ToUtf8(option.target)),
+      messages.push_back({choice.line, choice.stays
+                                           ? "link " + quoted(choice.text) + " shows more or changes what is carried "
+                                                 "where it stands: the paragraph " + quoted(adv::cp1252ToUtf8(step.name)) +
+                                                 " does it and comes back to " + quoted(adv::cp1252ToUtf8(option.target))
+                                           : "link " + quoted(choice.text) + " also changes what is carried: the paragraph " +
+                                                 quoted(adv::cp1252ToUtf8(step.name)) + " does it and moves on to " +
+                                                 quoted(adv::cp1252ToUtf8(option.target)),
                           MessageKind::Effect});
       option.target = step.name;
+      if (choice.stays) staying.push_back(added->size());
       added->push_back(std::move(step));
     }
     record.options.push_back(std::move(option));
@@ -275,6 +283,18 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
       continue;
     }
     record.links.push_back({names.object(use.object, use.line), names.paragraph(use.target, use.line)});
+  }
+  // Coming back into a passage that picks up or drops would do it again: the paragraph of a
+  // link that stays there offers the passage's other options itself.
+  if (!record.pickUps.empty() || !record.drops.empty()) {
+    for (const std::size_t i : staying) {
+      KitRecord& step = (*added)[i];
+      step.flag = KitFlag::None;
+      step.divertTarget.clear();
+      for (const KitOption& o : record.options)
+        if (o.target != step.name) step.options.push_back(o);
+      step.links = record.links;
+    }
   }
   // A passage with no way on is where a Twine story ends.
   if (record.options.empty() && record.links.empty() && !passage.hasTag(kDeadEndTag) && added != nullptr) {

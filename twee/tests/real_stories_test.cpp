@@ -191,6 +191,25 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
   EXPECT_GE(passagesInAll, 40u);
 }
 
+// The lock-and-key stories play to their end as in a browser: the key picked up by a
+// link that stays in its passage, the door's text and its exit under the key.
+TEST(RealStories, TheLockAndKeyStoriesPlayToTheirEnd) {
+  const std::pair<const char*, const char*> walks[] = {{"harlowe_lockandkey_variable", "B\nA\nA\nA\n"},
+                                                       {"sugarcube_lockandkey_variable", "A\nA\nA\nA\n"}};
+  for (const auto& [name, typing] : walks) {
+    const std::string folder = freshFolder(std::string("walk-") + name);
+    writeBytes(folder + "/story.twee", readBytes(kReal + "/" + name + ".twee"));
+    ASSERT_EQ(run({SCRIVANO, "--import-twee", "story.twee"}, folder).status, 0) << name;
+    writeBytes(folder + "/typing.txt", typing);
+    const std::string out = run({PAGELOT, "story.adv"}, folder, folder + "/typing.txt").out;
+    const std::size_t key = out.find("You have a key.");
+    EXPECT_NE(key, std::string::npos) << name << out;
+    EXPECT_NE(out.find("There is nothing here.", key), std::string::npos) << name << out;
+    EXPECT_NE(out.find("You found the key and went through the door!"), std::string::npos) << name << out;
+    EXPECT_NE(out.find("Press any key to exit."), std::string::npos) << name << out;
+  }
+}
+
 // One small story for each thing the import used to get wrong, and what it gives now.
 TEST(RealStories, EachFaultOfTheImportIsMended) {
   struct Case {
@@ -217,6 +236,13 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
         "   A lamp. Cave", ">-LAMP", "+Cave+Cave~@-LAMP", "+Cave+Cave (-LAMP)~-LAMP", "* Cave", "   All is dark. Start",
         "+Start+Start", "* Cave (-LAMP)", "   The lamp shines. Start", "+Start+Start", "#end"},
        "in.twee: 1 warning: 1 text or change shown only under a condition"},
+      {"a link that stays in its passage and changes what is carried: a paragraph that does it and comes back",
+       ":: Start\n(if: $key is false)[(link: \"Pick up key\")[(set: $key to true)You have a key.]]\n"
+       "(set: $key to false)[[Door]]\n\n:: Door\n(if: $key)[ [[Out]] ]\n\n:: Out\nFree.\n",
+       // The passage drops the key: coming back would drop it again, so the link's paragraph
+       // offers the passage's other options itself.
+       {"#startStart", "* Start", "<-KEY", "+Pick up key+Start > Pick up key~@-KEY", "+Door+Door", "* Start > Pick up key",
+        "   You have a key.", ">-KEY", "+Door+Door", "* Door", "+Out+Out~-KEY", "* Out", "   Free.", "#win", "#end"}},
       {"a link gated on a number is closed, not always offered",
        ":: Start\n(if: $coins > 0)[ [[Bribe->Gate]] ]\n[[Sneak->Gate]]\n\n:: Gate\nIn. [[Start]]\n",
        {"#startStart", "* Start", "+Bribe+Gate~-NOT TESTED", "+Sneak+Gate", "* Gate", "   In. Start", "+Start+Start",
