@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -25,7 +26,8 @@ const std::string kReal = FIXTURES_DIR "/../real";
 const char* const kStories[] = {
     "harlowe_arrays",       "harlowe_dungeonmoving",       "harlowe_hiddenlink",        "harlowe_lockandkey_variable",
     "harlowe_turncounter",  "sugarcube_arrays",            "sugarcube_dungeonmoving",   "sugarcube_headersandfooters",
-    "sugarcube_lockandkey_variable", "sugarcube_space_exploration",
+    "sugarcube_lockandkey_variable", "sugarcube_space_exploration", "harlowe_passagetags", "sugarcube_passagetags",
+    "harlowe_cycling",      "sugarcube_looping",           "harlowe_fairmath",          "sugarcube_fairmath",
 };
 
 std::string escaped(const std::string& text) {
@@ -188,7 +190,8 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
       EXPECT_EQ(checked.out.find("[dead-end]"), std::string::npos) << checked.out;
     }
   }
-  EXPECT_GE(passagesInAll, 40u);
+  std::cout << passagesInAll << " story passages in " << std::size(kStories) << " stories\n";
+  EXPECT_GE(passagesInAll, 55u);
 }
 
 // The lock-and-key stories play to their end as in a browser: the key picked up by a
