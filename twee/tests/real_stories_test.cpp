@@ -1,5 +1,6 @@
 // Twine stories written by others (the Twine Cookbook's Harlowe 3 and SugarCube 2
-// examples, kept in tests/real with their sources in its README), imported by the real
+// examples and a SugarCube game, kept in tests/real with their sources and licences in its
+// README), imported by the real
 // scrivano from Twee and from Twine 2 HTML made of the same passages. Each import must
 // give every story passage a paragraph, every link to a passage an option, the start as
 // the start, prose without markup or runs of blanks, an ending wherever the story has no
@@ -28,6 +29,7 @@ const char* const kStories[] = {
     "harlowe_turncounter",  "sugarcube_arrays",            "sugarcube_dungeonmoving",   "sugarcube_headersandfooters",
     "sugarcube_lockandkey_variable", "sugarcube_space_exploration", "harlowe_passagetags", "sugarcube_passagetags",
     "harlowe_cycling",      "sugarcube_looping",           "harlowe_fairmath",          "sugarcube_fairmath",
+    "sugarcube_city_of_ghosts",
 };
 
 std::string escaped(const std::string& text) {
@@ -74,7 +76,9 @@ std::string twineHtml(const TweeStory& story) {
 bool storyPassage(const Passage& p) {
   for (const char* tag : {"script", "stylesheet", "header", "footer", "startup", "widget"})
     if (p.hasTag(tag)) return false;
-  for (const char* name : {"StoryInit", "PassageHeader", "PassageFooter", "StoryMenu", "StoryCaption"})
+  // SugarCube's special passages: parts of its page, not of the story.
+  for (const char* name : {"StoryInit", "PassageHeader", "PassageFooter", "StoryMenu", "StoryCaption", "StoryAuthor",
+                           "StorySubtitle", "StoryShare", "StoryBanner", "StoryInterface", "PassageReady", "PassageDone"})
     if (p.name == name) return false;
   return true;
 }
@@ -191,7 +195,7 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
     }
   }
   std::cout << passagesInAll << " story passages in " << std::size(kStories) << " stories\n";
-  EXPECT_GE(passagesInAll, 55u);
+  EXPECT_GE(passagesInAll, 65u);
 }
 
 // The lock-and-key stories play to their end as in a browser: the key picked up by a
