@@ -346,8 +346,8 @@ class Reader {
   void endLine() {
     if (deferred()) {
       // Its text is shown only later, or never: left out with the macro.
-    } else if (prose_ && !browserBlanks(text_).empty()) {
-      out_.paragraphs.push_back(browserBlanks(text_));
+    } else if (std::string shown = prose_ ? browserBlanks(text_) : std::string(); !shown.empty()) {
+      out_.paragraphs.push_back(std::move(shown));
       out_.paragraphLines.push_back(line());
     } else if (!token_ && trimmed(text_).empty() && collapse_ == 0) {
       out_.paragraphs.emplace_back();

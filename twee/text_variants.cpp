@@ -110,6 +110,9 @@ void addTextVariants(KitStory& story, const std::vector<VariantSource>& sources,
 
   for (KitRecord& record : story.records) {
     if (record.fileLine != 0) continue;  // the kit's own lines, kept as they were
+    const bool leads = std::any_of(record.options.begin(), record.options.end(),
+                                   [&](const KitOption& o) { return branches.count(o.target) > 0; });
+    if (!leads && record.flag != KitFlag::Div) continue;
     std::vector<KitOption> options;
     for (const KitOption& option : record.options) {
       const auto it = branches.find(option.target);
