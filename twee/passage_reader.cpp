@@ -203,6 +203,7 @@ struct Frame {
   std::string linkTarget;
   bool linkIdiom = false;
   bool linkTextInProse = false;  // (click:) makes a link of text the prose shows anyway
+  bool goesBack = false;         // its hook goes back to the passage the player came from
   // The if-chain this frame is a branch of: the literal each earlier branch tested.
   std::vector<Literal> earlier;
   bool chainReadable = true;
@@ -462,6 +463,12 @@ class Reader {
       addText(text, true);
       return true;
     }
+    if (target == "previous()") {
+      at_ = end;
+      token_ = true;
+      backLink(lineNo);
+      return true;
+    }
     // A target that is code: a variable, a macro call, or SugarCube's previous().
     if (target.find('$') != std::string::npos || target.find('(') == 0 ||
         (target.size() > 2 && target.compare(target.size() - 2, 2, "()") == 0)) {
@@ -478,6 +485,13 @@ class Reader {
       choice->drops = std::move(effects.drops);
     }
     return true;
+  }
+
+  // A link back to where the player came from: the kit returns from a paragraph with
+  // nothing else to offer.
+  void backLink(std::size_t lineNo) {
+    if (droppedBranch() != nullptr || deferred()) return;
+    if (out_.backLine == 0) out_.backLine = lineNo;
   }
 
   struct Effects {
@@ -678,7 +692,8 @@ class Reader {
     }
     if (name == "goto" || name == "redirect" || name == "display" || name == "undo") {
       if (name == "undo" || namesPreviousPassage(args)) {
-        hardFlag(KitFlag::Ret, "", lineNo, shown);
+        if (Frame* link = enclosingLink()) link->goesBack = true;
+        else hardFlag(KitFlag::Ret, "", lineNo, shown);
         return;
       }
       const auto strings = stringArguments(args);
@@ -757,7 +772,9 @@ class Reader {
     frames_.pop_back();
     collapse_ -= f.collapses;
     if (f.linkIdiom) {
-      if (!f.linkText.empty() && !f.linkTarget.empty()) {
+      if (f.goesBack && f.linkTarget.empty()) {
+        backLink(f.line);
+      } else if (!f.linkText.empty() && !f.linkTarget.empty()) {
         // Text a (click:) makes a link of is in the prose already.
         if (!f.linkTextInProse) addText(f.linkText, false);
         if (ReadChoice* choice = addChoice(f.linkText, f.linkTarget, f.line)) {
@@ -867,7 +884,8 @@ class Reader {
       return;
     }
     if (name == "back" || name == "return") {
-      hardFlag(KitFlag::Ret, "", lineNo, shown);
+      // A link back to the passage the player came from.
+      if (!deferred()) backLink(lineNo);
       return;
     }
     if (name == "link" || name == "button" || name == "linkreplace" || name == "linkappend" || name == "linkprepend") {

@@ -61,6 +61,7 @@ struct ReadPassage {
   std::size_t flagLine = 0;
   std::vector<ReadChoice> options;
   std::vector<ReadUse> uses;
+  std::size_t backLine = 0;  // the line of a link back to the passage the player came from, or 0
   std::vector<Message> messages;
   // The objects (as Literal names) the text depends on: those that conditions the kit can
   // test ask about, around text; in order of first use.

@@ -296,6 +296,20 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
       step.links = record.links;
     }
   }
+  // A link back to where the player came from: a paragraph with nothing else to offer
+  // returns there once its text is shown; one with options cannot.
+  if (read.backLine != 0 && added != nullptr) {
+    if (record.options.empty() && record.links.empty()) {
+      record.flag = KitFlag::Ret;
+      messages.push_back({read.backLine, "the link back to the passage the player came from is the only way on: the "
+                                         "paragraph returns there once its text is shown",
+                          MessageKind::Link});
+      return record;
+    }
+    messages.push_back({read.backLine, "the link back to the passage the player came from is left out: the kit "
+                                       "returns only from a paragraph with no options",
+                        MessageKind::Link});
+  }
   // A passage with no way on is where a Twine story ends.
   if (record.options.empty() && record.links.empty() && !passage.hasTag(kDeadEndTag) && added != nullptr) {
     const bool loss = tagsLoss(passage);

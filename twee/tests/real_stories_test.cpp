@@ -250,6 +250,12 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        // offers the passage's other options itself.
        {"#startStart", "* Start", "<-KEY", "+Pick up key+Start > Pick up key~@-KEY", "+Door+Door", "* Start > Pick up key",
         "   You have a key.", ">-KEY", "+Door+Door", "* Door", "+Out+Out~-KEY", "* Out", "   Free.", "#win", "#end"}},
+      {"a link back to where the player came from returns, and never hides the passage's other links",
+       ":: StoryData\n{\"format\": \"SugarCube\"}\n\n:: Start\n[[Look->Chest]] [[Shelf]]\n\n"
+       ":: Chest\nA chest. [[Okay.|previous()]]\n\n:: Shelf\nA shelf. <<back>> [[Start]]\n",
+       {"#startStart", "* Start", "+Look+Chest", "+Shelf+Shelf", "* Chest", "   A chest.", "#ret", "* Shelf",
+        "   A shelf. Start", "+Start+Start", "#end"},
+       "in.twee: 2 warnings: 2 links"},
       {"a link gated on a number is closed, not always offered",
        ":: Start\n(if: $coins > 0)[ [[Bribe->Gate]] ]\n[[Sneak->Gate]]\n\n:: Gate\nIn. [[Start]]\n",
        {"#startStart", "* Start", "+Bribe+Gate~-NOT TESTED", "+Sneak+Gate", "* Gate", "   In. Start", "+Start+Start",
