@@ -309,9 +309,17 @@ std::vector<std::string> PlaySession::carried() const {
 
 std::vector<std::string> plainTranscript(const PlaySession& session) {
   std::vector<std::string> out{"[start]"};
+  std::vector<std::string> rest = plainLines(session.transcript(), 0, session.waiting());
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+std::vector<std::string> plainLines(const std::vector<Shown>& items, std::size_t from, Waiting waiting) {
+  std::vector<std::string> out;
   std::string question;  // the answer's prompt follows it on its line
   bool asked = false;
-  for (const Shown& item : session.transcript()) {
+  for (std::size_t k = from; k < items.size(); ++k) {
+    const Shown& item = items[k];
     switch (item.kind) {
       case Shown::Kind::Paragraph:
         out.insert(out.end(), item.lines.begin(), item.lines.end());
@@ -346,9 +354,9 @@ std::vector<std::string> plainTranscript(const PlaySession& session) {
         break;
     }
   }
-  if (session.waiting() == Waiting::Confirmation && asked) {
+  if (waiting == Waiting::Confirmation && asked) {
     out.push_back(question + ">");
-  } else if (session.waiting() == Waiting::Command) {
+  } else if (waiting == Waiting::Command) {
     out.emplace_back();
     out.emplace_back(">");
   }

@@ -124,5 +124,7 @@ class PlaySession {
 // start-up as "[start]", paragraphs, "A) " and the option, messages, the prompt ">" with
 // the line typed, "Press any key to exit." at the end; and the unanswered prompt last.
 std::vector<std::string> plainTranscript(const PlaySession& session);
+// The same for the items from `from` on, without the first "[start]".
+std::vector<std::string> plainLines(const std::vector<Shown>& items, std::size_t from, Waiting waiting);
 
 }  // namespace playpane

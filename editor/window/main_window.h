@@ -20,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -36,6 +37,7 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class PlayPane;
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -101,6 +103,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // and the window brought to the front.
   bool openParagraph(const QString& name) override;
   bool openParagraphField(const QString& name, ParagraphField field, int row = -1) override;
+  bool playFromHere(const QString& name) override;  // window_play.cpp
 
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
@@ -189,6 +192,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
   MapWindow* mapWindow() const { return mapWindow_; }
+  // "View > Play Pane" (F6): the play pane docked beside the form, opened or focused; and
+  // "View > Play from Here" (Shift+F6) for the shown paragraph (window_play.cpp).
+  void onPlayPaneClicked();
+  void onPlayFromHereClicked();
+  PlayPane* playPane() const { return playPane_; }
 
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
@@ -336,6 +344,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
   MapWindow* mapWindow_ = nullptr;
+  PlayPane* playPane_ = nullptr;
+  QDockWidget* playDock_ = nullptr;
+  void makePlayPane();
+  void addSelectorPlayMenu();
   PrintChoices printChoices_;
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;
