@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -66,14 +67,14 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   notice_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
   notice_->hide();
   layout->addWidget(notice_);
-  startHere_ = new QPushButton(QStringLiteral("&Start There with Nothing Carried"), this);
+  startHere_ = new QPushButton(QStringLiteral("Start There with Nothing Carried"), this);
   startHere_->setObjectName(QStringLiteral("PlayStartHere"));
   startHere_->hide();
   connect(startHere_, &QPushButton::clicked, this, &PlayPane::startHere);
   layout->addWidget(startHere_);
 
   auto* arrivalRow = new QHBoxLayout;
-  arrivalLabel_ = new QLabel(QStringLiteral("Arrive &carrying:"), this);
+  arrivalLabel_ = new QLabel(QStringLiteral("Arrive carrying:"), this);
   arrivalBox_ = new QComboBox(this);
   arrivalBox_->setObjectName(QStringLiteral("PlayArrival"));
   arrivalBox_->setAccessibleName(QStringLiteral("Arrive carrying"));
@@ -103,10 +104,12 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   transcript_->setAccessibleName(QStringLiteral("Play transcript"));
   transcript_->setOpenLinks(false);
   transcript_->setFocusPolicy(Qt::StrongFocus);
-  transcript_->setMinimumWidth(360);
   QFont mono(QStringLiteral("Monospace"));
   mono.setStyleHint(QFont::TypeWriter);
   transcript_->setFont(mono);
+  // pagelot's lines as pagelot shows them: 80 columns, never wrapped again.
+  transcript_->setLineWrapMode(QTextEdit::NoWrap);
+  transcript_->setMinimumWidth(transcriptWidth());
   transcript_->installEventFilter(this);
   layout->addWidget(transcript_, 1);
 
@@ -123,7 +126,7 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   layout->addWidget(optionArea_);
 
   auto* lineRow = new QHBoxLayout;
-  auto* lineLabel = new QLabel(QStringLiteral("&Type:"), this);
+  auto* lineLabel = new QLabel(QStringLiteral("Type:"), this);
   line_ = new QLineEdit(this);
   line_->setObjectName(QStringLiteral("PlayLine"));
   line_->setAccessibleName(QStringLiteral("Type at the prompt"));
@@ -154,14 +157,14 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   layout->addWidget(path_);
 
   auto* buttons = new QHBoxLayout;
-  backButton_ = new QPushButton(QStringLiteral("&Back"), this);
+  backButton_ = new QPushButton(QStringLiteral("Back"), this);
   backButton_->setObjectName(QStringLiteral("PlayBack"));
   backButton_->setToolTip(QStringLiteral("One move back"));
   connect(backButton_, &QPushButton::clicked, this, &PlayPane::back);
-  restartButton_ = new QPushButton(QStringLiteral("R&estart"), this);
+  restartButton_ = new QPushButton(QStringLiteral("Restart"), this);
   restartButton_->setObjectName(QStringLiteral("PlayRestart"));
   connect(restartButton_, &QPushButton::clicked, this, &PlayPane::restart);
-  follow_ = new QCheckBox(QStringLiteral("&Follow the play"), this);
+  follow_ = new QCheckBox(QStringLiteral("Follow the play"), this);
   follow_->setObjectName(QStringLiteral("PlayFollow"));
   follow_->setToolTip(QStringLiteral("The form shows the paragraph the play stands at"));
   connect(follow_, &QCheckBox::toggled, this, [this](bool on) {
@@ -173,6 +176,9 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   buttons->addWidget(follow_);
   layout->addLayout(buttons);
 
+  // The pane's controls have no Alt+letters: the form and the menus use them all. Tab
+  // reaches each, and F6 brings the keyboard to the pane.
+  if (const QByteArray log = qgetenv("SCRIVANO_PLAY_LOG"); !log.isEmpty()) logPath_ = QString::fromLocal8Bit(log);
   connect(&story_, &StoryDocument::namesRenamed, this, &PlayPane::namesRenamed);
   connect(&story_, &StoryDocument::reloaded, this, &PlayPane::storyReloaded);
   connect(&story_, &StoryDocument::storyChanged, this, &PlayPane::storyChanged);
@@ -306,6 +312,12 @@ void PlayPane::focusPlay() {
   }
 }
 
+int PlayPane::transcriptWidth() const {
+  const QFontMetrics metrics(transcript_->font());
+  return metrics.horizontalAdvance(QString(81, QLatin1Char('M'))) + transcript_->verticalScrollBar()->sizeHint().width() +
+         2 * transcript_->frameWidth() + 8;
+}
+
 bool PlayPane::followsPlay() const { return follow_->isChecked(); }
 void PlayPane::setFollowsPlay(bool on) { follow_->setChecked(on); }
 QString PlayPane::notice() const { return notice_->isVisible() ? notice_->text() : QString(); }
@@ -414,7 +426,20 @@ void PlayPane::redrawPlay() {
   backButton_->setEnabled(session_.playedCount() > 0);
   line_->setEnabled(session_.waiting() != playpane::Waiting::Nothing);
   showOptions();
+  writeLog(text);
   emit playChanged();
+}
+
+void PlayPane::writeLog(const QString& text) {
+  if (logPath_.isEmpty()) return;
+  QSaveFile file(logPath_);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  QString head = QStringLiteral("at: %1\ncarried: %2\ninputs: %3\nnotice: %4\n--\n")
+                     .arg(shownText(session_.shownParagraph()), joined(session_.carried(), {}))
+                     .arg(session_.playedCount())
+                     .arg(notice());
+  file.write((head + text).toUtf8());
+  file.commit();
 }
 
 void PlayPane::showOptions() {

@@ -42,6 +42,8 @@ class PlayPane : public QWidget {
   void restart();
   // The keyboard focus to the pane: its first option, else its line field.
   void focusPlay();
+  // The width the transcript needs for pagelot's 80 columns.
+  int transcriptWidth() const;
 
   const playpane::PlaySession& session() const { return session_; }
   bool followsPlay() const;
@@ -75,6 +77,10 @@ class PlayPane : public QWidget {
   void announce(const QString& text);
   void follow();
   void setNotice(const QString& text);
+  // With SCRIVANO_PLAY_LOG set (for the end-to-end tests), where the play stands and its
+  // transcript, written to that file after each change.
+  void writeLog(const QString& text);
+  QString logPath_;
 
   StoryDocument& story_;
   ParagraphNavigator& navigator_;

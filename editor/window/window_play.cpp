@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "play/play_pane.h"
@@ -13,8 +15,9 @@
 namespace scrivano {
 
 namespace {
-constexpr int kPlayPaneWidth = 460;
-}
+// Wide enough for pagelot's 80 columns in the pane's fixed-width font.
+int playPaneWidth(const PlayPane& pane) { return pane.transcriptWidth() + 24; }
+}  // namespace
 
 void WriteitWriteit::makePlayPane() {
   if (playPane_ != nullptr) return;
@@ -24,13 +27,19 @@ void WriteitWriteit::makePlayPane() {
   playDock_->setAllowedAreas(Qt::RightDockWidgetArea);
   playPane_ = new PlayPane(*doc_, *this, playDock_);
   playDock_->setWidget(playPane_);
-  playDock_->setFixedWidth(kPlayPaneWidth);
+  playDock_->setFixedWidth(playPaneWidth(*playPane_));
   addDockWidget(Qt::RightDockWidgetArea, playDock_);
   playDock_->hide();
   connect(playDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
-    const int pane = playDock_->isHidden() ? 0 : kPlayPaneWidth;
+    const int pane = playDock_->isHidden() ? 0 : playDock_->width();
     // The height stays: the pane is as tall as the form and its menu bar.
     setFixedSize(kClientWidth + pane, height());
+    // A window grown past the screen's edge moves back onto it.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const int over = frameGeometry().right() - free.right();
+      if (over > 0) move(std::max(free.left(), x() - over), y());
+    }
   });
 }
 
@@ -55,13 +64,14 @@ bool WriteitWriteit::playFromHere(const QString& name) {
 }
 
 void WriteitWriteit::onPlayFromHereClicked() {
-  // The shown paragraph is stored first, so the play meets it as the form shows it.
+  // The shown paragraph is stored first when its fields were changed, so the play meets
+  // it as the form shows it.
   const QString name = doc_->shownParagraph();
   if (name.isEmpty()) {
     onPlayPaneClicked();
     return;
   }
-  if (!SetDownFields()) return;
+  if (!settle()) return;
   playFromHere(name);
 }
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real scrivano under its own Xvfb, driven with xdotool: on the sample, F6 opens the
+# play pane; three options are played by their letters; the text of the paragraph the play
+# stands at is changed and stored, and the pane shows the new text without starting again;
+# Shift+F6 on a later paragraph makes the pane stand there with the walkthrough's objects.
+# The pane tells where it stands through SCRIVANO_PLAY_LOG.
+#
+#   e2e_play_pane.sh SCRIVANO SAMPLE
+#
+# SHOTS_DIR (optional): where the screenshots are kept. Exit status 77 (skipped) when Xvfb
+# or xdotool is missing.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+
+scrivano=$1
+sample=$2
+x_require Xvfb xdotool
+x_make_work --keep-on-failure
+work=$x_work
+x_shot_on_failure "${SHOTS_DIR:-$work}/play-failed.png"
+x_start_xvfb 1920x1080x24
+export QT_QPA_PLATFORM=xcb
+export SCRIVANO_PLAY_LOG=$work/play.txt
+shot() { [ -z "${SHOTS_DIR:-}" ] || import -window root "$SHOTS_DIR/$1.png"; }
+
+window() { x_window "$1" || fail "no window named '$1'"; }
+gone() { ! xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; }
+log_has() { grep -qF -- "$1" "$work/play.txt" 2> /dev/null; }
+wait_log() { x_wait_for 50 log_has "$1" || fail "${2:+$2: }the pane does not show '$1'"; }
+
+mkdir "$work/story"
+cd "$work/story"
+cp "$sample" story.adv
+"$scrivano" story.adv >"$work/scrivano.log" 2>&1 &
+editor_pid=$!
+x_started "$editor_pid"
+main=$(window ' - scrivano$')
+xdotool windowfocus --sync "$main"
+sleep 0.5
+keys() {
+  xdotool windowfocus --sync "$main"
+  xdotool key "$@"
+  sleep 0.4
+}
+go_to() {
+  keys ctrl+g
+  local dialog
+  dialog=$(window '^Go to Paragraph$')
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  x_wait_for 50 gone '^Go to Paragraph$' || fail "Go to Paragraph stayed open for '$1'"
+  sleep 0.3
+}
+
+# F6: the pane beside the form, the keyboard on its first option.
+keys F6
+wait_log "at: Cottage Kitchen" "F6"
+wait_log "A) Read the logbook on the table"
+shot play-opened
+# The logbook (and back), the lantern (and back), Harker's coat (and back).
+keys a
+keys b
+keys b
+wait_log "inputs: 3" "three letters"
+wait_log "carried: -WARNED, LANTERN, MATCHES, KEY"
+wait_log "at: Cottage Kitchen"
+shot play-three-moves
+
+# The paragraph the play stands at gets a new sentence, stored by Save.
+go_to "Cottage Kitchen"
+menu=$(x_menu_bar_height "$main" 535)
+xdotool mousemove --window "$main" $((400 + 196)) $((88 + 60 + menu)) click 1
+sleep 0.2
+xdotool key ctrl+End
+xdotool type --delay 30 " The gulls are silent."
+sleep 0.3
+xdotool mousemove --window "$main" $((640 + 24)) $((496 + 16 + menu)) click 1  # Save
+wait_log "The gulls are silent." "the store"
+log_has "inputs: 3" || fail "the play started again after the store"
+log_has "notice: " || true
+shot play-after-store
+
+# Shift+F6 on the oil store, which only the key opens.
+go_to "Oil Store"
+shot play-oil-store-shown
+grep -c "OILCAN" wqr.ppp > "$work/before-f6.txt" || true
+keys shift+F6
+grep -c "OILCAN" wqr.ppp > "$work/after-f6.txt" || true
+wait_log "at: Oil Store" "Shift+F6"
+log_has "KEY" || fail "the pane does not carry the key at the oil store"
+grep -q '^carried: .*KEY' "$work/play.txt" || fail "the key is not carried: $(head -3 "$work/play.txt")"
+wait_log "You take it, and the weight of it is a comfort."
+shot play-from-here
+
+xdotool windowfocus --sync "$main"
+xdotool windowraise "$main"
+xdotool mousemove --window "$main" $((744 + 24)) $((496 + 16 + menu)) click 1  # Quit
+sleep 0.5
+# The story was saved above, so Quit asks nothing more.
+x_expect_quit "$editor_pid" scrivano "$work/scrivano.log"
+echo "ok: the play pane followed three moves, a store and Play from Here"
