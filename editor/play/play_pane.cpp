@@ -352,7 +352,12 @@ void PlayPane::storyChanged() {
 void PlayPane::replayPending() {
   if (!pending_) return;
   pending_ = false;
-  if (!isVisible() && !started_) return;
+  // A closed pane plays nothing; it catches up when it is shown again.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
   if (!started_) {
     startPlay();
     return;
@@ -370,6 +375,14 @@ void PlayPane::replayPending() {
     setNotice({});
   }
   redrawPlay();
+}
+
+void PlayPane::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) {
+    pending_ = true;
+    QTimer::singleShot(0, this, &PlayPane::replayPending);
+  }
 }
 
 void PlayPane::redrawPlay() {

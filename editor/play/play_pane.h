@@ -66,6 +66,7 @@ class PlayPane : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void storyChanged();
@@ -87,6 +88,7 @@ class PlayPane : public QWidget {
   playpane::PlaySession session_;
   bool started_ = false;
   bool pending_ = false;
+  bool stale_ = false;  // the story changed while the pane was closed
   QString fromHere_;  // the paragraph of the last Play from Here
   std::vector<storycheck::Arrival> arrivals_;
   std::size_t arrivalInputs_ = 0;  // the inputs of the way in, shown collapsed

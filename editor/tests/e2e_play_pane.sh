@@ -10,7 +10,12 @@
 # SHOTS_DIR (optional): where the screenshots are kept. Exit status 77 (skipped) when Xvfb
 # or xdotool is missing.
 set -euo pipefail
+# A D-Bus session of its own, so that the pane is read over AT-SPI as a screen reader reads it.
+if [ -z "${PLAY_E2E_BUS:-}" ] && command -v dbus-run-session > /dev/null; then
+  PLAY_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+atspi_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/support" && pwd)/atspi_tree.py
 
 scrivano=$1
 sample=$2
@@ -21,6 +26,9 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/play-failed.png"
 x_start_xvfb 1920x1080x24
 export QT_QPA_PLATFORM=xcb
 export SCRIVANO_PLAY_LOG=$work/play.txt
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+reads_atspi=
+if [ -n "${PLAY_E2E_BUS:-}" ] && /usr/bin/python3 -c 'import pyatspi' 2> /dev/null; then reads_atspi=1; fi
 shot() { [ -z "${SHOTS_DIR:-}" ] || import -window root "$SHOTS_DIR/$1.png"; }
 
 window() { x_window "$1" || fail "no window named '$1'"; }
@@ -58,6 +66,20 @@ keys F6
 wait_log "at: Cottage Kitchen" "F6"
 wait_log "A) Read the logbook on the table"
 shot play-opened
+# What a screen reader meets: the option buttons by letter and text, the transcript's text,
+# the keyboard on the first option.
+if [ -n "$reads_atspi" ]; then
+  /usr/bin/python3 "$atspi_tree" scrivano wait 20 || fail "scrivano is not on the accessibility bus"
+  /usr/bin/python3 "$atspi_tree" scrivano dump > "$work/tree.json"
+  grep -q '"role": "push button", "name": "Option A: Read the logbook on the table"' "$work/tree.json" ||
+    fail "no button named 'Option A: Read the logbook on the table'"
+  grep -q '"name": "Play transcript".*You wake with your cheek on the kitchen table' "$work/tree.json" ||
+    fail "the transcript's text is not readable"
+  /usr/bin/python3 "$atspi_tree" scrivano focused | grep -q '"name": "Option A: Read the logbook on the table"' ||
+    fail "F6 did not bring the keyboard to the first option: $(/usr/bin/python3 "$atspi_tree" scrivano focused)"
+else
+  echo "note: no D-Bus session or pyatspi, the accessibility tree is not read"
+fi
 # The logbook (and back), the lantern (and back), Harker's coat (and back).
 keys a
 keys b

@@ -199,6 +199,22 @@ TEST_F(WindowPlay, PlayFromHereStandsThereWithWhatAPlayerCarries) {
   EXPECT_TRUE(pane->notice().isEmpty());
 }
 
+TEST_F(WindowPlay, AClosedPaneCatchesUpWhenOpenedAgain) {
+  loadWorkingFile(kStory);
+  PlayPane* pane = openPane();
+  pane->play(QStringLiteral("A"));
+  auto* dock = window->findChild<QDockWidget*>(QStringLiteral("PlayDock"));
+  dock->close();
+  EXPECT_EQ(window->width(), WriteitWriteit::kClientWidth);
+  storeText(QStringLiteral("North"), QStringLiteral("The north room is cold."));
+  settle(pane);
+  EXPECT_TRUE(transcript(pane).contains(QLatin1String("The north room is empty.")));
+  triggerMenu("playmenu");
+  QTest::qWait(20);
+  EXPECT_TRUE(transcript(pane).contains(QLatin1String("The north room is cold.")));
+  EXPECT_EQ(pane->session().shownParagraph(), "North");
+}
+
 TEST_F(WindowPlay, TheFormFollowsThePlayWhenAskedAndAPathLinkOpensAParagraph) {
   loadWorkingFile(kStory);
   PlayPane* pane = openPane();
