@@ -2,7 +2,10 @@
 // line at a time, and the replay of its inputs on the story's next bytes.
 #include "play_session.h"
 
+#include <array>
+
 #include "model_source.h"
+#include "option_wrap.h"
 #include "paragraph_play.h"
 #include "play_rules.h"
 #include "story_lines.h"
@@ -325,7 +328,11 @@ std::vector<std::string> plainLines(const std::vector<Shown>& items, std::size_t
         out.insert(out.end(), item.lines.begin(), item.lines.end());
         out.emplace_back();
         for (std::size_t i = 0; i < item.options.size(); ++i) {
-          out.push_back(std::string(1, pagelot::kLetters[i]) + ") " + item.options[i]);
+          // As pagelot's screen has it: long options broken onto indented lines.
+          std::array<std::string, pagelot::kMaxWrappedLines> wrapped;
+          const int n = pagelot::FNWrap(item.options[i], wrapped);
+          out.push_back(std::string(1, pagelot::kLetters[i]) + ") " + wrapped[0]);
+          for (int j = 1; j < n; ++j) out.push_back(wrapped[static_cast<std::size_t>(j)]);
         }
         break;
       case Shown::Kind::Line:

@@ -87,4 +87,48 @@ TEST(PlayPaneAgainstPagelot, HundredRandomStoriesShowWhatPagelotShows) {
   std::printf("%d plays compared, %zu lines shown\n", compared, lines);
 }
 
+// Long options as pagelot's screen breaks them, an 80-column text line, a divert, a
+// return and an object's use, with commands and answers pagelot takes.
+TEST(PlayPaneAgainstPagelot, LongOptionsDivertsAndCommandsShowAsPagelotShowsThem) {
+  const std::string seventySeven(77, 'x');
+  const std::string longWord(90, 'w');
+  const std::vector<std::string> lines = {
+      "#startHall",
+      "* Hall",
+      "   " + std::string(77, 'h'),
+      "+" + seventySeven + "+Yard",
+      "+A far longer option that runs past the end of the row and has to be broken onto a second line of its own+Yard",
+      "+" + longWord + " and more+Yard",
+      "+Go to the cellar+Cellar",
+      ">LAMP",
+      "* Yard",
+      "   The yard.",
+      "#divCellar",
+      "* Cellar",
+      "   The cellar.",
+      ":LAMP:Vault",
+      "+Back+Hall",
+      "* Vault",
+      "   Won.",
+      "#win",
+      "#endtest",
+  };
+  const std::vector<std::string> typed = {"A", "B", "I", "LOOK", "lamp", "restart", "x", "n", "h", "D", "\"lamp\""};
+  ScratchDir dir;
+  const auto path = dir.write("long.adv", lines);
+  std::string input;
+  for (const std::string& line : typed) input += line + "\n";
+  const ProgramRun run = runProgram(PAGELOT_PROGRAM, {path.string()}, dir.path(), input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  playpane::PlaySession session;
+  session.start(readWholeFile(path));
+  for (const std::string& line : typed) {
+    if (session.waiting() != playpane::Waiting::Nothing) session.answer(line);
+  }
+  std::vector<std::string> got = playpane::plainTranscript(session);
+  for (std::string& line : got) line = adv::cp1252ToUtf8(line);
+  EXPECT_EQ(got, pagelotLines(run.out));
+  EXPECT_EQ(session.gamestate(), 1);
+}
+
 }  // namespace
