@@ -14,6 +14,14 @@
 #include <QUndoStack>
 #include <QToolButton>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGraphicsPathItem>
+#include <QMenu>
+#include <QTimer>
+
+#include "map/map_view.h"
+#include "map/map_window.h"
 #include "play/play_pane.h"
 #include "platform/list_ops.h"
 #include "window_fixture.h"
@@ -197,6 +205,44 @@ TEST_F(WindowPlay, PlayFromHereStandsThereWithWhatAPlayerCarries) {
   EXPECT_EQ(pane->session().shownParagraph(), "Attic");
   EXPECT_EQ(label(pane, "PlayCarried"), QStringLiteral("Carried: nothing"));
   EXPECT_TRUE(pane->notice().isEmpty());
+}
+
+// The entry of that text chosen in the next popup menu once it is open.
+void chooseInNextMenu(const QString& text) {
+  QTimer::singleShot(50, [text] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        action->trigger();
+        break;
+      }
+    }
+    menu->close();
+  });
+}
+
+TEST_F(WindowPlay, TheSelectorsAndTheMapsMenusPlayFromHere) {
+  loadWorkingFile(kStory);
+  window->show();
+  selectParagraph(QStringLiteral("Door"));
+  QLineEdit* selector = c().Headings->lineEdit();
+  ASSERT_NE(selector, nullptr);
+  chooseInNextMenu(QStringLiteral("Play from Here"));
+  emit selector->customContextMenuRequested(QPoint(4, 4));
+  ASSERT_NE(window->playPane(), nullptr);
+  EXPECT_EQ(window->playPane()->session().shownParagraph(), "Door");
+
+  window->findChild<QAction*>(QStringLiteral("mapmenu"))->trigger();
+  MapWindow* map = window->mapWindow();
+  map->waitForPicture();
+  QGraphicsPathItem* box = map->boxOf(QStringLiteral("North"));
+  ASSERT_NE(box, nullptr);
+  const QPoint at = map->view()->mapFromScene(box->sceneBoundingRect().center());
+  chooseInNextMenu(QStringLiteral("Play from Here"));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, map->view()->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(map->view()->viewport(), &event);
+  EXPECT_EQ(window->playPane()->session().shownParagraph(), "North");
 }
 
 TEST_F(WindowPlay, AClosedPaneCatchesUpWhenOpenedAgain) {
