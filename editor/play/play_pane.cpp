@@ -408,7 +408,17 @@ void PlayPane::redrawPlay() {
   const QString before = transcript_->toPlainText();
   transcript_->setPlainText(text);
   transcript_->verticalScrollBar()->setValue(transcript_->verticalScrollBar()->maximum());
-  if (text != before) announce(grew ? text.mid(before.size()) : text);
+  if (text != before) {
+    // Screen readers hear what was added, as text inserted at the end of the transcript.
+    if (grew) {
+      QAccessibleTextInsertEvent inserted(transcript_, static_cast<int>(before.size()), text.mid(before.size()));
+      QAccessible::updateAccessibility(&inserted);
+    } else {
+      QAccessibleTextUpdateEvent updated(transcript_, 0, before, text);
+      QAccessible::updateAccessibility(&updated);
+    }
+    announce(grew ? text.mid(before.size()) : text);
+  }
 
   const std::vector<std::string> way = session_.inputs();
   wayToggle_->setVisible(arrivalInputs_ > 0);
@@ -492,8 +502,6 @@ void PlayPane::announce(const QString& text) {
   news_->setAccessibleName(text.trimmed().left(2000));
   QAccessibleEvent event(news_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
-  QAccessibleEvent alert(transcript_, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }
 
 void PlayPane::follow() {

@@ -80,8 +80,21 @@ if [ -n "$reads_atspi" ]; then
 else
   echo "note: no D-Bus session or pyatspi, the accessibility tree is not read"
 fi
-# The logbook (and back), the lantern (and back), Harker's coat (and back).
+# The logbook (and back), the lantern (and back), Harker's coat (and back); the first
+# move's new text is told to screen readers as text added to the transcript.
+if [ -n "$reads_atspi" ]; then
+  /usr/bin/python3 "$atspi_tree" scrivano listen object:text-changed:insert 4 > "$work/events.json" &
+  listener=$!
+  x_started "$listener"
+  sleep 1.5
+fi
 keys a
+if [ -n "$reads_atspi" ]; then
+  wait "$listener" || true
+  x_ended "$listener"
+  grep -q '"name": "Play transcript", "text": ".*The logbook lies open where you left it' "$work/events.json" ||
+    fail "the new text was not told to screen readers: $(head -c 400 "$work/events.json")"
+fi
 keys b
 keys b
 wait_log "inputs: 3" "three letters"
