@@ -83,7 +83,7 @@ TEST_F(WindowPlay, TheViewMenuDocksThePaneBesideTheFormAndItPlaysByButtonsAndKey
   loadWorkingFile(kStory);
   const QSize form = window->centralWidget()->size();
   PlayPane* pane = openPane();
-  auto* dock = window->findChild<QDockWidget*>(QStringLiteral("PlayDock"));
+  auto* dock = window->findChild<QDockWidget*>(QStringLiteral("PlayPaneDock"));
   ASSERT_NE(dock, nullptr);
   EXPECT_TRUE(dock->isVisible());
   EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
@@ -249,9 +249,9 @@ TEST_F(WindowPlay, AClosedPaneCatchesUpWhenOpenedAgain) {
   loadWorkingFile(kStory);
   PlayPane* pane = openPane();
   pane->play(QStringLiteral("A"));
-  auto* dock = window->findChild<QDockWidget*>(QStringLiteral("PlayDock"));
+  auto* dock = window->findChild<QDockWidget*>(QStringLiteral("PlayPaneDock"));
   dock->close();
-  EXPECT_EQ(window->width(), WriteitWriteit::kClientWidth);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() == WriteitWriteit::kClientWidth; }));
   storeText(QStringLiteral("North"), QStringLiteral("The north room is cold."));
   settle(pane);
   EXPECT_TRUE(transcript(pane).contains(QLatin1String("The north room is empty.")));

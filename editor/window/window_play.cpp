@@ -1,12 +1,10 @@
-// "View > Play Pane" and "Play from Here": the play pane docked beside the form (the
-// window grows by the pane's width while it is open, the form keeping its size), and Play
-// from Here from the menu, the selector's context menu and the map's box menu.
+// "View > Play Pane" and "Play from Here": the play pane, a row of the pane table docked
+// beside the form, and Play from Here from the menu, the selector's context menu and the
+// map's box menu.
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
-#include <algorithm>
 #include <memory>
 
 #include "play/play_pane.h"
@@ -14,52 +12,25 @@
 
 namespace scrivano {
 
-namespace {
-// Wide enough for pagelot's 80 columns in the pane's fixed-width font.
-int playPaneWidth(const PlayPane& pane) { return pane.transcriptWidth() + 24; }
-}  // namespace
-
-void WriteitWriteit::makePlayPane() {
-  if (playPane_ != nullptr) return;
-  playDock_ = new QDockWidget(QStringLiteral("Play"), this);
-  playDock_->setObjectName(QStringLiteral("PlayDock"));
-  playDock_->setFeatures(QDockWidget::DockWidgetClosable);
-  playDock_->setAllowedAreas(Qt::RightDockWidgetArea);
-  playPane_ = new PlayPane(*doc_, *this, playDock_);
-  playDock_->setWidget(playPane_);
-  playDock_->setFixedWidth(playPaneWidth(*playPane_));
-  addDockWidget(Qt::RightDockWidgetArea, playDock_);
-  playDock_->hide();
-  connect(playDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
-    const int pane = playDock_->isHidden() ? 0 : playDock_->width();
-    // The height stays: the pane is as tall as the form and its menu bar.
-    setFixedSize(kClientWidth + pane, height());
-    // A window grown past the screen's edge moves back onto it.
-    if (const QScreen* screen = this->screen()) {
-      const QRect free = screen->availableGeometry();
-      const int over = frameGeometry().right() - free.right();
-      if (over > 0) move(std::max(free.left(), x() - over), y());
-    }
-  });
-}
+PlayPane* WriteitWriteit::playPane() const { return qobject_cast<PlayPane*>(pane(QStringLiteral("PlayPane"))); }
 
 void WriteitWriteit::onPlayPaneClicked() {
-  makePlayPane();
-  if (playDock_->isHidden()) {
-    playDock_->show();
-    if (playPane_->session().transcript().empty()) playPane_->startPlay();
-  }
-  playPane_->focusPlay();
+  const bool opening = playPane() == nullptr || paneDock(QStringLiteral("PlayPane"))->isHidden();
+  QDockWidget* dock = showPane(QStringLiteral("PlayPane"));
+  if (dock == nullptr) return;
+  if (opening && playPane()->session().transcript().empty()) playPane()->startPlay();
+  if (dock->isFloating()) dock->activateWindow();
+  playPane()->focusPlay();
 }
 
 bool WriteitWriteit::playFromHere(const QString& name) {
   if (name.isEmpty()) return false;
-  makePlayPane();
-  playDock_->show();
-  raise();
+  QDockWidget* dock = showPane(QStringLiteral("PlayPane"));
+  if (dock == nullptr) return false;
   activateWindow();
-  playPane_->playFromHere(name);
-  playPane_->focusPlay();
+  if (dock->isFloating()) dock->activateWindow();
+  playPane()->playFromHere(name);
+  playPane()->focusPlay();
   return true;
 }
 
