@@ -147,7 +147,15 @@ void WriteitWriteit::fitToPanes() {
   setMinimumSize(form + QSize(leastWide, leastHigh));
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // A pane newly docked grows the window by its size; the author's resizing stays otherwise.
-  if (docked != dockedPanes_) resize(form + QSize(wide, high));
+  if (docked != dockedPanes_) {
+    resize(form + QSize(wide, high));
+    // Grown, the window stays on its screen: it moves left as far as it must.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const int right = frameGeometry().left() + (frameGeometry().width() - width()) + form.width() + wide - 1;
+      if (right > free.right()) move(std::max(free.left(), x() - (right - free.right())), y());
+    }
+  }
   dockedPanes_ = docked;
 }
 
