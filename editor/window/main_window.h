@@ -39,6 +39,7 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class PlayPane;
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -105,6 +106,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // first, then this one shown.
   bool openParagraph(const QString& name) override;
   bool openParagraphField(const QString& name, ParagraphField field, int row = -1) override;
+  bool playFromHere(const QString& name) override;  // window_play.cpp
 
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
@@ -194,6 +196,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
   MapWindow* mapWindow() const;
+  // "View > Play Pane" (F6): the play pane docked beside the form, opened or focused; and
+  // "View > Play from Here" (Shift+F6) for the shown paragraph (window_play.cpp).
+  void onPlayPaneClicked();
+  void onPlayFromHereClicked();
+  PlayPane* playPane() const;
 
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
@@ -362,6 +369,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   WindowControls c_;
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
+  void addSelectorPlayMenu();  // window_play.cpp
   // A row of the pane table: its id (the dock's objectName is id + "Dock"), its title, where
   // it docks first, whether it stands alone first, and how it is made.
   struct PaneRow {
