@@ -18,13 +18,15 @@ CheckWindow::CheckWindow(ParagraphNavigator& navigator, QWidget* parent)
   setModal(false);
   findings_->setObjectName(QStringLiteral("CheckFindings"));
   summary_->setObjectName(QStringLiteral("CheckSummary"));
+  findings_->setAccessibleName(QStringLiteral("Findings"));
   summary_->setWordWrap(true);
   findings_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(findings_);
   layout->addWidget(summary_);
   resize(900, 360);
-  connect(findings_, &QListWidget::itemDoubleClicked, this, [this, &navigator](QListWidgetItem* item) {
+  // A double-click or Enter opens the finding's paragraph.
+  const auto open = [this, &navigator](QListWidgetItem* item) {
     const QString paragraph = item->data(Qt::UserRole).toString();
     if (paragraph.isEmpty() || !navigator.openParagraph(paragraph)) return;
     // The paragraph is in the main window's fields: they come to the front.
@@ -32,7 +34,9 @@ CheckWindow::CheckWindow(ParagraphNavigator& navigator, QWidget* parent)
       editor->raise();
       editor->activateWindow();
     }
-  });
+  };
+  connect(findings_, &QListWidget::itemDoubleClicked, this, open);
+  connect(findings_, &QListWidget::itemActivated, this, open);
 }
 
 void CheckWindow::showFindings(const QStringList& lines, const QStringList& paragraphs, const QString& summary) {

@@ -95,6 +95,7 @@ FindDialog::FindDialog(QWidget* parent)
   connect(case_, &QCheckBox::toggled, keepCase_, [this](bool on) { keepCase_->setEnabled(!on); });
   how->addStretch();
 
+  list_->setAccessibleName(QStringLiteral("Matches"));
   list_->setColumnCount(3);
   list_->setHeaderLabels({QStringLiteral("Paragraph"), QStringLiteral("Field"), QStringLiteral("Text")});
   list_->setRootIsDecorated(false);

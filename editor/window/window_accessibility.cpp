@@ -23,6 +23,11 @@ QString optionLetter(int i) { return QString(QChar(pagelot::kLetters[static_cast
 void name(QWidget* widget, const QString& text) {
   widget->setAccessibleName(text);
   if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
+  // A combo box's typing field takes the focus: it answers to the same name.
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr) {
+    combo->lineEdit()->setAccessibleName(text);
+    combo->lineEdit()->setAccessibleDescription(widget->accessibleDescription());
+  }
 }
 
 // A label's text with its mnemonic, and the field it names.
