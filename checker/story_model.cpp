@@ -281,7 +281,8 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   if (story.bytes.size() >= 0xFFFFFFFFu) return errorLine(pagelot::failureCodeFromErrno(EFBIG));
 
   story.pieces = splitReaderLines(story.bytes);
-  if (story.pieces.empty()) return errorLine(pagelot::kReadPastEnd);
+  // pagelot's refusal here is a bare " ERROR:  62 "; the author is told what it means.
+  if (story.pieces.empty()) return "The story file is empty, so pagelot stops with error 62.";
   const std::string_view first = story.piece(0);
   if (!adv::isStartLine(first)) return "File not in correct format.";
   if (first == adv::kStartPrefix) return "Error: No starting paragraph given.";
@@ -317,7 +318,7 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
       break;
     }
   }
-  if (end == kNone) return errorLine(pagelot::kReadPastEnd);
+  if (end == kNone) return "The story file ends before its \"#end\" line, so pagelot stops with error 62.";
   story.endPiece = end;
   story.pieces.resize(end + 1);
 

@@ -92,7 +92,8 @@ struct StoryModel {
 };
 
 // Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise
-// pagelot's refusal ("No such file exists.", "File not in correct format.", ...).
+// pagelot's refusal ("No such file exists.", "File not in correct format.", ...), or,
+// where pagelot says no more than a failure code, what the code means here.
 // withNameChecks starts the Inform name checks as soon as the bytes are read, on a
 // thread of their own beside the rest of the loading (they need nothing else), for
 // informNameFindings to take.

@@ -1,4 +1,4 @@
-// "scrivano --check | --walkthrough | --map | --stats STORY ...": loading the story,
+// "scrivano --check | --walkthrough | --map | --stats | --reached STORY ...": loading the story,
 // running the tool, printing its result and choosing the exit status.
 #include "story_tools.h"
 
@@ -14,6 +14,7 @@
 
 #include "graph_layout.h"
 #include "line_file.h"
+#include "story_facts.h"
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -22,10 +23,11 @@ namespace storycheck {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: scrivano --check STORY [--max-states N] [--threads N] [--random N] [--seed N]\n"
+    "usage: scrivano --check STORY [--for z5|glulx|exe] [--max-states N] [--threads N] [--random N] [--seed N]\n"
     "       scrivano --walkthrough STORY [PARAGRAPH] [--max-states N] [--threads N]\n"
     "       scrivano --map STORY [OUTPUT.dot|OUTPUT.svg|OUTPUT.png] [--max-states N] [--threads N]\n"
-    "       scrivano --stats STORY [--max-states N] [--threads N]\n";
+    "       scrivano --stats STORY [--max-states N] [--threads N]\n"
+    "       scrivano --reached STORY PARAGRAPH [--max-states N] [--threads N]\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -46,6 +48,22 @@ bool load(const std::string& path, StoryModel& story, bool withNameChecks = fals
   return false;
 }
 
+// A paragraph asked for by name that has no record: said so, with a paragraph whose
+// name differs only in capitals when there is one. False then.
+bool paragraphExists(const std::string& path, const StoryModel& story, const std::string& wanted) {
+  if (story.hasRecord(wanted)) return true;
+  std::string message = "no paragraph is named " + storycheck::quoted(wanted);
+  const std::string upper = adv::toUpper(wanted);
+  for (const Record& rec : story.records) {
+    if (adv::toUpper(rec.name) == upper) {
+      message += "; did you mean " + storycheck::quoted(rec.name) + "?";
+      break;
+    }
+  }
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), adv::cp1252ToUtf8(message).c_str());
+  return false;
+}
+
 int runCheck(const std::string& path, const CheckOptions& options) {
   StoryModel story;
   if (!load(path, story, true)) return 2;
@@ -59,14 +77,14 @@ int runCheck(const std::string& path, const CheckOptions& options) {
 int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
   StoryModel story;
   if (!load(path, story)) return 2;
+  const std::string wanted = paragraph == nullptr ? std::string() : adv::utf8ToCp1252(paragraph);
+  if (paragraph != nullptr && !paragraphExists(path, story, wanted)) return 2;
   const Exploration ex = explore(story, eo);
   const Step* best = nullptr;
   std::size_t bestLength = 0;
-  std::string wanted;
   if (paragraph == nullptr) {
     if (ex.winReached) best = &ex.winEntry;
   } else {
-    wanted = adv::utf8ToCp1252(paragraph);
     for (std::size_t r = 0; r < story.records.size(); ++r) {
       if (story.records[r].name != wanted || !ex.recordReached[r]) continue;
       const std::size_t length = walkthrough(story, ex, ex.firstEntry[r]).size();
@@ -133,54 +151,117 @@ int runMap(const std::string& path, const char* output, const ExploreOptions& eo
   return 0;
 }
 
+std::string minutes(std::size_t words) {
+  const std::size_t m = readingMinutes(words);
+  return std::to_string(m) + (m == 1 ? " minute" : " minutes");
+}
+
 int runStats(const std::string& path, const ExploreOptions& eo) {
   StoryModel story;
   if (!load(path, story)) return 2;
-  std::size_t words = 0, options = 0, links = 0, wins = 0, losses = 0;
-  for (const Record& rec : story.records) {
-    bool win = false, die = false;
-    for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
-      const std::string_view p = story.piece(i);
-      switch (adv::firstChar(p)) {
-        case adv::kOptionMark: ++options; break;
-        case adv::kLinkMark: ++links; break;
-        case adv::kPickUpMark: case adv::kDropMark: break;
-        case '#':
-          win = win || adv::flagWord(p) == adv::FlagWord::Win;
-          die = die || adv::flagWord(p) == adv::FlagWord::Die;
-          if (adv::flagWord(p) != adv::FlagWord::None) break;
-          [[fallthrough]];
-        default: {
-          bool inWord = false;
-          for (char c : p) {
-            const bool blank = c == ' ' || c == '\t' || c == '\r';
-            if (!blank && !inWord) ++words;
-            inWord = !blank;
-          }
-        }
-      }
-    }
-    wins += win;
-    losses += die;
-  }
-  const Exploration ex = explore(story, eo);
-  std::size_t reachable = 0;
-  for (char r : ex.recordReached) reachable += r != 0;
-  std::cout << "records: " << story.records.size() << '\n'
-            << "words of text: " << words << '\n'
-            << "options: " << options << '\n'
-            << "links: " << links << '\n'
-            << "objects: " << story.objtable.size() << '\n'
-            << "winning paragraphs: " << wins << '\n'
-            << "losing paragraphs: " << losses << '\n'
-            << "reachable records: " << reachable << (ex.complete ? "" : " (at least)") << '\n'
+  const StoryCounts c = storyCounts(story, eo);
+  std::cout << "records: " << c.records << '\n'
+            << "words of prose: " << c.words << '\n'
+            << "reading time: " << minutes(c.words) << " at 200 words a minute\n"
+            << "options: " << c.options << '\n'
+            << "links: " << c.links << '\n'
+            << "objects: " << c.objects << '\n'
+            << "winning paragraphs: " << c.winning << '\n'
+            << "losing paragraphs: " << c.losing << '\n'
+            << "dead ends: " << c.deadEnds << (c.complete ? "" : " (at least)") << '\n'
+            << "reachable records: " << c.reachable << (c.complete ? "" : " (at least)") << '\n'
             << "shortest win: ";
-  if (ex.winReached) {
-    std::cout << walkthrough(story, ex, ex.winEntry).size() << " inputs\n";
-  } else {
-    std::cout << (ex.complete ? "none" : "none found") << '\n';
+  if (!c.won) {
+    std::cout << (c.complete ? "none" : "none found") << '\n';
+    return 0;
+  }
+  std::cout << c.shortestInputs << " inputs\n"
+            << "shortest winning play: " << c.shortestParagraphs << " paragraphs, " << c.shortestWords << " words, "
+            << minutes(c.shortestWords) << '\n'
+            << "longest winning play: " << c.longestParagraphs << " paragraphs, " << c.longestWords << " words, "
+            << minutes(c.longestWords) << (c.complete ? "" : " (of the states explored)") << '\n';
+  return 0;
+}
+
+std::string objectList(const std::vector<std::string>& objects) {
+  if (objects.empty()) return "(nothing)";
+  std::string s;
+  for (const std::string& o : objects) s += (s.empty() ? "" : ", ") + adv::cp1252ToUtf8(o);
+  return s;
+}
+
+int runReached(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  const std::string wanted = adv::utf8ToCp1252(paragraph);
+  if (!paragraphExists(path, story, wanted)) return 2;
+  const ReachedWith r = reachedWith(story, wanted, eo);
+  const std::string name = adv::cp1252ToUtf8(storycheck::quoted(wanted));
+  const char* unsure = r.complete ? "" : " within the states explored";
+  if (!r.reachable) {
+    std::cout << name << " is not reachable: no sequence of inputs from the start shows it" << unsure << '\n';
+    return 1;
+  }
+  if (!r.sets.empty()) {
+    std::cout << name << " is reached with " << r.sets.size() << " different "
+              << (r.sets.size() == 1 ? "set" : "sets") << " of objects and flags" << unsure << ":\n";
+    for (const auto& set : r.sets) std::cout << "  " << objectList(set) << '\n';
+    std::cout << "always carried: " << objectList(r.always) << '\n'
+              << "sometimes carried: " << objectList(r.sometimes) << '\n'
+              << "never carried: " << objectList(r.never) << '\n';
+  }
+  if (r.inPassing) {
+    std::cout << name << (r.sets.empty() ? " is" : " is also")
+              << " passed through on the way to another paragraph (a divert or return), with no prompt there\n";
   }
   return 0;
+}
+
+}  // namespace
+
+namespace {
+
+struct ToolArguments {
+  std::string tool, story;
+  const char* extra = nullptr;  // the paragraph or the output
+  CheckOptions options;
+};
+
+// The tools' arguments: the story, then each option with one value, and for every tool
+// but --check and --stats one more argument of its own (--reached needs it).
+bool parseToolArguments(int argc, char** argv, ToolArguments& a) {
+  a.tool = argv[1];
+  if (argc < 3) return false;
+  a.story = argv[2];
+  const bool check = a.tool == "--check";
+  a.options.progress = ::isatty(2) == 1;
+  for (int i = 3; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (check && option == "--for") {
+      if (i + 1 >= argc) return false;
+      const std::string target = argv[++i];
+      if (target == "z5") a.options.target = BuildTarget::Z5;
+      else if (target == "glulx") a.options.target = BuildTarget::Glulx;
+      else if (target == "exe") a.options.target = BuildTarget::Exe;
+      else return false;
+      continue;
+    }
+    const bool known = option == "--max-states" || option == "--threads" ||
+                       (check && (option == "--random" || option == "--seed"));
+    if (!known) {
+      if (check || a.tool == "--stats" || a.extra != nullptr) return false;
+      a.extra = argv[i];
+      continue;
+    }
+    std::uint64_t value = 0;
+    if (i + 1 >= argc || !number(argv[i + 1], value)) return false;
+    ++i;
+    if (option == "--max-states") a.options.maxStates = value;
+    else if (option == "--threads") a.options.threads = static_cast<unsigned>(std::min<std::uint64_t>(value, 1024));
+    else if (option == "--random") a.options.randomGames = value;
+    else a.options.seed = value;
+  }
+  return a.tool != "--reached" || a.extra != nullptr;
 }
 
 }  // namespace
@@ -189,41 +270,21 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   handled = false;
   if (argc < 2) return 0;
   const std::string tool = argv[1];
-  if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats") return 0;
-  handled = true;
-  if (argc < 3) return usage();
-  const std::string story = argv[2];
-  const bool check = tool == "--check";
-  CheckOptions options;
-  options.progress = ::isatty(2) == 1;
-  // Each option takes one number; the tools but --check take one more argument of their
-  // own (the paragraph, the output), --stats none.
-  const char* extra = nullptr;
-  for (int i = 3; i < argc; ++i) {
-    const std::string option = argv[i];
-    const bool known = option == "--max-states" || option == "--threads" ||
-                       (check && (option == "--random" || option == "--seed"));
-    if (!known) {
-      if (check || tool == "--stats" || extra != nullptr) return usage();
-      extra = argv[i];
-      continue;
-    }
-    std::uint64_t value = 0;
-    if (i + 1 >= argc || !number(argv[i + 1], value)) return usage();
-    ++i;
-    if (option == "--max-states") options.maxStates = value;
-    else if (option == "--threads") options.threads = static_cast<unsigned>(std::min<std::uint64_t>(value, 1024));
-    else if (option == "--random") options.randomGames = value;
-    else options.seed = value;
+  if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats" && tool != "--reached") {
+    return 0;
   }
-  if (check) return runCheck(story, options);
+  handled = true;
+  ToolArguments a;
+  if (!parseToolArguments(argc, argv, a)) return usage();
+  if (tool == "--check") return runCheck(a.story, a.options);
   ExploreOptions eo;
-  eo.maxStates = options.maxStates;
-  eo.threads = options.threads;
-  eo.progress = options.progress;
-  if (tool == "--walkthrough") return runWalkthrough(story, extra, eo);
-  if (tool == "--map") return runMap(story, extra, eo);
-  return runStats(story, eo);
+  eo.maxStates = a.options.maxStates;
+  eo.threads = a.options.threads;
+  eo.progress = a.options.progress;
+  if (tool == "--walkthrough") return runWalkthrough(a.story, a.extra, eo);
+  if (tool == "--map") return runMap(a.story, a.extra, eo);
+  if (tool == "--reached") return runReached(a.story, a.extra, eo);
+  return runStats(a.story, eo);
 }
 
 }  // namespace storycheck

@@ -1,4 +1,5 @@
-// The story tools without a window: "--check", "--walkthrough", "--map" and "--stats".
+// The story tools without a window: "--check", "--walkthrough", "--map", "--stats" and
+// "--reached".
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,17 @@
 
 namespace storycheck {
 
+// What the check is asked for: play in pagelot (and the web page), or a compiled game,
+// whose build refuses names that pagelot plays.
+enum class BuildTarget { None, Z5, Glulx, Exe };
+
 struct CheckOptions {
   std::size_t maxStates = kBudgetByMemory;
   unsigned threads = 0;         // 0: one a core
   std::size_t randomGames = 0;  // played when the budget is not enough
   std::uint64_t seed = 1;
   bool progress = false;
+  BuildTarget target = BuildTarget::None;
 };
 
 struct CheckReport {

@@ -35,7 +35,7 @@ constexpr HeadlessCommand kCommands[] = {
        return compiler::compileFromCommandLine(argc, argv, handled);
      }},
     {"--web", "STORY [--output FILE]", [](int argc, char** argv) { return webpage::webFromCommandLine(argc, argv); }},
-    {"--check", "STORY [--max-states N] [--threads N] [--random N] [--seed N]", [](int argc, char** argv) {
+    {"--check", "STORY [--for z5|glulx|exe] [--max-states N] [--threads N] [--random N] [--seed N]", [](int argc, char** argv) {
        bool handled = false;
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
@@ -48,6 +48,10 @@ constexpr HeadlessCommand kCommands[] = {
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
     {"--stats", "STORY [--max-states N] [--threads N]", [](int argc, char** argv) {
+       bool handled = false;
+       return storycheck::storyToolsFromCommandLine(argc, argv, handled);
+     }},
+    {"--reached", "STORY PARAGRAPH [--max-states N] [--threads N]", [](int argc, char** argv) {
        bool handled = false;
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
