@@ -36,6 +36,7 @@ CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
   eo.maxStates = options.maxStates;
   eo.threads = options.threads;
   eo.progress = options.progress;
+  eo.watch = options.watch;
   report.exploration = explore(story, eo);
   const Exploration& ex = report.exploration;
   const bool certain = ex.complete;

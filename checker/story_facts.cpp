@@ -1,6 +1,8 @@
 // Leads, carried sets and word counts, from the records and the exploration.
 #include "story_facts.h"
 
+#include <algorithm>
+
 #include "play_rules.h"
 #include "story_lines.h"
 
@@ -116,16 +118,23 @@ std::vector<Lead> leadsHere(const StoryModel& story, std::string_view name) {
   return here;
 }
 
+std::vector<char> watchOf(const StoryModel& story, std::string_view name) {
+  std::vector<char> watch(story.records.size(), 0);
+  for (std::uint32_t r = story.firstRecord(name); r != kNone; r = story.records[r].nextSameName) watch[r] = 1;
+  return watch;
+}
+
 ReachedWith reachedWith(const StoryModel& story, std::string_view name, const ExploreOptions& options) {
-  ReachedWith out;
   ExploreOptions watching = options;
-  watching.watch.assign(story.records.size(), 0);
-  for (std::uint32_t r = story.firstRecord(name); r != kNone; r = story.records[r].nextSameName) {
-    watching.watch[r] = 1;
-    out.exists = true;
-  }
+  watching.watch = watchOf(story, name);
+  if (std::find(watching.watch.begin(), watching.watch.end(), 1) == watching.watch.end()) return ReachedWith{};
+  return reachedWith(story, watching.watch, explore(story, watching));
+}
+
+ReachedWith reachedWith(const StoryModel& story, const std::vector<char>& watch, const Exploration& ex) {
+  ReachedWith out;
+  out.exists = std::find(watch.begin(), watch.end(), 1) != watch.end();
   if (!out.exists) return out;
-  const Exploration ex = explore(story, watching);
   out.complete = ex.complete;
   out.inPassing = ex.arrivalsInPassing;
   out.reachable = !ex.arrivals.empty() || ex.arrivalsInPassing;

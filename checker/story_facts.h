@@ -49,6 +49,10 @@ struct ReachedWith {
   std::vector<std::string> always, sometimes, never;  // the table's objects and flags
 };
 ReachedWith reachedWith(const StoryModel& story, std::string_view name, const ExploreOptions& options);
+// The records of a name to watch (ExploreOptions::watch), and what an exploration that
+// watched them found.
+std::vector<char> watchOf(const StoryModel& story, std::string_view name);
+ReachedWith reachedWith(const StoryModel& story, const std::vector<char>& watch, const Exploration& ex);
 
 // The story's counts for "--stats" and the window.
 struct StoryCounts {

@@ -273,6 +273,20 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   const int code = readWhole(fd, story);
   ::close(fd);
   if (code != 0) return errorLine(pagelot::failureCodeFromErrno(code));
+  return readStory(story, withNameChecks);
+}
+
+std::string loadStoryBytes(std::string bytes, const std::string& path, StoryModel& story, bool withNameChecks) {
+  story = StoryModel{};
+  story.path = path;
+  auto buffer = std::make_unique<char[]>(bytes.size() + 1);
+  std::memcpy(buffer.get(), bytes.data(), bytes.size());
+  story.bytes = std::string_view(buffer.get(), bytes.size());
+  story.storage = std::move(buffer);
+  return readStory(story, withNameChecks);
+}
+
+std::string readStory(StoryModel& story, bool withNameChecks) {
   if (withNameChecks) {
     story.nameProblems = std::async(std::launch::async, [storage = story.storage, bytes = story.bytes] {
                            return compiler::findNameProblems(bytes);

@@ -98,5 +98,10 @@ struct StoryModel {
 // thread of their own beside the rest of the loading (they need nothing else), for
 // informNameFindings to take.
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks = false);
+// The same for a story's bytes already in memory (a snapshot of the editor's working
+// file), named `path` in what it says.
+std::string loadStoryBytes(std::string bytes, const std::string& path, StoryModel& story, bool withNameChecks = false);
+// The steps after the bytes are read: story.bytes and story.storage are set.
+std::string readStory(StoryModel& story, bool withNameChecks);
 
 }  // namespace storycheck

@@ -24,6 +24,7 @@ struct CheckOptions {
   std::uint64_t seed = 1;
   bool progress = false;
   BuildTarget target = BuildTarget::None;
+  std::vector<char> watch;  // per record (or empty): the sets carried there (ExploreOptions::watch)
 };
 
 struct CheckReport {
