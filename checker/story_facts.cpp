@@ -159,6 +159,10 @@ ReachedWith reachedWith(const StoryModel& story, const std::vector<char>& watch,
 }
 
 StoryCounts storyCounts(const StoryModel& story, const ExploreOptions& options) {
+  return storyCounts(story, explore(story, options));
+}
+
+StoryCounts storyCounts(const StoryModel& story, const Exploration& ex) {
   StoryCounts c;
   c.records = story.records.size();
   c.objects = story.objtable.size();
@@ -181,7 +185,6 @@ StoryCounts storyCounts(const StoryModel& story, const ExploreOptions& options) 
     c.winning += win;
     c.losing += die;
   }
-  const Exploration ex = explore(story, options);
   c.complete = ex.complete;
   for (const char r : ex.recordReached) c.reachable += r != 0;
   c.deadEnds = ex.deadEnds.size();

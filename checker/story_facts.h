@@ -67,6 +67,8 @@ struct StoryCounts {
   std::size_t shortestInputs = 0;
 };
 StoryCounts storyCounts(const StoryModel& story, const ExploreOptions& options);
+// The same from an exploration already made.
+StoryCounts storyCounts(const StoryModel& story, const Exploration& ex);
 
 // Minutes to read that many words at 200 words a minute, rounded up (0 for none).
 std::size_t readingMinutes(std::size_t words);

@@ -1,4 +1,5 @@
 // The main window's frame: caption, fixed size, centring, window load and the text edges.
+#include <QDockWidget>
 #include "window/main_window.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,10 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   }
 }
 
-WriteitWriteit::~WriteitWriteit() = default;
+WriteitWriteit::~WriteitWriteit() {
+  // The docked panes go with the window's children: their signals find no window then.
+  if (findingsDock_ != nullptr) findingsDock_->disconnect(this);
+}
 
 void WriteitWriteit::setUpWindowState() {
   c_.Text1->setText(kNewGameTitle);

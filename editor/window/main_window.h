@@ -20,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -36,6 +37,7 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class FindingsPane;
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -83,6 +85,7 @@ struct WindowControls {
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* findingsmenu = nullptr;     // View > Findings, F8
 };
 
 class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public StepReplayer {
@@ -189,6 +192,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
   MapWindow* mapWindow() const { return mapWindow_; }
+
+  // "View > Findings" (window_findings.cpp): the findings pane docked beside the form, its
+  // counts in the status bar; shown again, or hidden, by the same entry.
+  void onFindingsClicked();
+  FindingsPane* findingsPane() const { return findingsPane_; }
 
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
@@ -335,6 +343,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
   MapWindow* mapWindow_ = nullptr;
+  FindingsPane* findingsPane_ = nullptr;
+  QDockWidget* findingsDock_ = nullptr;
+  QLabel* findingsCounts_ = nullptr;
   PrintChoices printChoices_;
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;

@@ -91,6 +91,8 @@ void WriteitWriteit::buildMenus() {
           {
               {"Story Map", "mapmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { onStoryMapClicked(); },
                &c_.mapmenu},
+              {"Findings", "findingsmenu", 0, {QKeySequence(Qt::Key_F8)}, [this] { onFindingsClicked(); },
+               &c_.findingsmenu},
           },
           this);
   addMenu(bar, "Compilation",
