@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "command_parser.h"
 #include "graph_layout.h"
 #include "line_file.h"
 #include "story_facts.h"
@@ -21,24 +22,6 @@
 namespace storycheck {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: scrivano --check STORY [--for z5|glulx|exe] [--max-states N] [--threads N] [--random N] [--seed N]\n"
-    "       scrivano --walkthrough STORY [PARAGRAPH] [--max-states N] [--threads N]\n"
-    "       scrivano --map STORY [OUTPUT.dot|OUTPUT.svg|OUTPUT.png] [--max-states N] [--threads N]\n"
-    "       scrivano --stats STORY [--max-states N] [--threads N]\n"
-    "       scrivano --reached STORY PARAGRAPH [--max-states N] [--threads N]\n";
-
-int usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-bool number(const char* text, std::uint64_t& value) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && p == end && p != text;
-}
 
 // Loads the story or says why pagelot refuses it.
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
@@ -219,53 +202,6 @@ int runReached(const std::string& path, const char* paragraph, const ExploreOpti
 
 }  // namespace
 
-namespace {
-
-struct ToolArguments {
-  std::string tool, story;
-  const char* extra = nullptr;  // the paragraph or the output
-  CheckOptions options;
-};
-
-// The tools' arguments: the story, then each option with one value, and for every tool
-// but --check and --stats one more argument of its own (--reached needs it).
-bool parseToolArguments(int argc, char** argv, ToolArguments& a) {
-  a.tool = argv[1];
-  if (argc < 3) return false;
-  a.story = argv[2];
-  const bool check = a.tool == "--check";
-  a.options.progress = ::isatty(2) == 1;
-  for (int i = 3; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (check && option == "--for") {
-      if (i + 1 >= argc) return false;
-      const std::string target = argv[++i];
-      if (target == "z5") a.options.target = BuildTarget::Z5;
-      else if (target == "glulx") a.options.target = BuildTarget::Glulx;
-      else if (target == "exe") a.options.target = BuildTarget::Exe;
-      else return false;
-      continue;
-    }
-    const bool known = option == "--max-states" || option == "--threads" ||
-                       (check && (option == "--random" || option == "--seed"));
-    if (!known) {
-      if (check || a.tool == "--stats" || a.extra != nullptr) return false;
-      a.extra = argv[i];
-      continue;
-    }
-    std::uint64_t value = 0;
-    if (i + 1 >= argc || !number(argv[i + 1], value)) return false;
-    ++i;
-    if (option == "--max-states") a.options.maxStates = value;
-    else if (option == "--threads") a.options.threads = static_cast<unsigned>(std::min<std::uint64_t>(value, 1024));
-    else if (option == "--random") a.options.randomGames = value;
-    else a.options.seed = value;
-  }
-  return a.tool != "--reached" || a.extra != nullptr;
-}
-
-}  // namespace
-
 int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   handled = false;
   if (argc < 2) return 0;
@@ -274,17 +210,52 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
     return 0;
   }
   handled = true;
-  ToolArguments a;
-  if (!parseToolArguments(argc, argv, a)) return usage();
-  if (tool == "--check") return runCheck(a.story, a.options);
+  const bool check = tool == "--check";
+  std::string story, extra, target;
+  std::uint64_t maxStates = CheckOptions().maxStates, threads = 0, randomGames = 0, seed = CheckOptions().seed;
+  const char* summary = check                    ? kCheckSummary
+                        : tool == "--walkthrough" ? kWalkthroughSummary
+                        : tool == "--map"         ? kMapSummary
+                        : tool == "--reached"     ? kReachedSummary
+                                                  : kStatsSummary;
+  adv::CommandParser parser("scrivano", tool, summary);
+  parser.argument("STORY", story, "the story file (.adv)");
+  if (tool == "--walkthrough")
+    parser.argument("PARAGRAPH", extra, "the paragraph to reach (default: the nearest win)", false);
+  if (tool == "--reached") parser.argument("PARAGRAPH", extra, "the paragraph whose carried objects are told");
+  if (tool == "--map")
+    parser.argument("OUTPUT.dot|.svg|.png", extra, "where the map goes (default: DOT on standard output)", false);
+  if (check) {
+    parser.choice("--for", target, {"z5", "glulx", "exe"},
+                  "checks for that compiled game: names only its build refuses are errors, not warnings");
+  }
+  parser.number("--max-states", maxStates, "how many states of play to explore at most (default: as memory allows)");
+  parser.number("--threads", threads, "how many threads explore (default: one per processor)");
+  if (check) {
+    parser.number("--random", randomGames, "plays this many random games when the states run out");
+    parser.number("--seed", seed, "the seed of the random games");
+  }
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  CheckOptions options;
+  options.progress = ::isatty(2) == 1;
+  options.maxStates = maxStates;
+  options.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, 1024));
+  options.randomGames = randomGames;
+  options.seed = seed;
+  options.target = target == "z5"      ? BuildTarget::Z5
+                   : target == "glulx" ? BuildTarget::Glulx
+                   : target == "exe"   ? BuildTarget::Exe
+                                       : BuildTarget::None;
+  if (check) return runCheck(story, options);
   ExploreOptions eo;
-  eo.maxStates = a.options.maxStates;
-  eo.threads = a.options.threads;
-  eo.progress = a.options.progress;
-  if (tool == "--walkthrough") return runWalkthrough(a.story, a.extra, eo);
-  if (tool == "--map") return runMap(a.story, a.extra, eo);
-  if (tool == "--reached") return runReached(a.story, a.extra, eo);
-  return runStats(a.story, eo);
+  eo.maxStates = options.maxStates;
+  eo.threads = options.threads;
+  eo.progress = options.progress;
+  const char* given = extra.empty() ? nullptr : extra.c_str();
+  if (tool == "--walkthrough") return runWalkthrough(story, given, eo);
+  if (tool == "--map") return runMap(story, given, eo);
+  if (tool == "--reached") return runReached(story, given, eo);
+  return runStats(story, eo);
 }
 
 }  // namespace storycheck

@@ -294,6 +294,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
 
   void buildControls();  // window_layout.cpp
+  void nameControls();   // window_accessibility.cpp
   void buildMenus();
   void wireHandlers();  // window_wiring.cpp
   // False when a key the Edit menu's Undo or Redo uses should reach it rather than the field.
