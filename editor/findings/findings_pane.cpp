@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "line_file.h"
 #include "platform/story_text.h"
 #include "story/paragraph_navigator.h"
 #include "story/story_document.h"
@@ -75,10 +76,12 @@ FindingsPane::FindingsPane(StoryDocument& story, ParagraphNavigator& navigator, 
   leadsHere_ = new QListWidget;
   leadsHere_->setObjectName(QStringLiteral("leadsHereList"));
   leadsHere_->setAccessibleName(QStringLiteral("Leads here"));
+  leadsHere_->setWordWrap(true);
   heading(QStringLiteral("Leads &here"), leadsHere_, layout);
   leadsTo_ = new QListWidget;
   leadsTo_->setObjectName(QStringLiteral("leadsToList"));
   leadsTo_->setAccessibleName(QStringLiteral("Leads to"));
+  leadsTo_->setWordWrap(true);
   heading(QStringLiteral("Leads &to"), leadsTo_, layout);
   reached_ = new QPlainTextEdit;
   reached_->setObjectName(QStringLiteral("reachedWithView"));
@@ -184,9 +187,22 @@ void FindingsPane::checked() {
     reached_->setPlainText(lines.join(QLatin1Char('\n')));
   }
   storyCounts_->setText(utf8(r.storyCounts));
+  writeForScripts();
   announce(summary_);
   emit countsChanged(counts);
   if (pending_) start();
+}
+
+void FindingsPane::writeForScripts() const {
+  // For scripts that drive the window under X: the summary and the findings one a line,
+  // when SCRIVANO_FINDINGS_LOG names a file.
+  const QByteArray file = qgetenv("SCRIVANO_FINDINGS_LOG");
+  if (file.isEmpty()) return;
+  std::string lines = summary_->text().toStdString() + '\n';
+  for (int i = 0; i < findings_->count(); ++i) lines += findings_->item(i)->text().toStdString() + '\n';
+  adv::AtomicLineWriter out(file.toStdString());
+  if (out.open()) out.write(lines);
+  out.commit();
 }
 
 void FindingsPane::announce(QWidget* widget) {

@@ -74,6 +74,7 @@ class FindingsPane : public QWidget {
   void checked();
   void open(const QListWidgetItem* item);
   void announce(QWidget* widget);
+  void writeForScripts() const;
 };
 
 }  // namespace scrivano
