@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "story_facts.h"
 #include "story_lines.h"
@@ -75,17 +76,35 @@ FormPlace placeOfLine(const storycheck::StoryModel& story, std::uint32_t record,
 FindingsResult checkForPane(const FindingsRequest& request) {
   const auto begun = std::chrono::steady_clock::now();
   FindingsResult out;
-  storycheck::StoryModel story;
-  out.refusal = storycheck::loadStoryBytes(request.bytes, "the working file", story, true);
-  if (!out.refusal.empty()) {
-    out.refusal = utf8(out.refusal);
-    return out;
+  const bool fromCheckStory = request.checkedStory != nullptr && request.checkedReport != nullptr &&
+                              request.checkedStory->bytes == request.bytes;
+  storycheck::StoryModel loaded;
+  if (!fromCheckStory) {
+    out.refusal = storycheck::loadStoryBytes(request.bytes, "the working file", loaded, true);
+    if (!out.refusal.empty()) {
+      out.refusal = utf8(out.refusal);
+      return out;
+    }
   }
+  const storycheck::StoryModel& story = fromCheckStory ? *request.checkedStory : loaded;
   storycheck::CheckOptions options;
   options.maxStates = request.maxStates;
   options.watch = storycheck::watchOf(story, request.shown);
-  const storycheck::CheckReport report = storycheck::checkStory(story, options);
+  // Check Story's whole check stands for the findings; the carried sets of the shown
+  // paragraph still come from an exploration of the pane's own that watches it.
+  std::optional<storycheck::CheckReport> own;
+  if (!fromCheckStory) own = storycheck::checkStory(story, options);
+  const storycheck::CheckReport& report = fromCheckStory ? *request.checkedReport : *own;
+  std::optional<storycheck::Exploration> watched;
+  if (fromCheckStory) {
+    storycheck::ExploreOptions eo;
+    eo.maxStates = request.maxStates;
+    eo.watch = options.watch;
+    watched = storycheck::explore(story, eo);
+  }
   const storycheck::Exploration& ex = report.exploration;
+  const storycheck::Exploration& arrivals = watched ? *watched : ex;
+  out.fromCheckStory = fromCheckStory;
   out.errors = report.errors;
   out.warnings = report.warnings;
   out.notes = report.notes;
@@ -157,7 +176,7 @@ FindingsResult checkForPane(const FindingsRequest& request) {
       FormPlace place{story.hasRecord(lead.target) ? lead.target : std::string(), ParagraphField::Name, -1};
       out.leadsTo.push_back(LeadRow{leadText(lead, false), place});
     }
-    const storycheck::ReachedWith r = storycheck::reachedWith(story, options.watch, ex);
+    const storycheck::ReachedWith r = storycheck::reachedWith(story, options.watch, arrivals);
     const std::string unsure = r.complete ? "" : " (of the states checked: there may be more)";
     if (!r.reachable) {
       out.reachedWith.push_back(std::string("not reachable") + (r.complete ? "" : " within the states checked"));

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "findings.h"
 #include "story_model.h"
+#include "story_tools.h"
 #include "story/paragraph_navigator.h"
 
 namespace scrivano {
@@ -36,6 +38,9 @@ struct FindingsRequest {
   std::string bytes;      // the working file
   std::string shown;      // the paragraph the form shows (Windows-1252), "" for none
   std::size_t maxStates = 200000;
+  // A Check Story of the same bytes, when there is one: its findings are taken whole.
+  std::shared_ptr<const storycheck::StoryModel> checkedStory;
+  std::shared_ptr<const storycheck::CheckReport> checkedReport;
 };
 
 struct FindingsResult {
@@ -43,6 +48,7 @@ struct FindingsResult {
   std::vector<FindingRow> findings;
   std::size_t errors = 0, warnings = 0, notes = 0;
   bool cutShort = false;  // the budget of states was not enough
+  bool fromCheckStory = false;  // the findings are Check Story's
   std::size_t states = 0, budget = 0;
   std::string summary;  // UTF-8, one line
   // The shown paragraph.

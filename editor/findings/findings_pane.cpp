@@ -121,6 +121,13 @@ void FindingsPane::recheck() {
   start();
 }
 
+void FindingsPane::useCheck(std::shared_ptr<const storycheck::StoryModel> story,
+                            std::shared_ptr<const storycheck::CheckReport> report) {
+  checkedStory_ = std::move(story);
+  checkedReport_ = std::move(report);
+  recheck();
+}
+
 void FindingsPane::start() {
   FindingsRequest request;
   if (story_.read(request.bytes) != 0) {
@@ -132,6 +139,13 @@ void FindingsPane::start() {
   checkedShown_ = story_.shownParagraph();
   request.shown = toStory(checkedShown_);
   request.maxStates = budget_;
+  // Check Story's findings are of the file it checked: once that has changed they go.
+  if (checkedStory_ != nullptr && checkedStory_->bytes != request.bytes) {
+    checkedStory_.reset();
+    checkedReport_.reset();
+  }
+  request.checkedStory = checkedStory_;
+  request.checkedReport = checkedReport_;
   watcher_.setFuture(QtConcurrent::run([request = std::move(request)] {
     return std::make_shared<FindingsResult>(checkForPane(request));
   }));
@@ -150,12 +164,14 @@ void FindingsPane::checked() {
     counts = QStringLiteral("The story cannot be played");
   } else {
     QString summary = QStringLiteral("%1 errors, %2 warnings, %3 notes").arg(r.errors).arg(r.warnings).arg(r.notes);
-    counts = summary;
-    if (r.cutShort) {
+    counts = summary + (r.cutShort ? QStringLiteral(" (cut short)") : QString());
+    if (r.fromCheckStory) {
+      summary += r.cutShort ? QStringLiteral("; the findings of Check Story, cut short by its budget.")
+                            : QStringLiteral("; the findings of Check Story, every reachable state checked.");
+    } else if (r.cutShort) {
       summary += QStringLiteral(". Checked within %1 states, not all of them: what cannot happen is not certain "
                                 "(Compilation > Check Story checks it all).")
                      .arg(r.budget);
-      counts += QStringLiteral(" (cut short)");
     } else {
       summary += QStringLiteral("; every reachable state checked (%1).").arg(r.states);
     }

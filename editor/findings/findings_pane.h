@@ -31,6 +31,10 @@ class FindingsPane : public QWidget {
   // Checks the working file again (the document's storyChanged and paragraphShown come
   // here); a check asked for while one runs follows it.
   void recheck();
+  // The story and findings of a Check Story just run on the working file: shown until the
+  // working file changes.
+  void useCheck(std::shared_ptr<const storycheck::StoryModel> story,
+                std::shared_ptr<const storycheck::CheckReport> report);
   // The states one check may explore.
   void setBudget(std::size_t states) { budget_ = states; }
 
@@ -69,6 +73,8 @@ class FindingsPane : public QWidget {
   std::size_t budget_ = 200000;
   bool running_ = false, pending_ = false;
   QString checkedShown_;
+  std::shared_ptr<const storycheck::StoryModel> checkedStory_;
+  std::shared_ptr<const storycheck::CheckReport> checkedReport_;
 
   void start();
   void checked();

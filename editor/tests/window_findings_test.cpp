@@ -135,7 +135,7 @@ TEST_F(WindowFindings, ShowLeadsReachedWithAndWordsForTheShownParagraph) {
   EXPECT_EQ(s().SETUPPAR, QStringLiteral("Yard"));
 }
 
-TEST_F(WindowFindings, SayWhenTheBudgetCutTheCheckShort) {
+TEST_F(WindowFindings, SayWhenTheBudgetCutTheCheckShortAndTakeCheckStorysWhole) {
   loadWorkingFile(kStory);
   window->show();
   c().findingsmenu->trigger();
@@ -149,6 +149,19 @@ TEST_F(WindowFindings, SayWhenTheBudgetCutTheCheckShort) {
   EXPECT_TRUE(statusCounts().endsWith(QLatin1String("(cut short)")));
   // The summary is the label's accessible name: screen readers hear it change.
   EXPECT_EQ(pane->summaryLabel()->accessibleName(), pane->summaryLabel()->text());
+
+  // Check Story's whole check fills in, until the working file changes.
+  answers.push_back(Answer::Ok);
+  c().checkmenu->trigger();
+  pane->waitForCheck();
+  EXPECT_TRUE(pane->summaryLabel()->text().contains(QLatin1String("the findings of Check Story, every reachable state")))
+      << pane->summaryLabel()->text().toStdString();
+  EXPECT_EQ(statusCounts(), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+  selectParagraph(QStringLiteral("Yard"));
+  c().ParagraphText->setPlainText(QStringLiteral("The yard, wet."));
+  ASSERT_TRUE(window->settle());
+  pane->waitForCheck();
+  EXPECT_TRUE(statusCounts().endsWith(QLatin1String("(cut short)")));
 
   // The entry hides the pane and shows it again; the window grows and shrinks with it.
   const int wide = window->width();

@@ -13,6 +13,7 @@
 
 #include "check/check_window.h"
 #include "window/editor_state.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "map/map_window.h"
 #include "platform/list_ops.h"
@@ -68,7 +69,9 @@ void WriteitWriteit::onCheckStoryClicked() {
       paragraphs << fromStory(f.paragraph);
     }
     summary = fromStory(report->summary);
-    // The map draws these findings while the working file stays as checked.
+    // The map and the findings pane show these findings while the working file stays as
+    // checked.
+    if (findingsPane_ != nullptr) findingsPane_->useCheck(story, report);
     if (mapWindow_ != nullptr) mapWindow_->useCheck(story, std::move(report));
   }
   QApplication::restoreOverrideCursor();
