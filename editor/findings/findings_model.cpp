@@ -169,6 +169,9 @@ FindingsResult checkForPane(const FindingsRequest& request) {
       }
       return t;
     };
+    if (request.shown == story.startName) {
+      out.leadsHere.push_back(LeadRow{"the story starts here", FormPlace{request.shown, ParagraphField::StartPoint, -1}});
+    }
     for (const storycheck::Lead& lead : storycheck::leadsHere(story, request.shown)) {
       out.leadsHere.push_back(LeadRow{leadText(lead, true), placeOfLine(story, lead.record, lead.piece)});
     }

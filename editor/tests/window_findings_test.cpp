@@ -1,6 +1,7 @@
 // "View > Findings": the pane's findings follow stores and undo, a click on one opens the
 // field it names, Leads here and Leads to open their paragraphs, Reached with and the word
 // counts for the shown paragraph, the counts in the status bar.
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,16 @@ TEST_F(WindowFindings, ShowLeadsReachedWithAndWordsForTheShownParagraph) {
   QListWidget* to = pane->leadsToList();
   QTest::mouseClick(to->viewport(), Qt::LeftButton, {}, to->visualItemRect(to->item(0)).center());
   EXPECT_EQ(s().SETUPPAR, QStringLiteral("Yard"));
+  pane->waitForCheck();
+  // Back in Hall: the story starts there, which opens the start point.
+  to = pane->leadsToList();
+  QTest::mouseClick(to->viewport(), Qt::LeftButton, {}, to->visualItemRect(to->item(0)).center());
+  EXPECT_EQ(s().SETUPPAR, QStringLiteral("Hall"));
+  pane->waitForCheck();
+  here = pane->leadsHereList();
+  EXPECT_EQ(entries(here), (QStringList{"the story starts here", "Yard, A) Back"}));
+  QTest::mouseClick(here->viewport(), Qt::LeftButton, {}, here->visualItemRect(here->item(0)).center());
+  EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(c().Starting));
 }
 
 TEST_F(WindowFindings, SayWhenTheBudgetCutTheCheckShortAndTakeCheckStorysWhole) {
