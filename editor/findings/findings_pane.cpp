@@ -221,10 +221,12 @@ void FindingsPane::writeForScripts() const {
   out.commit();
 }
 
-void FindingsPane::announce(QWidget* widget) {
-  // Screen readers hear a label's new text when its name changes.
-  widget->setAccessibleName(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString());
-  QAccessibleEvent event(widget, QAccessible::NameChanged);
+void FindingsPane::announce(QLabel* label) {
+  // Screen readers hear a label's new text when its name changes; the same text again
+  // after a check that found the same is not said twice.
+  if (label->accessibleName() == label->text()) return;
+  label->setAccessibleName(label->text());
+  QAccessibleEvent event(label, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -79,7 +79,7 @@ class FindingsPane : public QWidget {
   void start();
   void checked();
   void open(const QListWidgetItem* item);
-  void announce(QWidget* widget);
+  void announce(QLabel* label);
   void writeForScripts() const;
 };
 

@@ -9,7 +9,14 @@
 # SHOTS_DIR (optional): where the screenshots are kept. Exit status 77 (skipped) when Xvfb
 # or xdotool is missing.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# With a D-Bus session of its own, the pane's announcements are heard over AT-SPI too.
+if [ -z "${FINDINGS_DBUS:-}" ] && command -v dbus-run-session >/dev/null &&
+   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  FINDINGS_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/../../tests/support/x_session.sh"
+atspi=$here/../../tests/support/atspi_tree.py
 
 scrivano=$1
 sample=$2
@@ -20,6 +27,7 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/findings-failed.png"
 x_start_xvfb 1920x1080x24
 export QT_QPA_PLATFORM=xcb
 export SCRIVANO_FINDINGS_LOG=$work/findings.txt
+[ -z "${FINDINGS_DBUS:-}" ] || export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { [ -z "${SHOTS_DIR:-}" ] || import -window root "$SHOTS_DIR/$1"; }
@@ -64,11 +72,22 @@ xdotool mousemove --window "$main" $((8 + 80)) $((232 + 9 + menu)) click 1
 xdotool key ctrl+a BackSpace
 sleep 0.3
 shot findings-before-store.png
+if [ -n "${FINDINGS_DBUS:-}" ]; then
+  /usr/bin/python3 "$atspi" scrivano names 6 >"$work/names.txt" 2>"$work/names.log" &
+  listener=$!
+  sleep 2.5
+fi
 xdotool key ctrl+s
 took=$(within 1000 unreachable) || fail "the pane did not list \"The Logbook\" as unreachable within a second: $(cat "$work/findings.txt")"
 echo "the unreachable paragraph listed ${took} ms after the store"
 sleep 0.3
 shot findings-unreachable.png
+if [ -n "${FINDINGS_DBUS:-}" ]; then
+  wait "$listener" || true
+  grep -q '"name": "0 errors, 1 warnings, 0 notes' "$work/names.txt" ||
+    fail "no screen reader heard the new counts: $(cat "$work/names.txt" "$work/names.log")"
+  echo "the new counts announced over AT-SPI"
+fi
 
 xdotool key ctrl+z
 took=$(within 1000 reachable) || fail "the finding stayed after Ctrl+Z: $(cat "$work/findings.txt")"
