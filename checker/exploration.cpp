@@ -595,7 +595,6 @@ class Explorer {
     std::set<std::pair<std::uint32_t, std::uint32_t>> choices;
     CompiledPlay play(compiled_);
     Offer offer;
-    std::vector<PromptMove> inputs;
     std::vector<StateWord> key(words_);
     for (std::uint32_t i = 1; i < ex_.states; ++i) {
       if (hope[i]) continue;
