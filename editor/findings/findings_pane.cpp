@@ -129,13 +129,13 @@ void FindingsPane::useCheck(std::shared_ptr<const storycheck::StoryModel> story,
 }
 
 void FindingsPane::start() {
+  pending_ = false;
   FindingsRequest request;
   if (story_.read(request.bytes) != 0) {
     summary_->setText(QStringLiteral("The working file cannot be read."));
     return;
   }
   running_ = true;
-  pending_ = false;
   checkedShown_ = story_.shownParagraph();
   request.shown = toStory(checkedShown_);
   request.maxStates = budget_;

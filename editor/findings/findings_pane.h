@@ -50,6 +50,9 @@ class FindingsPane : public QWidget {
   QLabel* summaryLabel() const { return summary_; }
   QLabel* wordsLabel() const { return words_; }
 
+  // Wide enough for a finding's line to read in two or three lines.
+  QSize sizeHint() const override { return {440, 600}; }
+
  signals:
   // After each check: the counts for the status bar.
   void countsChanged(const QString& text);

@@ -54,7 +54,7 @@ TEST_F(WindowFindings, FollowADeadEndMadeByAStoreAndMendedByTheNextAndByUndo) {
   EXPECT_EQ(c().findingsmenu->shortcut(), QKeySequence(Qt::Key_F8));
   EXPECT_EQ(entries(pane->findingsList()), QStringList{"Nothing found."});
   EXPECT_EQ(statusCounts(), QStringLiteral("0 errors, 0 warnings, 0 notes"));
-  EXPECT_TRUE(window->findChild<QDockWidget*>(QStringLiteral("findingsDock"))->isVisible());
+  EXPECT_TRUE(window->findChild<QDockWidget*>(QStringLiteral("FindingsDock"))->isVisible());
 
   // Yard loses its one option: a dead end.
   selectParagraph(QStringLiteral("Yard"));

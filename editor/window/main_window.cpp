@@ -1,5 +1,4 @@
 // The main window's frame: caption, fixed size, centring, window load and the text edges.
-#include <QDockWidget>
 #include "window/main_window.h"
 
 #include <QCloseEvent>
@@ -41,10 +40,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   }
 }
 
-WriteitWriteit::~WriteitWriteit() {
-  // The docked panes go with the window's children: their signals find no window then.
-  if (findingsDock_ != nullptr) findingsDock_->disconnect(this);
-}
+WriteitWriteit::~WriteitWriteit() = default;
 
 void WriteitWriteit::setUpWindowState() {
   c_.Text1->setText(kNewGameTitle);

@@ -71,8 +71,8 @@ void WriteitWriteit::onCheckStoryClicked() {
     summary = fromStory(report->summary);
     // The map and the findings pane show these findings while the working file stays as
     // checked.
-    if (findingsPane_ != nullptr) findingsPane_->useCheck(story, report);
-    if (mapWindow_ != nullptr) mapWindow_->useCheck(story, std::move(report));
+    if (findingsPane() != nullptr) findingsPane()->useCheck(story, report);
+    if (mapWindow() != nullptr) mapWindow()->useCheck(story, std::move(report));
   }
   QApplication::restoreOverrideCursor();
 

@@ -1,46 +1,42 @@
-// "View > Findings": the findings pane docked right of the form, made once. The form keeps
-// its designed size, so the window grows by the pane's width, and by the status bar that
-// shows the pane's counts.
+// "View > Findings": the findings pane, a row of the pane table, docked right of the form;
+// while it is shown the status bar below the form holds its counts.
 #include <QDockWidget>
 #include <QLabel>
-#include <QMenuBar>
 #include <QStatusBar>
 
 #include "findings/findings_pane.h"
-#include "window/editor_state.h"
 #include "window/main_window.h"
 
 namespace scrivano {
 
-namespace {
+FindingsPane* WriteitWriteit::findingsPane() const {
+  return qobject_cast<FindingsPane*>(pane(QStringLiteral("Findings")));
+}
 
-constexpr int kFindingsWidth = 420;
+QWidget* WriteitWriteit::makeFindingsPane() {
+  auto* findings = new FindingsPane(*doc_, *this, nullptr);
+  findingsCounts_ = new QLabel;
+  findingsCounts_->setObjectName(QStringLiteral("findingsCounts"));
+  statusBar()->addPermanentWidget(findingsCounts_);
+  statusBar()->hide();
+  connect(findings, &FindingsPane::countsChanged, findingsCounts_, &QLabel::setText);
+  return findings;
+}
 
-}  // namespace
+void WriteitWriteit::showFindingsCounts() {
+  if (findingsCounts_ == nullptr) return;
+  const QDockWidget* dock = paneDock(QStringLiteral("Findings"));
+  statusBar()->setVisible(dock != nullptr && !dock->isHidden());
+}
 
 void WriteitWriteit::onFindingsClicked() {
-  if (findingsDock_ == nullptr) {
-    findingsPane_ = new FindingsPane(*doc_, *this);
-    findingsDock_ = new QDockWidget(QStringLiteral("Findings"), this);
-    findingsDock_->setObjectName(QStringLiteral("findingsDock"));
-    findingsDock_->setFeatures(QDockWidget::DockWidgetClosable);
-    findingsDock_->setWidget(findingsPane_);
-    addDockWidget(Qt::RightDockWidgetArea, findingsDock_);
-    findingsCounts_ = new QLabel;
-    findingsCounts_->setObjectName(QStringLiteral("findingsCounts"));
-    statusBar()->addPermanentWidget(findingsCounts_);
-    connect(findingsPane_, &FindingsPane::countsChanged, findingsCounts_, &QLabel::setText);
-    connect(findingsDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-      const int pane = visible ? kFindingsWidth : 0;
-      setFixedSize(kClientWidth + pane, kClientHeight + menuBar()->sizeHint().height() +
-                                            (visible ? statusBar()->sizeHint().height() : 0));
-      statusBar()->setVisible(visible);
-    });
-    findingsDock_->show();
-    findingsPane_->recheck();
+  const QDockWidget* dock = paneDock(QStringLiteral("Findings"));
+  if (dock != nullptr && !dock->isHidden()) {
+    hidePane(QStringLiteral("Findings"));
     return;
   }
-  findingsDock_->setVisible(!findingsDock_->isVisible());
+  showPane(QStringLiteral("Findings"));
+  findingsPane()->recheck();
 }
 
 }  // namespace scrivano
