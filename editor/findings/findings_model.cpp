@@ -76,8 +76,10 @@ FormPlace placeOfLine(const storycheck::StoryModel& story, std::uint32_t record,
 FindingsResult checkForPane(const FindingsRequest& request) {
   const auto begun = std::chrono::steady_clock::now();
   FindingsResult out;
+  // Check Story checks for pagelot: a check for a compiled game is the pane's own.
   const bool fromCheckStory = request.checkedStory != nullptr && request.checkedReport != nullptr &&
-                              request.checkedStory->bytes == request.bytes;
+                              request.checkedStory->bytes == request.bytes &&
+                              request.target == storycheck::BuildTarget::None;
   storycheck::StoryModel loaded;
   if (!fromCheckStory) {
     out.refusal = storycheck::loadStoryBytes(request.bytes, "the working file", loaded, true);
@@ -89,6 +91,7 @@ FindingsResult checkForPane(const FindingsRequest& request) {
   const storycheck::StoryModel& story = fromCheckStory ? *request.checkedStory : loaded;
   storycheck::CheckOptions options;
   options.maxStates = request.maxStates;
+  options.target = request.target;
   options.watch = storycheck::watchOf(story, request.shown);
   // Check Story's whole check stands for the findings; the carried sets of the shown
   // paragraph still come from an exploration of the pane's own that watches it.

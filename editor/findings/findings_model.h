@@ -38,6 +38,8 @@ struct FindingsRequest {
   std::string bytes;      // the working file
   std::string shown;      // the paragraph the form shows (Windows-1252), "" for none
   std::size_t maxStates = 200000;
+  // A compiled game the check is for: names only its build refuses are errors then.
+  storycheck::BuildTarget target = storycheck::BuildTarget::None;
   // A Check Story of the same bytes, when there is one: its findings are taken whole.
   std::shared_ptr<const storycheck::StoryModel> checkedStory;
   std::shared_ptr<const storycheck::CheckReport> checkedReport;

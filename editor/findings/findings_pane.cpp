@@ -128,6 +128,12 @@ void FindingsPane::useCheck(std::shared_ptr<const storycheck::StoryModel> story,
   recheck();
 }
 
+void FindingsPane::setTarget(storycheck::BuildTarget target) {
+  if (target == target_) return;
+  target_ = target;
+  recheck();
+}
+
 void FindingsPane::start() {
   pending_ = false;
   FindingsRequest request;
@@ -139,6 +145,7 @@ void FindingsPane::start() {
   checkedShown_ = story_.shownParagraph();
   request.shown = toStory(checkedShown_);
   request.maxStates = budget_;
+  request.target = target_;
   // Check Story's findings are of the file it checked: once that has changed they go.
   if (checkedStory_ != nullptr && checkedStory_->bytes != request.bytes) {
     checkedStory_.reset();
@@ -174,6 +181,11 @@ void FindingsPane::checked() {
                      .arg(r.budget);
     } else {
       summary += QStringLiteral("; every reachable state checked (%1).").arg(r.states);
+    }
+    if (target_ != storycheck::BuildTarget::None) {
+      const char* game = target_ == storycheck::BuildTarget::Z5 ? "Z5" : target_ == storycheck::BuildTarget::Glulx ? "Glulx" : "EXE";
+      summary += QStringLiteral(" Checked for the %1 game, as last compiled: names its build refuses are errors.")
+                     .arg(QLatin1String(game));
     }
     summary_->setText(summary);
     for (const FindingRow& row : r.findings) {

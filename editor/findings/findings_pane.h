@@ -35,6 +35,9 @@ class FindingsPane : public QWidget {
   // working file changes.
   void useCheck(std::shared_ptr<const storycheck::StoryModel> story,
                 std::shared_ptr<const storycheck::CheckReport> report);
+  // The compiled game the checks are for (the Compile entries say which): names only its
+  // build refuses are errors then, warnings for pagelot.
+  void setTarget(storycheck::BuildTarget target);
   // The states one check may explore.
   void setBudget(std::size_t states) { budget_ = states; }
 
@@ -74,6 +77,7 @@ class FindingsPane : public QWidget {
   QFutureWatcher<std::shared_ptr<FindingsResult>> watcher_;
   std::shared_ptr<FindingsResult> result_;
   std::size_t budget_ = 200000;
+  storycheck::BuildTarget target_ = storycheck::BuildTarget::None;
   bool running_ = false, pending_ = false;
   QString checkedShown_;
   std::shared_ptr<const storycheck::StoryModel> checkedStory_;

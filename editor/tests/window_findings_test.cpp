@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "findings/findings_model.h"
+#include "story_tools.h"
 #include "findings/findings_pane.h"
 #include "platform/list_ops.h"
 #include "window_fixture.h"
@@ -182,6 +183,20 @@ TEST_F(WindowFindings, SayWhenTheBudgetCutTheCheckShortAndTakeCheckStorysWhole) 
   c().findingsmenu->trigger();
   EXPECT_TRUE(pane->isVisible());
   EXPECT_EQ(window->width(), wide);
+}
+
+// Names only the Inform builds refuse: warnings for pagelot, errors once a Compile entry
+// says which game the story is for.
+TEST_F(WindowFindings, CheckForTheGameLastCompiled) {
+  loadWorkingFile({"#startHall", "* Hall", "   Hall.", ">OLD-LAMP", "+Win+End~OLD-LAMP", "* End", "   End.", "#win",
+                   "#endt"});
+  FindingsPane* pane = openPane();
+  EXPECT_EQ(statusCounts(), QStringLiteral("0 errors, 2 warnings, 0 notes"));
+  window->checkFindingsFor(storycheck::BuildTarget::Z5);
+  pane->waitForCheck();
+  EXPECT_EQ(statusCounts(), QStringLiteral("2 errors, 0 warnings, 0 notes"));
+  EXPECT_TRUE(pane->summaryLabel()->text().contains(QLatin1String("Checked for the Z5 game")));
+  EXPECT_TRUE(entries(pane->findingsList()).value(0).contains(QLatin1String("error: paragraph \"Hall\": object")));
 }
 
 // The field a finding names, from the line of its record.

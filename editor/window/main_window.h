@@ -34,6 +34,10 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace storycheck {
+enum class BuildTarget;
+}
+
 namespace scrivano {
 
 class CheckWindow;
@@ -200,6 +204,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // its counts in the status bar while it is shown; the entry shows it, or hides it again.
   void onFindingsClicked();
   FindingsPane* findingsPane() const;
+  // The Compile entries (window_compile.cpp): the pane checks for the game compiled.
+  void checkFindingsFor(storycheck::BuildTarget target);
 
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size

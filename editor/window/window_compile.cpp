@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "build_driver.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "message_box.h"
 
@@ -165,6 +166,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target 
 }  // namespace
 
 void WriteitWriteit::onTozcodeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Z5);
   if (AdvtoInf(*this, 0)) {
     RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title),
                                       *this);
@@ -172,13 +174,20 @@ void WriteitWriteit::onTozcodeClicked() {
 }
 
 void WriteitWriteit::onToexeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Exe);
   if (AdvtoInf(*this, 1)) {
     RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kExeMessage),
                                       QString::fromLatin1(compiler::kExeTitle), *this);
   }
 }
 
+// The findings pane checks for the game last compiled.
+void WriteitWriteit::checkFindingsFor(storycheck::BuildTarget target) {
+  if (FindingsPane* findings = findingsPane()) findings->setTarget(target);
+}
+
 void WriteitWriteit::onGlulxClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Glulx);
   if (AdvtoInf(*this, 0, compiler::BuildTarget::Glulx)) {
     messageBox(QString::fromLatin1(compiler::kGlulxMessage), Buttons::Ok, QString::fromLatin1(compiler::kZ5Title),
                this);
