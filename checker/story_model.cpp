@@ -258,6 +258,11 @@ std::vector<Piece> splitReaderLines(std::string_view bytes, std::size_t parts) {
   return pieces;
 }
 
+namespace {
+// The pieces, records, names and object table of the bytes in story.bytes.
+std::string modelOfBytes(StoryModel& story);
+}  // namespace
+
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks) {
   story = StoryModel{};
   story.path = path;
@@ -273,30 +278,37 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   const int code = readWhole(fd, story);
   ::close(fd);
   if (code != 0) return errorLine(pagelot::failureCodeFromErrno(code));
-  return readStory(story, withNameChecks);
-}
-
-std::string loadStoryBytes(std::string bytes, const std::string& path, StoryModel& story, bool withNameChecks) {
-  story = StoryModel{};
-  story.path = path;
-  auto buffer = std::make_unique<char[]>(bytes.size() + 1);
-  std::memcpy(buffer.get(), bytes.data(), bytes.size());
-  story.bytes = std::string_view(buffer.get(), bytes.size());
-  story.storage = std::move(buffer);
-  return readStory(story, withNameChecks);
-}
-
-std::string readStory(StoryModel& story, bool withNameChecks) {
   if (withNameChecks) {
     story.nameProblems = std::async(std::launch::async, [storage = story.storage, bytes = story.bytes] {
                            return compiler::findNameProblems(bytes);
                          }).share();
   }
+  return modelOfBytes(story);
+}
+
+std::string refusalInWords(const StoryModel& story, const std::string& refusal) {
+  // pagelot's refusal of these is a bare " ERROR:  62 ": it read past the end of the file.
+  if (refusal != errorLine(pagelot::kReadPastEnd)) return refusal;
+  if (story.bytes.empty()) return "The story file is empty, so pagelot stops with error 62.";
+  return "The story file ends before its \"#end\" line, so pagelot stops with error 62.";
+}
+
+std::string loadStoryBytes(std::string_view bytes, StoryModel& story) {
+  story = StoryModel{};
+  std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);
+  std::memcpy(buffer.get(), bytes.data(), bytes.size());
+  story.bytes = std::string_view(buffer.get(), bytes.size());
+  story.storage = std::move(buffer);
+  return modelOfBytes(story);
+}
+
+namespace {
+
+std::string modelOfBytes(StoryModel& story) {
   if (story.bytes.size() >= 0xFFFFFFFFu) return errorLine(pagelot::failureCodeFromErrno(EFBIG));
 
   story.pieces = splitReaderLines(story.bytes);
-  // pagelot's refusal here is a bare " ERROR:  62 "; the author is told what it means.
-  if (story.pieces.empty()) return "The story file is empty, so pagelot stops with error 62.";
+  if (story.pieces.empty()) return errorLine(pagelot::kReadPastEnd);
   const std::string_view first = story.piece(0);
   if (!adv::isStartLine(first)) return "File not in correct format.";
   if (first == adv::kStartPrefix) return "Error: No starting paragraph given.";
@@ -332,7 +344,7 @@ std::string readStory(StoryModel& story, bool withNameChecks) {
       break;
     }
   }
-  if (end == kNone) return "The story file ends before its \"#end\" line, so pagelot stops with error 62.";
+  if (end == kNone) return errorLine(pagelot::kReadPastEnd);
   story.endPiece = end;
   story.pieces.resize(end + 1);
 
@@ -377,5 +389,7 @@ std::string readStory(StoryModel& story, bool withNameChecks) {
   }
   return "";
 }
+
+}  // namespace
 
 }  // namespace storycheck

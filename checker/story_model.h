@@ -92,16 +92,17 @@ struct StoryModel {
 };
 
 // Reads and checks a story as pagelot's start-up does. "" when it plays, otherwise
-// pagelot's refusal ("No such file exists.", "File not in correct format.", ...), or,
-// where pagelot says no more than a failure code, what the code means here.
+// pagelot's refusal ("No such file exists.", "File not in correct format.", ...).
 // withNameChecks starts the Inform name checks as soon as the bytes are read, on a
 // thread of their own beside the rest of the loading (they need nothing else), for
 // informNameFindings to take.
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks = false);
-// The same for a story's bytes already in memory (a snapshot of the editor's working
-// file), named `path` in what it says.
-std::string loadStoryBytes(std::string bytes, const std::string& path, StoryModel& story, bool withNameChecks = false);
-// The steps after the bytes are read: story.bytes and story.storage are set.
-std::string readStory(StoryModel& story, bool withNameChecks);
+// A refusal of loadStory in words an author can act on: where pagelot says no more than a
+// failure code (" ERROR:  62 " for a file that is empty or ends before its "#end" line),
+// what it means; any other refusal as it stands.
+std::string refusalInWords(const StoryModel& story, const std::string& refusal);
+// The same for a story's bytes held in memory (a copy is kept): what pagelot would make
+// of a file holding them.
+std::string loadStoryBytes(std::string_view bytes, StoryModel& story);
 
 }  // namespace storycheck

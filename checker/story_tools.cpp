@@ -27,7 +27,7 @@ namespace {
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
   const std::string refusal = loadStory(path, story, withNameChecks);
   if (refusal.empty()) return true;
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), refusalInWords(story, refusal).c_str());
   return false;
 }
 

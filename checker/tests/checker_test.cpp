@@ -259,13 +259,27 @@ TEST(Refusals, UsePagelotsTexts) {
   } cases[] = {
       {{"Hello", "#end"}, "File not in correct format."},
       {{"#start", "#end"}, "Error: No starting paragraph given."},
-      // pagelot says no more than " ERROR:  62 " to these.
-      {{"#startHall", "* Hall", "   Hall."}, "The story file ends before its \"#end\" line, so pagelot stops with error 62."},
-      {{}, "The story file is empty, so pagelot stops with error 62."},
+      {{"#startHall", "* Hall", "   Hall."}, " ERROR:  62 "},
+      {{}, " ERROR:  62 "},
   };
   for (const auto& c : cases) {
     StoryModel story;
     EXPECT_EQ(loadStory(dir.write("r.adv", c.lines).string(), story), c.refusal);
+  }
+  // pagelot says no more than " ERROR:  62 " to a file that is empty or has no end line;
+  // the author is told what it means.
+  const struct {
+    std::vector<std::string> lines;
+    const char* words;
+  } explained[] = {
+      {{"#startHall", "* Hall", "   Hall."}, "The story file ends before its \"#end\" line, so pagelot stops with error 62."},
+      {{}, "The story file is empty, so pagelot stops with error 62."},
+      {{"Hello", "#end"}, "File not in correct format."},
+  };
+  for (const auto& c : explained) {
+    StoryModel story;
+    const std::string refusal = loadStory(dir.write("r.adv", c.lines).string(), story);
+    EXPECT_EQ(refusalInWords(story, refusal), c.words);
   }
   StoryModel story;
   EXPECT_EQ(loadStory((dir.path() / "none.adv").string(), story), "No such file exists.");

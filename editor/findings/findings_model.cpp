@@ -82,9 +82,9 @@ FindingsResult checkForPane(const FindingsRequest& request) {
                               request.target == storycheck::BuildTarget::None;
   storycheck::StoryModel loaded;
   if (!fromCheckStory) {
-    out.refusal = storycheck::loadStoryBytes(request.bytes, "the working file", loaded, true);
+    out.refusal = storycheck::loadStoryBytes(request.bytes, loaded);
     if (!out.refusal.empty()) {
-      out.refusal = utf8(out.refusal);
+      out.refusal = utf8(storycheck::refusalInWords(loaded, out.refusal));
       return out;
     }
   }

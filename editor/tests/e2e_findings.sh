@@ -73,7 +73,7 @@ xdotool key ctrl+a BackSpace
 sleep 0.3
 shot findings-before-store.png
 if [ -n "${FINDINGS_DBUS:-}" ]; then
-  /usr/bin/python3 "$atspi" scrivano names 6 >"$work/names.txt" 2>"$work/names.log" &
+  /usr/bin/python3 "$atspi" scrivano listen object:property-change:accessible-name 6 >"$work/names.txt" 2>"$work/names.log" &
   listener=$!
   sleep 2.5
 fi

@@ -61,7 +61,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   auto story = std::make_shared<storycheck::StoryModel>();
   const std::string refusal = storycheck::loadStory(kWorkingFile, *story, true);
   if (!refusal.empty()) {
-    summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(refusal).trimmed());
+    summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(storycheck::refusalInWords(*story, refusal)).trimmed());
   } else {
     auto report = std::make_shared<const storycheck::CheckReport>(storycheck::checkStory(*story, storycheck::CheckOptions{}));
     for (const storycheck::Finding& f : report->findings) {

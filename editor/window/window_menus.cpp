@@ -92,6 +92,9 @@ void WriteitWriteit::buildMenus() {
           {
               {"Story Map", "mapmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { onStoryMapClicked(); },
                &c_.mapmenu},
+              {"Play Pane", "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
+              {"Play from Here", "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+               [this] { onPlayFromHereClicked(); }},
               {"Findings", "findingsmenu", 0, {QKeySequence(Qt::Key_F8)}, [this] { onFindingsClicked(); },
                &c_.findingsmenu},
           },
