@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "command_options.h"
 #include "print_command.h"
+#include "spell_command.h"
 #include "story_tools.h"
 #include "twee_files.h"
 #include "web_command.h"
@@ -55,6 +56,7 @@ constexpr HeadlessCommand kCommands[] = {
     {"--epub", print::kEpubUsage, print::printFromCommandLine},
     {"--import-twee", "FILE.twee|FILE.html [--output STORY.adv] [--force]", twee::tweeFromCommandLine},
     {"--export-twee", "STORY [--output FILE.twee] [--force]", twee::tweeFromCommandLine},
+    {"--spell", spelling::kSpellUsage, spelling::spellFromCommandLine},
 };
 
 std::string usageText() {
