@@ -52,7 +52,7 @@ std::unique_ptr<Speller> Speller::open(const DictionaryFiles& files, std::string
   }
   std::unique_ptr<Speller> speller(new Speller());
   speller->hunspell_ = std::make_unique<Hunspell>(files.affixPath.c_str(), files.wordsPath.c_str());
-  speller->language_ = files.language;
+  speller->files_ = files;
   speller->encoding_ = speller->hunspell_->get_dict_encoding();
   speller->utf8_ = speller->encoding_ == "UTF-8" || speller->encoding_ == "utf-8";
   if (!speller->utf8_) {

@@ -22,7 +22,8 @@ class Speller {
   Speller(const Speller&) = delete;
   Speller& operator=(const Speller&) = delete;
 
-  const std::string& language() const { return language_; }
+  const std::string& language() const { return files_.language; }
+  const DictionaryFiles& files() const { return files_; }
 
   // Does the dictionary know the word (Windows-1252, apostrophes straight)?
   bool accepts(std::string_view word);
@@ -37,7 +38,7 @@ class Speller {
   bool fromDictionary(std::string_view word, std::string& out);
 
   std::unique_ptr<Hunspell> hunspell_;
-  std::string language_;
+  DictionaryFiles files_;
   std::string encoding_;  // the dictionary's, as its affix file names it
   bool utf8_ = true;
   std::unordered_map<std::string, bool> answers_;

@@ -1,6 +1,9 @@
 // Which words of a story are wrong.
 #include "story_spelling.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <unordered_map>
 
 #include "story_prose.h"
@@ -114,9 +117,29 @@ std::vector<UnknownWord> unknownWords(std::string_view story, SpellChecker& chec
       }
     }
   }
-  if (withSuggestions)
-    for (UnknownWord& unknown : out) unknown.suggestions = checker.suggestions(unknown.word);
+  if (withSuggestions) addSuggestions(out, checker.speller());
   return out;
+}
+
+void addSuggestions(std::vector<UnknownWord>& words, Speller& speller, std::size_t most) {
+  // A few words are guessed sooner than another dictionary is read.
+  constexpr std::size_t kWordsAThread = 8;
+  constexpr unsigned kMostThreads = 8;
+  std::atomic<std::size_t> next{0};
+  const auto guess = [&](Speller& own) {
+    for (std::size_t i = next++; i < words.size(); i = next++)
+      words[i].suggestions = own.suggestions(straightened(words[i].word), most);
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t wanted = std::min<std::size_t>({words.size() / kWordsAThread, kMostThreads, cores});
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < wanted; ++t)
+    threads.emplace_back([&] {
+      std::string error;
+      if (std::unique_ptr<Speller> own = Speller::open(speller.files(), error)) guess(*own);
+    });
+  guess(speller);
+  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace spelling

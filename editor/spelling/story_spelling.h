@@ -64,4 +64,8 @@ struct UnknownWord {
 // the kind of apostrophe are one.
 std::vector<UnknownWord> unknownWords(std::string_view story, SpellChecker& checker, bool withSuggestions);
 
+// Each word's guesses, on as many threads as help (each with a dictionary of its own):
+// Hunspell takes some milliseconds a guess, and a story of invented names has hundreds.
+void addSuggestions(std::vector<UnknownWord>& words, Speller& speller, std::size_t most = 6);
+
 }  // namespace spelling
