@@ -26,6 +26,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   undo_ = new QUndoStack(this);
   undo_->setUndoLimit(kUndoSteps);
   buildControls();
+  setUpSpelling();
   buildMenus();
   wireHandlers();
   watchForChanges();

@@ -29,6 +29,12 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace spelling {
+class CheckSpellingDialog;
+class SpellingHost;
+class SpellingSession;
+}  // namespace spelling
+
 namespace scrivano {
 
 class CheckWindow;
@@ -81,6 +87,7 @@ struct WindowControls {
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
 class WriteitWriteit : public QMainWindow {
@@ -225,6 +232,12 @@ class WriteitWriteit : public QMainWindow {
   int replaceInStory(const SearchQuery& query, const QString& replacement, const std::vector<SearchHit>& only = {});
   // Every name of the index, as the story file holds it.
   std::vector<std::string> indexNames() const;
+  // Spelling (window_spelling.cpp): the underlines in the paragraph text and the option
+  // texts, their context menus, and "Edit > Check Spelling..." (F7), whose Replace and
+  // Replace All go through replaceInStory as Find and Replace does.
+  spelling::SpellingSession* spelling() const { return spelling_; }
+  void onCheckSpelling();
+  spelling::CheckSpellingDialog* checkSpellingDialog() const { return spellDialog_; }
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
   // "File > Import Twee or Twine Story..." and "File > Export Twee Story..."
@@ -282,6 +295,11 @@ class WriteitWriteit : public QMainWindow {
   bool writeLoadedStory(const std::string& working);
   // A loaded story's names into every list, and filed as written or not (window_load.cpp).
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
+
+  friend class WindowSpellingHost;
+  void setUpSpelling();  // window_spelling.cpp
+  // The story's spelling follows the working file: its names, and another story's settings.
+  void spellingFollowsStory();
 
   void buildControls();  // window_layout.cpp
   void buildMenus();
@@ -341,6 +359,9 @@ class WriteitWriteit : public QMainWindow {
   bool ending_ = false;
   QUndoStack* undo_ = nullptr;
   FindDialog* findDialog_ = nullptr;
+  spelling::SpellingSession* spelling_ = nullptr;
+  spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
+  spelling::CheckSpellingDialog* spellDialog_ = nullptr;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;
