@@ -10,9 +10,10 @@
 #include <QVBoxLayout>
 
 #include "message_box.h"
-#include "paragraph_record.h"
 #include "spelling_session.h"
-#include "story_bytes.h"
+#include "story/paragraph_record.h"
+#include "story/story_bytes.h"
+#include "story/story_document.h"
 #include "text_codec.h"
 
 namespace spelling {
@@ -39,8 +40,9 @@ QString contextOf(const SpellingPlace& place) {
 
 }  // namespace
 
-CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, SpellingHost& host, QWidget* parent)
-    : QDialog(parent), session_(session), host_(host) {
+CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, scrivano::StoryDocument& document,
+                                         SpellingHost& host, QWidget* parent)
+    : QDialog(parent), session_(session), document_(document), host_(host) {
   setObjectName(QStringLiteral("checkSpellingDialog"));
   setWindowTitle(QStringLiteral("Check Spelling"));
   auto* grid = new QGridLayout(this);
@@ -115,10 +117,14 @@ CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, SpellingHost&
   });
 }
 
+bool CheckSpellingDialog::storyBytes(std::string& bytes) {
+  return host_.storeShownParagraph() && document_.read(bytes) == 0;
+}
+
 void CheckSpellingDialog::start() {
   order_.clear();
   std::string bytes;
-  if (host_.storyBytes(bytes))
+  if (storyBytes(bytes))
     for (const scrivano::RecordSpan& span : scrivano::recordsOf(bytes)) order_ << shown(span.name);
   order_.removeDuplicates();
   paragraph_ = 0;
@@ -131,7 +137,7 @@ void CheckSpellingDialog::findNext() {
   current_.reset();
   std::string bytes;
   SpellChecker* checker = session_.checker();
-  if (checker == nullptr || !host_.storyBytes(bytes)) return finish();
+  if (checker == nullptr || !storyBytes(bytes)) return finish();
   for (; paragraph_ < order_.size(); ++paragraph_, row_ = -1, from_ = 0) {
     const std::string name = adv::utf8ToCp1252(order_[paragraph_].toStdString());
     const scrivano::RecordSpan span = scrivano::findRecord(bytes, name);
@@ -152,6 +158,11 @@ void CheckSpellingDialog::findNext() {
 
 void CheckSpellingDialog::showPlace(const SpellingPlace& place) {
   host_.showPlace(place);
+  // Opening the paragraph brings the form forward; the check goes on from here.
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
   const QString word = shown(place.word);
   word_->setText(word);
   context_->setText(contextOf(place));

@@ -14,6 +14,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace scrivano {
+class StoryDocument;
+}
+
 namespace spelling {
 
 class SpellingSession;
@@ -29,12 +33,13 @@ struct SpellingPlace {
   std::string fieldText;
 };
 
-// What the dialog asks of the window, which owns the story.
+// What the dialog asks of the window, which makes every change of the story as a step.
 class SpellingHost {
  public:
   virtual ~SpellingHost() = default;
-  // The working file with the shown paragraph stored first; false when it cannot be had.
-  virtual bool storyBytes(std::string& bytes) = 0;
+  // The shown paragraph's edits stored, so that the working file holds them; false when
+  // they could not be.
+  virtual bool storeShownParagraph() = 0;
   // Opens the paragraph in the form and selects the word there.
   virtual void showPlace(const SpellingPlace& place) = 0;
   // The one word replaced, as one step; false when it was not.
@@ -46,7 +51,8 @@ class SpellingHost {
 class CheckSpellingDialog : public QDialog {
   Q_OBJECT
  public:
-  CheckSpellingDialog(SpellingSession& session, SpellingHost& host, QWidget* parent = nullptr);
+  CheckSpellingDialog(SpellingSession& session, scrivano::StoryDocument& document, SpellingHost& host,
+                      QWidget* parent = nullptr);
 
   // From the story's first paragraph again.
   void start();
@@ -67,8 +73,11 @@ class CheckSpellingDialog : public QDialog {
   void findNext();
   void showPlace(const SpellingPlace& place);
   void finish();
+  // The working file as it stands, the shown paragraph's edits in it.
+  bool storyBytes(std::string& bytes);
 
   SpellingSession& session_;
+  scrivano::StoryDocument& document_;
   SpellingHost& host_;
   QStringList order_;  // the paragraphs, in the order of the file when the check began
   int paragraph_ = 0;  // the walk: which paragraph, which field (-1 the text), from where

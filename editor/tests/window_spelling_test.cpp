@@ -43,7 +43,7 @@ class WindowSpelling : public WindowTest {
     writeBytes(name + ".adv", crlf(lines));
     s().FILENAME = QDir::current().absoluteFilePath(QString::fromStdString(name + ".adv"));
     loadWorkingFile(lines);
-    emit window->storyChanged();
+    window->document()->announceReload();
   }
   spelling::SpellLineEdit* option(int row) {
     return qobject_cast<spelling::SpellLineEdit*>(c().OptionBox[static_cast<std::size_t>(row)]);
@@ -215,7 +215,7 @@ TEST_F(WindowSpelling, AMissingDictionaryIsNamedOnceAndSpellingStaysOff) {
   EXPECT_TRUE(underlinedText().isEmpty());
   EXPECT_TRUE(window->settle());
   EXPECT_NE(file().find("Mroe."), std::string::npos);
-  emit window->storyChanged();
+  window->document()->announceReload();
   EXPECT_EQ(asked.size(), 1u) << "said once a story";
   window->onCheckSpelling();
   ASSERT_EQ(asked.size(), 2u);
