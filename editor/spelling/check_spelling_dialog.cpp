@@ -174,6 +174,8 @@ void CheckSpellingDialog::showPlace(const SpellingPlace& place) {
   changeTo_->setText(guesses.isEmpty() ? word : guesses.first());
   if (!guesses.isEmpty()) suggestions_->setCurrentRow(0);
   for (QPushButton* b : {add_, ignore_, skip_}) b->setEnabled(true);
+  changeTo_->setEnabled(true);
+  suggestions_->setEnabled(true);
   replace_->setEnabled(!changeTo_->text().isEmpty());
   replaceAll_->setEnabled(!changeTo_->text().isEmpty());
   changeTo_->setFocus();
@@ -187,6 +189,8 @@ void CheckSpellingDialog::finish() {
   suggestions_->clear();
   changeTo_->clear();
   for (QPushButton* b : {replace_, replaceAll_, add_, ignore_, skip_}) b->setEnabled(false);
+  changeTo_->setEnabled(false);
+  suggestions_->setEnabled(false);
   status_->setText(session_.isOn() ? QStringLiteral("The spelling check is complete.") : session_.problem());
 }
 
