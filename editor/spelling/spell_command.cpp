@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "command_parser.h"
 #include "dictionary_choice.h"
 #include "story_dictionary.h"
 #include "story_lines.h"
@@ -21,11 +22,6 @@
 namespace spelling {
 
 namespace {
-
-int usage(const char* why) {
-  std::fprintf(stderr, "scrivano --spell: %s\nusage: scrivano --spell %s\n", why, kSpellUsage);
-  return 2;
-}
 
 std::string plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -44,26 +40,22 @@ std::string reportLine(const std::string& story, const UnknownWord& unknown) {
 }  // namespace
 
 int spellFromCommandLine(int argc, char** argv) {
-  std::optional<std::string> story, language;
+  std::string storyPath, languageCode;
   bool listOnly = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--list") {
-      listOnly = true;
-    } else if (arg == "--language") {
-      if (i + 1 >= argc) return usage("--language needs a language, such as en_US or de_DE");
-      language = argv[++i];
-      if (!adv::isSpellingLanguage(*language))
-        return usage(("\"" + *language + "\" is not a language such as en_US, de_DE or fr").c_str());
-    } else if (arg.starts_with("--")) {
-      return usage(("unknown option " + arg).c_str());
-    } else if (story) {
-      return usage("one story at a time");
-    } else {
-      story = arg;
-    }
+  adv::CommandParser parser("scrivano", "--spell", kSpellSummary);
+  parser.argument("STORY", storyPath, "the story file (.adv)");
+  parser.text("--language", languageCode, "LL_CC",
+              "the dictionary's language, such as en_GB or de_DE (default: the story's settings, else the "
+              "system's locale, else English)");
+  parser.flag("--list", listOnly, "print only the unknown words, one a line, for scripts");
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  std::optional<std::string> language;
+  if (!languageCode.empty()) {
+    if (!adv::isSpellingLanguage(languageCode))
+      return parser.refuse("\"" + languageCode + "\" is not a language such as en_US, de_DE or fr");
+    language = languageCode;
   }
-  if (!story) return usage("no story given");
+  const std::optional<std::string> story = storyPath;
 
   std::string bytes;
   if (!adv::readWholeFile(*story, bytes)) {

@@ -3,7 +3,8 @@
 
 namespace spelling {
 
-inline constexpr const char* kSpellUsage = "STORY [--language LL_CC] [--list]";
+inline constexpr const char* kSpellSummary =
+    "Spells the story's prose with Hunspell: each unknown word once, with where it stands and how often.";
 
 // argv[1] is "--spell". Prints each unknown word once, with where it stands, how often and
 // the dictionary's best guess, then a summary line (or with --list only the words, one a

@@ -74,11 +74,11 @@ TEST(SpellCommand, RefusesWhatItCannotUse) {
     const char* says;
   };
   const Refusal refusals[] = {
-      {{}, "no story given"},
-      {{"hall.adv", "--language"}, "--language needs a language"},
-      {{"hall.adv", "--language", "english"}, "\"english\" is not a language"},
-      {{"hall.adv", "--lang", "en"}, "unknown option --lang"},
-      {{"hall.adv", "other.adv"}, "one story at a time"},
+      {{}, "STORY is missing"},
+      {{"hall.adv", "--language"}, "--language needs a value"},
+      {{"hall.adv", "--language", "english"}, "\"english\" is not a language such as en_US, de_DE or fr"},
+      {{"hall.adv", "--lang", "en"}, "unknown option '--lang'"},
+      {{"hall.adv", "other.adv"}, "one argument too many: 'other.adv'"},
       {{"missing.adv"}, "missing.adv: cannot be read (No such file or directory)"},
       {{"notes.txt"}, "notes.txt: not a story file"},
       {{"."}, ".: cannot be read"},
@@ -87,6 +87,7 @@ TEST(SpellCommand, RefusesWhatItCannotUse) {
     const ProgramRun run = spell(dir, r.args);
     EXPECT_EQ(run.status, 2) << r.says;
     EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
   }
 }
 
