@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -39,7 +40,8 @@ class WindowSpelling : public WindowTest {
   // the signal every view of the story follows.
   void openStory(std::initializer_list<std::string> lines, const std::string& settings = "",
                  const std::string& name = "story") {
-    if (!settings.empty()) writeBytes(name + ".settings", settings);
+    // English as the story's own choice, whatever the machine's locale says.
+    writeBytes(name + ".settings", settings.empty() ? "[spelling]\nlanguage = en_US\n" : settings);
     writeBytes(name + ".adv", crlf(lines));
     s().FILENAME = QDir::current().absoluteFilePath(QString::fromStdString(name + ".adv"));
     loadWorkingFile(lines);
@@ -90,6 +92,20 @@ TEST_F(WindowSpelling, UnderlinesComeAndGoAsOneTypes) {
   EXPECT_TRUE(underlinedOption(0).isEmpty());
   QTest::keyClicks(option(0), " quikcly");
   EXPECT_EQ(underlinedOption(0), QStringList{QStringLiteral("quikcly")});
+}
+
+TEST_F(WindowSpelling, ANameTheStoryGainsIsKnownAMomentAfterTheStore) {
+  openStory(kStory);
+  selectParagraph(QStringLiteral("Hall"));
+  c().ParagraphText->moveCursor(QTextCursor::End);
+  c().ParagraphText->insertPlainText(QStringLiteral(" A quorble sits here."));
+  EXPECT_TRUE(underlinedText().contains(QStringLiteral("quorble")));
+  c().Text2->setText(QStringLiteral("quorble"));
+  QTest::mouseClick(c().Command2[0], Qt::LeftButton);
+  ASSERT_TRUE(window->settle());
+  EXPECT_NE(file().find(">QUORBLE\r\n"), std::string::npos);
+  QTest::qWait(500);
+  EXPECT_EQ(underlinedText(), QStringList{QStringLiteral("recieve")});
 }
 
 TEST_F(WindowSpelling, AddToStoryDictionaryWritesTheListAndTheUnderlineGoesEverywhere) {

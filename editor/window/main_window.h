@@ -300,8 +300,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
 
   friend class WindowSpellingHost;
   void setUpSpelling();  // window_spelling.cpp
-  // The story's spelling follows the working file: its names, and another story's settings.
+  // The story's spelling follows the working file: another story's settings and word list
+  // at once, its names a moment after the last change (a scan of the whole file, which a
+  // store should not wait for).
   void spellingFollowsStory();
+  void spellingTakesNames();
 
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
@@ -367,6 +370,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   spelling::SpellingSession* spelling_ = nullptr;
   spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
   spelling::CheckSpellingDialog* spellDialog_ = nullptr;
+  QTimer* spellingNames_ = nullptr;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "window/main_window.h"
 #include "message_box.h"
@@ -84,7 +85,15 @@ void WriteitWriteit::setUpSpelling() {
   spelling::attachSpelling(c_.ParagraphText, spelling_);
   for (QLineEdit* box : c_.OptionBox)
     if (auto* field = qobject_cast<spelling::SpellLineEdit*>(box)) field->setSession(spelling_);
-  connect(doc_, &StoryDocument::storyChanged, this, &WriteitWriteit::spellingFollowsStory);
+  spellingNames_ = new QTimer(this);
+  spellingNames_->setSingleShot(true);
+  spellingNames_->setInterval(300);
+  connect(spellingNames_, &QTimer::timeout, this, &WriteitWriteit::spellingTakesNames);
+  connect(doc_, &StoryDocument::reloaded, this, &WriteitWriteit::spellingFollowsStory);
+  connect(doc_, &StoryDocument::storyChanged, this, [this] {
+    if (spelling_->storyPath() != s_.FILENAME) return spellingFollowsStory();
+    spellingNames_->start();
+  });
 }
 
 void WriteitWriteit::spellingFollowsStory() {
@@ -94,8 +103,13 @@ void WriteitWriteit::spellingFollowsStory() {
     // Said once a story, and again only when the author asks for a check.
     if (!problem.isEmpty() && !reopened) messageBox(problem, Buttons::Ok, kSpellingTitle, this);
   }
+  spellingTakesNames();
+}
+
+void WriteitWriteit::spellingTakesNames() {
+  spellingNames_->stop();
   std::string held;
-  if (readWorkingFile(held)) spelling_->setStoryNames(held);
+  if (doc_->read(held) == 0) spelling_->setStoryNames(held);
 }
 
 void WriteitWriteit::onCheckSpelling() {
@@ -106,6 +120,8 @@ void WriteitWriteit::onCheckSpelling() {
       return;
     }
   }
+  if (!settle()) return;
+  spellingTakesNames();
   if (spellDialog_ == nullptr)
     spellDialog_ = new spelling::CheckSpellingDialog(*spelling_, *doc_, *spellingHost_, this);
   spellDialog_->show();
