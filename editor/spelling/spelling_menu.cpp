@@ -28,7 +28,7 @@ void addSpellingActions(QMenu& menu, SpellingSession& session, const QString& wo
     none->setEnabled(false);
     added << none;
   }
-  auto* add = new QAction(QStringLiteral("Add to Story Dictionary"), &menu);
+  auto* add = new QAction(QStringLiteral("&Add to Story Dictionary"), &menu);
   add->setObjectName(QStringLiteral("addToStoryDictionary"));
   QObject::connect(add, &QAction::triggered, &menu, [&session, word, &menu] {
     QString error;
@@ -38,7 +38,7 @@ void addSpellingActions(QMenu& menu, SpellingSession& session, const QString& wo
                                .arg(word, error),
                            scrivano::Buttons::Ok, QStringLiteral("Spelling"), menu.parentWidget());
   });
-  auto* ignore = new QAction(QStringLiteral("Ignore in This Story"), &menu);
+  auto* ignore = new QAction(QStringLiteral("&Ignore in This Story"), &menu);
   ignore->setObjectName(QStringLiteral("ignoreInThisStory"));
   QObject::connect(ignore, &QAction::triggered, &menu, [&session, word] { session.ignore(word); });
   added << add << ignore;

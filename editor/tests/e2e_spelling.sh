@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real scrivano under its own Xvfb, driven with xdotool: the sample story opened with a
 # misspelling planted in its first paragraph's text ("secconds") and one in an option
-# ("yrad"); both are underlined; F7 opens Check Spelling on the first with "seconds" to
+# ("yrad"), and an invented name in another option ("Quorblewick"); all three are
+# underlined; a right-click on the name and "A" (Add to Story Dictionary) put it in the
+# story's word list and its underline goes; F7 opens Check Spelling on the first with "seconds" to
 # change it to, Enter replaces it, and the same for the option; the check then finds nothing
 # more (the story's word list knows its names, its settings say British English); Ctrl+S
 # saves a story file that differs from the sample only in the corrections.
@@ -31,9 +33,11 @@ cd "$work/story"
 cp "$sample" lighthouse.adv
 cp "${sample%.adv}.words" lighthouse.words
 printf '[spelling]\nlanguage = en_GB\n' > lighthouse.settings
+sed -i 's/^+Read the logbook on the table+/+Read the Quorblewick log+/' lighthouse.adv
+cp lighthouse.adv expected.adv
 sed -i 's/^twelve seconds, and tonight/twelve secconds, and tonight/; s/^+Go out into the yard+/+Go out into the yrad+/' lighthouse.adv
-grep -q secconds lighthouse.adv && grep -q yrad lighthouse.adv || fail "the misspellings were not planted"
-cp "$sample" expected.adv
+grep -q secconds lighthouse.adv && grep -q yrad lighthouse.adv && grep -q Quorblewick lighthouse.adv ||
+  fail "the misspellings were not planted"
 
 "$scrivano" lighthouse.adv >"$work/scrivano.log" 2>&1 &
 editor_pid=$!
@@ -57,6 +61,18 @@ x_wait_for 50 gone '^Go to Paragraph$' || fail "Go to Paragraph stayed open"
 sleep 0.5
 shot underlined
 
+# The name's context menu, from its option field (OptionBox(0) at 8,232 in the form).
+menu=$(x_menu_bar_height "$main" 535)
+xdotool mousemove --window "$main" $((8 + 62)) $((232 + 10 + menu)) click 3
+sleep 0.6
+shot context-menu
+xdotool key a
+x_wait_for 50 grep -q -x Quorblewick lighthouse.words || fail "Add to Story Dictionary did not write the word list"
+[ "$(sort lighthouse.words | tr '\n' ' ')" = "Harker Porthkerry Quorblewick Treloar " ] ||
+  fail "the word list holds: $(cat lighthouse.words)"
+sleep 0.3
+shot added
+
 keys F7
 check=$(window '^Check Spelling$')
 sleep 0.5
@@ -78,8 +94,8 @@ keys ctrl+s
 x_wait_for 50 cmp -s lighthouse.adv expected.adv || true
 cmp -s lighthouse.adv expected.adv || {
   diff <(tr -d '\r' < expected.adv) <(tr -d '\r' < lighthouse.adv) >&2 || true
-  fail "the saved story is not the sample with the word corrected"
+  fail "the saved story is not the sample with the words corrected"
 }
 keys ctrl+q
 x_expect_quit "$editor_pid" scrivano "$work/scrivano.log"
-echo "e2e: F7 found the planted word, Replace corrected it, and the saved story holds the correction"
+echo "e2e: the context menu added a name to the word list, F7 found the planted words, Replace corrected them, and the saved story holds the corrections"
