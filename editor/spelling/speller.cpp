@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include "text_codec.h"
 
@@ -17,6 +18,14 @@ namespace {
 
 // Hunspell gives up on longer words.
 constexpr std::size_t kLongestWord = 100;
+
+// Hunspell keeps a table of Unicode letters for all its dictionaries, made by the first
+// and freed by the last, with a plain counter: dictionaries are made and ended one at a
+// time, even when several threads each read their own.
+std::mutex& lifetimeLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // iconv's name for an encoding as an affix file's SET line gives it.
 std::string iconvName(std::string_view set) {
@@ -51,7 +60,10 @@ std::unique_ptr<Speller> Speller::open(const DictionaryFiles& files, std::string
     }
   }
   std::unique_ptr<Speller> speller(new Speller());
-  speller->hunspell_ = std::make_unique<Hunspell>(files.affixPath.c_str(), files.wordsPath.c_str());
+  {
+    const std::lock_guard<std::mutex> hold(lifetimeLock());
+    speller->hunspell_ = std::make_unique<Hunspell>(files.affixPath.c_str(), files.wordsPath.c_str());
+  }
   speller->files_ = files;
   speller->encoding_ = speller->hunspell_->get_dict_encoding();
   speller->utf8_ = speller->encoding_ == "UTF-8" || speller->encoding_ == "utf-8";
@@ -65,7 +77,10 @@ std::unique_ptr<Speller> Speller::open(const DictionaryFiles& files, std::string
   return speller;
 }
 
-Speller::~Speller() = default;
+Speller::~Speller() {
+  const std::lock_guard<std::mutex> hold(lifetimeLock());
+  hunspell_.reset();
+}
 
 bool Speller::toDictionary(std::string_view word, std::string& out) {
   const std::string utf8 = adv::cp1252ToUtf8(word);

@@ -97,6 +97,8 @@ void WriteitWriteit::setUpSpelling() {
 }
 
 void WriteitWriteit::spellingFollowsStory() {
+  // Another story as a whole: a check of the one before has nothing left to walk.
+  if (spellDialog_ != nullptr) spellDialog_->close();
   if (spelling_->storyPath() != s_.FILENAME || !spelling_->isOn()) {
     const bool reopened = spelling_->storyPath() == s_.FILENAME;
     const QString problem = spelling_->openStory(s_.FILENAME);
