@@ -1,8 +1,11 @@
 // The cost of spelling as one types: one key typed in the middle of a long paragraph (2,000
 // words, about 12 KB, a misspelling in every hundred words) of the form's paragraph text,
 // with the spell-check underline and without it (goal: the underline adds under 2 ms a key);
-// and the check of the whole paragraph alone, which is what each key asks of the speller.
+// the check of the whole paragraph alone, which is what each key asks of the speller; and
+// Edit > Check Spelling... walking a 10,000-paragraph story with nothing wrong in it, from
+// its first paragraph to "The spelling check is complete." (goal: within 1 s).
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -11,6 +14,10 @@
 #include <memory>
 
 #include "bench_story.h"
+#include "line_file.h"
+#include "spelling/check_spelling_dialog.h"
+#include "story/story_document.h"
+#include "window/main_window.h"
 #include "spelling/spell_text_edit.h"
 #include "spelling/spelling_session.h"
 
@@ -69,9 +76,27 @@ void BM_CheckOfTheParagraph(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(session.misspelled(text));
 }
 
+void BM_CheckSpellingWalksTheWholeStory(benchmark::State& state) {
+  constexpr int kParagraphs = 10000;
+  const std::vector<std::string>& lines = bench::storyLines(kParagraphs);
+  adv::writeAllLines("story.settings", {"[spelling]", "language = en_US"});
+  scrivano::WriteitWriteit w;
+  w.setUpWindowState();
+  adv::writeAllLines(scrivano::kWorkingFile, lines);
+  bench::registerNames(w, lines);
+  w.state().FILENAME = QDir::current().absoluteFilePath(QStringLiteral("story.adv"));
+  w.document()->announceReload();
+  for (auto _ : state) {
+    w.onCheckSpelling();
+    if (w.checkSpellingDialog() == nullptr || w.checkSpellingDialog()->current().has_value())
+      state.SkipWithError("the check did not walk to the end");
+  }
+}
+
 BENCHMARK(BM_TypedKeyWithUnderline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedKeyWithoutUnderline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckOfTheParagraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckSpellingWalksTheWholeStory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

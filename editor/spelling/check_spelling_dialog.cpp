@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <unordered_map>
 
 #include "message_box.h"
 #include "spelling_session.h"
@@ -138,10 +139,15 @@ void CheckSpellingDialog::findNext() {
   std::string bytes;
   SpellChecker* checker = session_.checker();
   if (checker == nullptr || !storyBytes(bytes)) return finish();
+  // Each paragraph's record once, by name (the first of a name, as the record search
+  // finds it): the walk may pass thousands of paragraphs without a wrong word.
+  std::unordered_map<std::string_view, scrivano::RecordSpan> records;
+  for (const scrivano::RecordSpan& span : scrivano::recordsOf(bytes)) records.emplace(span.name, span);
   for (; paragraph_ < order_.size(); ++paragraph_, row_ = -1, from_ = 0) {
     const std::string name = adv::utf8ToCp1252(order_[paragraph_].toStdString());
-    const scrivano::RecordSpan span = scrivano::findRecord(bytes, name);
-    if (!span.found()) continue;
+    const auto found = records.find(name);
+    if (found == records.end()) continue;
+    const scrivano::RecordSpan& span = found->second;
     const scrivano::ParagraphRecord record =
         scrivano::parseRecord(std::string_view(bytes).substr(span.content, span.end - span.content));
     for (; row_ < static_cast<int>(record.options.size()); ++row_, from_ = 0) {
