@@ -55,9 +55,8 @@ QString SpellingSession::openStory(const QString& storyPath, const std::optional
   return problem_;
 }
 
-void SpellingSession::setStoryNames(std::string_view storyBytes) {
-  std::vector<std::string> names = storyNames(storyBytes);
-  std::sort(names.begin(), names.end());
+void SpellingSession::setStoryNames(std::vector<std::string> names) {
+  // The same story gives its names in the same order: unchanged, nothing is drawn again.
   if (names == names_) return;
   names_ = std::move(names);
   words_.setNames(names_);

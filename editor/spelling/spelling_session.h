@@ -38,8 +38,8 @@ class SpellingSession : public QObject {
   // when given), its word list beside it. Empty, or why spelling is off (no dictionary:
   // the message names the Debian package that brings one).
   QString openStory(const QString& storyPath, const std::optional<std::string>& language = {});
-  // The story's names as the working file holds them now.
-  void setStoryNames(std::string_view storyBytes);
+  // The story's names (Windows-1252) as they stand now.
+  void setStoryNames(std::vector<std::string> names);
 
   bool isOn() const { return speller_ != nullptr; }
   QString storyPath() const { return storyPath_; }

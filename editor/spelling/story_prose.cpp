@@ -66,38 +66,46 @@ std::vector<ProsePiece> prosePieces(std::string_view story) {
   return out;
 }
 
-std::vector<std::string> storyNames(std::string_view story) {
+namespace {
+
+// Views into the story while it is read: a story of 100,000 paragraphs has some 600,000
+// option lines, and a string made for each name of each would cost more than the rest.
+std::vector<std::string> namesOf(std::string_view story, bool paragraphs) {
   std::vector<std::string> out;
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string_view> seen;
   const auto add = [&](std::string_view name) {
     if (!name.empty() && name.front() == adv::kNotCarriedMark) name.remove_prefix(1);
-    if (name.empty()) return;
-    std::string key(name);
-    if (seen.insert(key).second) out.push_back(std::move(key));
+    if (!name.empty() && seen.insert(name).second) out.emplace_back(name);
   };
+  // The target up to the first "~", then each condition between "~"s.
   const auto addTargets = [&](std::string_view rest) {
-    const adv::TargetAndConditions parts = adv::splitTarget(rest);
-    add(parts.target);
-    for (const std::string& condition : parts.conditions) add(condition);
+    for (bool target = true;; target = false) {
+      const std::size_t mark = rest.find(adv::kConditionMark);
+      if (paragraphs || !target) add(rest.substr(0, mark));
+      if (mark == std::string_view::npos) return;
+      rest.remove_prefix(mark + 1);
+    }
   };
   forEachLine(story, [&](std::string_view line, std::uint32_t) {
-    if (adv::isRecordHeader(line)) return add(adv::headerName(line));
-    if (adv::isStartLine(line)) return add(adv::startParagraph(line));
-    switch (adv::firstChar(line)) {
+    if (line.empty()) return;
+    switch (line[0]) {
+      case '*':
+        if (paragraphs && adv::isRecordHeader(line)) add(line.substr(adv::kHeaderPrefix.size()));
+        return;
       case adv::kPickUpMark:
       case adv::kDropMark:
         return add(line.substr(1));
       case adv::kOptionMark:
-        if (const auto marked = adv::splitMarkedLine(line)) addTargets(marked->rest);
-        return;
-      case adv::kLinkMark:
-        if (const auto marked = adv::splitMarkedLine(line)) {
-          add(marked->text);
-          addTargets(marked->rest);
-        }
-        return;
+      case adv::kLinkMark: {
+        const std::size_t mark = line.find(line[0], 1);
+        if (mark == std::string_view::npos) return;
+        if (line[0] == adv::kLinkMark) add(line.substr(1, mark - 1));
+        return addTargets(line.substr(mark + 1));
+      }
       case '#':
-        if (adv::flagWord(line) == adv::FlagWord::Div) add(adv::divertTarget(line));
+        if (!paragraphs) return;
+        if (adv::isStartLine(line)) return add(line.substr(adv::kStartPrefix.size()));
+        if (adv::flagWord(line) == adv::FlagWord::Div) add(line.substr(4));
         return;
       default:
         return;
@@ -105,5 +113,10 @@ std::vector<std::string> storyNames(std::string_view story) {
   });
   return out;
 }
+
+}  // namespace
+
+std::vector<std::string> storyNames(std::string_view story) { return namesOf(story, true); }
+std::vector<std::string> objectNames(std::string_view story) { return namesOf(story, false); }
 
 }  // namespace spelling

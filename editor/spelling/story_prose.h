@@ -29,5 +29,7 @@ std::vector<ProsePiece> prosePieces(std::string_view story);
 // Every name the story uses (paragraph names from headers, targets, diverts and the start
 // line; object and flag names from pick-ups, drops, links and conditions), each once.
 std::vector<std::string> storyNames(std::string_view story);
+// Only the object and flag names: the editor knows the paragraph names from its index.
+std::vector<std::string> objectNames(std::string_view story);
 
 }  // namespace spelling

@@ -2,6 +2,7 @@
 // that come and go as one types, the context menu's entries, the story's word list, Check
 // Spelling's walk and its Replace All as one step, and a missing dictionary.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,8 @@ class WindowSpelling : public WindowTest {
     s().FILENAME = QDir::current().absoluteFilePath(QString::fromStdString(name + ".adv"));
     loadWorkingFile(lines);
     window->document()->announceReload();
+    // The dictionary is read once the window has shown the story.
+    QCoreApplication::processEvents();
   }
   spelling::SpellLineEdit* option(int row) {
     return qobject_cast<spelling::SpellLineEdit*>(c().OptionBox[static_cast<std::size_t>(row)]);
@@ -232,6 +235,7 @@ TEST_F(WindowSpelling, AMissingDictionaryIsNamedOnceAndSpellingStaysOff) {
   EXPECT_TRUE(window->settle());
   EXPECT_NE(file().find("Mroe."), std::string::npos);
   window->document()->announceReload();
+  QCoreApplication::processEvents();
   EXPECT_EQ(asked.size(), 1u) << "said once a story";
   window->onCheckSpelling();
   ASSERT_EQ(asked.size(), 2u);

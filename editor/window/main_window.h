@@ -371,6 +371,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
   spelling::CheckSpellingDialog* spellDialog_ = nullptr;
   QTimer* spellingNames_ = nullptr;
+  bool spellingFollowPending_ = false;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;

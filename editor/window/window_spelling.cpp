@@ -14,6 +14,8 @@
 #include "spelling/spell_line_edit.h"
 #include "spelling/spell_text_edit.h"
 #include "spelling/spelling_session.h"
+#include "spelling/story_prose.h"
+#include "story/story_document.h"
 
 namespace scrivano {
 
@@ -89,10 +91,17 @@ void WriteitWriteit::setUpSpelling() {
   spellingNames_->setSingleShot(true);
   spellingNames_->setInterval(300);
   connect(spellingNames_, &QTimer::timeout, this, &WriteitWriteit::spellingTakesNames);
-  connect(doc_, &StoryDocument::reloaded, this, &WriteitWriteit::spellingFollowsStory);
+  // Another story: its dictionary is read once the window has shown it, so that opening
+  // does not wait for it (a dictionary takes 40 to 130 ms to read); the same story's names
+  // a moment after its last change.
   connect(doc_, &StoryDocument::storyChanged, this, [this] {
-    if (spelling_->storyPath() != s_.FILENAME) return spellingFollowsStory();
-    spellingNames_->start();
+    if (spelling_->storyPath() == s_.FILENAME) return spellingNames_->start();
+    if (spellingFollowPending_) return;
+    spellingFollowPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      spellingFollowPending_ = false;
+      spellingFollowsStory();
+    });
   });
 }
 
@@ -111,16 +120,19 @@ void WriteitWriteit::spellingFollowsStory() {
 void WriteitWriteit::spellingTakesNames() {
   spellingNames_->stop();
   std::string held;
-  if (doc_->read(held) == 0) spelling_->setStoryNames(held);
+  if (doc_->read(held) != 0) return;
+  // The paragraph names from the index, the objects from the file.
+  std::vector<std::string> names = doc_->names().storyNames();
+  std::vector<std::string> objects = spelling::objectNames(held);
+  names.insert(names.end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+  spelling_->setStoryNames(std::move(names));
 }
 
 void WriteitWriteit::onCheckSpelling() {
+  if (spelling_->storyPath() != s_.FILENAME || !spelling_->isOn()) spelling_->openStory(s_.FILENAME);
   if (!spelling_->isOn()) {
-    spelling_->openStory(s_.FILENAME);
-    if (!spelling_->isOn()) {
-      messageBox(spelling_->problem(), Buttons::Ok, kSpellingTitle, this);
-      return;
-    }
+    messageBox(spelling_->problem(), Buttons::Ok, kSpellingTitle, this);
+    return;
   }
   if (!settle()) return;
   spellingTakesNames();
