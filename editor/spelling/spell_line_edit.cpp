@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFrame>
+#include <memory>
 
 #include "spelling_format.h"
 #include "spelling_menu.h"

@@ -15,7 +15,7 @@ class SpellLineEdit : public QLineEdit {
   // No session (the default): no underlines, no spelling in the context menu.
   void setSession(SpellingSession* session);
 
-  // The wrong words the field underlines now (for tests and the checker's dialog).
+  // The wrong words the field underlines now: place and length of each.
   QVector<QPair<int, int>> underlined();
 
  protected:
