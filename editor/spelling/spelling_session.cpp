@@ -35,22 +35,27 @@ SpellingSession::~SpellingSession() = default;
 QString SpellingSession::openStory(const QString& storyPath, const std::optional<std::string>& language) {
   storyPath_ = storyPath;
   checker_.reset();
-  speller_.reset();
   words_ = StoryWords();
   names_.clear();
   listed_.clear();
+  if (!storyPath.isEmpty()) listed_ = readWordList(wordsPathFor(path(storyPath))).words;
+  words_.setListed(listed_);
+  return chooseDictionary(language);
+}
+
+QString SpellingSession::chooseDictionary(const std::optional<std::string>& language) {
+  checker_.reset();
+  speller_.reset();
   problem_.clear();
-  const adv::SettingsRead settings = adv::readStorySettings(adv::settingsPathFor(path(storyPath)));
-  const DictionaryChoice choice = chooseDictionary(language, settings.settings, dictionaryFolders(), systemLanguage());
+  const adv::SettingsRead settings = adv::readStorySettings(adv::settingsPathFor(path(storyPath_)));
+  const DictionaryChoice choice =
+      spelling::chooseDictionary(language, settings.settings, dictionaryFolders(), systemLanguage());
   std::string error = choice.problem;
   if (choice.files) speller_ = Speller::open(*choice.files, error);
-  if (!speller_) {
-    problem_ = QStringLiteral("Spelling is off: %1.").arg(QString::fromStdString(error));
-  } else {
-    if (!storyPath.isEmpty()) listed_ = readWordList(wordsPathFor(path(storyPath))).words;
-    words_.setListed(listed_);
+  if (speller_)
     checker_ = std::make_unique<SpellChecker>(*speller_, words_);
-  }
+  else
+    problem_ = QStringLiteral("Spelling is off: %1.").arg(QString::fromStdString(error));
   emit wordsChanged();
   return problem_;
 }

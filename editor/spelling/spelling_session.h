@@ -38,6 +38,9 @@ class SpellingSession : public QObject {
   // when given), its word list beside it. Empty, or why spelling is off (no dictionary:
   // the message names the Debian package that brings one).
   QString openStory(const QString& storyPath, const std::optional<std::string>& language = {});
+  // The dictionary chosen again, as the story's settings say now (after Story Settings);
+  // the story's own words stay. Empty, or why spelling is off.
+  QString chooseDictionary(const std::optional<std::string>& language = {});
   // The story's names (Windows-1252) as they stand now.
   void setStoryNames(std::vector<std::string> names);
 

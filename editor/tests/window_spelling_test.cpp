@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUndoStack>
 
+#include "dialog/story_settings_dialog.h"
 #include "spelling/check_spelling_dialog.h"
 #include "spelling/spell_line_edit.h"
 #include "spelling/spelling_menu.h"
@@ -217,6 +220,25 @@ TEST_F(WindowSpelling, ReplaceChangesOnlyTheWordShownAndGoesOn) {
   dialog->skip();
   EXPECT_FALSE(dialog->current().has_value());
   EXPECT_EQ(readBytes("story.words"), "Zorblax\n");
+}
+
+TEST_F(WindowSpelling, TheSpellingLanguageChosenInStorySettingsTakesOverAtOnce) {
+  openStory({"#startHall", "* Hall", "   The colour of the harbour.", "+Go+Hall", "#endgame"});
+  selectParagraph(QStringLiteral("Hall"));
+  EXPECT_EQ(underlinedText(), (QStringList{QStringLiteral("colour"), QStringLiteral("harbour")}));
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = window->findChild<StorySettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->spellingLanguage()->setCurrentText(QStringLiteral("en_GB"));
+    dialog->accept();
+  });
+  timer.start(0);
+  c().settingsmenu->trigger();
+  EXPECT_NE(readBytes("story.settings").find("language = en_GB"), std::string::npos);
+  EXPECT_EQ(window->spelling()->language(), QStringLiteral("en_GB"));
+  EXPECT_TRUE(underlinedText().isEmpty());
 }
 
 TEST_F(WindowSpelling, AMissingDictionaryIsNamedOnceAndSpellingStaysOff) {

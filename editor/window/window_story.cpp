@@ -224,6 +224,7 @@ void WriteitWriteit::removeWorkingFiles() {
 }
 
 void WriteitWriteit::endProgram() {
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   close();
@@ -244,6 +245,7 @@ void WriteitWriteit::onWindowClosing(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   event->accept();
