@@ -60,6 +60,29 @@ QString SpellingSession::chooseDictionary(const std::optional<std::string>& lang
   return problem_;
 }
 
+bool SpellingSession::moveStory(const QString& storyPath, QString* error) {
+  if (storyPath == storyPath_) return true;
+  storyPath_ = storyPath;
+  if (listed_.empty() || storyPath.isEmpty()) return true;
+  const std::string to = wordsPathFor(path(storyPath));
+  const WordListRead there = readWordList(to);
+  std::string why;
+  if (!there.readable) {
+    why = there.problems.front();
+  } else {
+    std::vector<std::string> all = there.words;
+    all.insert(all.end(), listed_.begin(), listed_.end());
+    if (writeWordList(to, all, why)) {
+      listed_ = std::move(all);
+      words_.setListed(listed_);
+      emit wordsChanged();
+      return true;
+    }
+  }
+  if (error != nullptr) *error = QString::fromStdString(why);
+  return false;
+}
+
 void SpellingSession::setStoryNames(std::vector<std::string> names) {
   // The same story gives its names in the same order: unchanged, nothing is drawn again.
   if (names == names_) return;

@@ -41,6 +41,10 @@ class SpellingSession : public QObject {
   // The dictionary chosen again, as the story's settings say now (after Story Settings);
   // the story's own words stay. Empty, or why spelling is off.
   QString chooseDictionary(const std::optional<std::string>& language = {});
+  // The same story saved under another name (Save As): everything stays, and its word list
+  // goes beside the new name too (joined with one already there). False (error saying
+  // why) when that list cannot be written.
+  bool moveStory(const QString& storyPath, QString* error = nullptr);
   // The story's names (Windows-1252) as they stand now.
   void setStoryNames(std::vector<std::string> names);
 

@@ -146,6 +146,24 @@ TEST_F(WindowSpelling, AddToStoryDictionaryWritesTheListAndTheUnderlineGoesEvery
   EXPECT_EQ(underlinedText(), (QStringList{QStringLiteral("Zorblax"), QStringLiteral("recieve")}));
 }
 
+TEST_F(WindowSpelling, TheWordListGoesWithTheStoryToItsNewName) {
+  openStory(kStory);
+  spelling::SpellingSession& session = *window->spelling();
+  ASSERT_TRUE(session.addToDictionary(QStringLiteral("Zorblax")));
+  // Save As onto a story that has a list of its own: the two are joined.
+  writeBytes("copy.words", "Thrask\n");
+  const QString copy = QDir::current().absoluteFilePath(QStringLiteral("copy.adv"));
+  ASSERT_TRUE(session.moveStory(copy));
+  EXPECT_EQ(readBytes("copy.words"), "Thrask\nZorblax\n");
+  EXPECT_EQ(readBytes("story.words"), "Zorblax\n");
+  EXPECT_TRUE(session.isRight(QStringLiteral("Thrask")));
+  // A folder where the list cannot go: said, and the words stay known.
+  QString error;
+  EXPECT_FALSE(session.moveStory(QStringLiteral("/proc/no-such/story.adv"), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("cannot be written"))) << error.toStdString();
+  EXPECT_TRUE(session.isRight(QStringLiteral("Zorblax")));
+}
+
 TEST_F(WindowSpelling, ASuggestionFromTheMenuReplacesTheWordInTheField) {
   openStory(kStory);
   selectParagraph(QStringLiteral("Hall"));

@@ -326,6 +326,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // store should not wait for).
   void spellingFollowsStory();
   void spellingTakesNames();
+  // Save As: the story's word list goes with it to its new name.
+  void spellingFollowsSaveAs();
 
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp

@@ -128,6 +128,13 @@ void WriteitWriteit::spellingTakesNames() {
   spelling_->setStoryNames(std::move(names));
 }
 
+void WriteitWriteit::spellingFollowsSaveAs() {
+  QString error;
+  if (spelling_->storyPath().isEmpty() || spelling_->moveStory(s_.FILENAME, &error)) return;
+  messageBox(QStringLiteral("The story's word list could not be written beside \"%1\": %2").arg(s_.FILENAME, error),
+             Buttons::Ok, kSpellingTitle, this);
+}
+
 void WriteitWriteit::onCheckSpelling() {
   if (spelling_->storyPath() != s_.FILENAME || !spelling_->isOn()) spelling_->openStory(s_.FILENAME);
   if (!spelling_->isOn()) {
