@@ -32,6 +32,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   setUpSpelling();
   buildMenus();
   wireHandlers();
+  addSelectorPlayMenu();
   watchForChanges();
   // The client area keeps its designed size; the menu bar sits above it.
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
