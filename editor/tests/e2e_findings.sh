@@ -10,10 +10,17 @@
 # or xdotool is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# With a D-Bus session of its own, the pane's announcements are heard over AT-SPI too.
+# With a D-Bus session of its own, the pane's announcements are heard over AT-SPI too. The
+# accessibility bus keeps its socket under XDG_RUNTIME_DIR: a folder of this run's own, so
+# that tests running at once never take each other's bus.
 if [ -z "${FINDINGS_DBUS:-}" ] && command -v dbus-run-session >/dev/null &&
    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  FINDINGS_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  status=0
+  FINDINGS_DBUS=1 dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 source "$here/../../tests/support/x_session.sh"
 atspi=$here/../../tests/support/atspi_tree.py
