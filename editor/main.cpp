@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "command_parser.h"
 #include "print_command.h"
+#include "spell_command.h"
 #include "story_tools.h"
 #include "twee_files.h"
 #include "web_command.h"
@@ -41,10 +42,12 @@ constexpr HeadlessCommand kCommands[] = {
     {"--walkthrough", storycheck::kWalkthroughSummary, storyTool},
     {"--map", storycheck::kMapSummary, storyTool},
     {"--stats", storycheck::kStatsSummary, storyTool},
+    {"--reached", storycheck::kReachedSummary, storyTool},
     {"--print", print::kPrintSummary, print::printFromCommandLine},
     {"--epub", print::kEpubSummary, print::printFromCommandLine},
     {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},
     {"--export-twee", twee::kExportSummary, twee::tweeFromCommandLine},
+    {"--spell", spelling::kSpellSummary, spelling::spellFromCommandLine},
 };
 
 std::string commandList() {

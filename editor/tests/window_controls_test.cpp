@@ -261,9 +261,12 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
                          "Export Twee Story...", "Print Edition...", "Story Settings...", "", "Exit"}));
   EXPECT_EQ(QString(menus[1]->text()).remove(QLatin1Char('&')), "Edit");
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
-                                                  "Go to Paragraph..."}));
+                                                  "Go to Paragraph...", "", "Open Target Paragraph",
+                                                  "Check Spelling..."}));
   EXPECT_EQ(QString(menus[2]->text()).remove(QLatin1Char('&')), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here", "Findings", "",
+                                                  "Paragraph Name", "Paragraph Text", "Options", "Usable Objects",
+                                                  "Object Lists", "Game Flags"}));
   EXPECT_EQ(QString(menus[3]->text()).remove(QLatin1Char('&')), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
                                                   "Publish Web Page", "Check Story"}));
@@ -285,6 +288,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
       {c().editmenu[3], {QKeySequence(Qt::Key_F2)}},
       {c().editmenu[4], {QKeySequence(Qt::CTRL | Qt::Key_G)}},
       {c().mapmenu, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+      {c().spellmenu, {QKeySequence(Qt::Key_F7)}},
   };
   for (const auto& [action, sequences] : keys) EXPECT_EQ(action->shortcuts(), sequences) << action->text().toStdString();
   EXPECT_EQ(c().helpmenu->shortcut(), QKeySequence(Qt::Key_F1));

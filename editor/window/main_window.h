@@ -34,11 +34,22 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace storycheck {
+enum class BuildTarget;
+}
+
+namespace spelling {
+class CheckSpellingDialog;
+class SpellingHost;
+class SpellingSession;
+}  // namespace spelling
+
 namespace scrivano {
 
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class FindingsPane;
 class PlayPane;
 class NameModel;
 
@@ -88,6 +99,8 @@ struct WindowControls {
   QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* findingsmenu = nullptr;     // View > Findings, F8
+  QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
 class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public StepReplayer {
@@ -202,6 +215,13 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onPlayFromHereClicked();
   PlayPane* playPane() const;
 
+  // "View > Findings" (window_findings.cpp): the findings pane docked beside the form, and
+  // its counts in the status bar while it is shown; the entry shows it, or hides it again.
+  void onFindingsClicked();
+  FindingsPane* findingsPane() const;
+  // The Compile entries (window_compile.cpp): the pane checks for the game compiled.
+  void checkFindingsFor(storycheck::BuildTarget target);
+
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
   // and place, and the window grows by the docked panes and goes back to the form's size
@@ -262,6 +282,12 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   int replaceInStory(const SearchQuery& query, const QString& replacement, const std::vector<SearchHit>& only = {});
   // Every name of the index, as the story file holds it.
   std::vector<std::string> indexNames() const;
+  // Spelling (window_spelling.cpp): the underlines in the paragraph text and the option
+  // texts, their context menus, and "Edit > Check Spelling..." (F7), whose Replace and
+  // Replace All go through replaceInStory as Find and Replace does.
+  spelling::SpellingSession* spelling() const { return spelling_; }
+  void onCheckSpelling();
+  spelling::CheckSpellingDialog* checkSpellingDialog() const { return spellDialog_; }
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
   // "File > Story Settings..." (window_settings.cpp): the settings file beside the story.
@@ -319,8 +345,24 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // A loaded story's names into every list, and filed as written or not (window_load.cpp).
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
 
+  friend class WindowSpellingHost;
+  void setUpSpelling();  // window_spelling.cpp
+  // The story's spelling follows the working file: another story's settings and word list
+  // at once, its names a moment after the last change (a scan of the whole file, which a
+  // store should not wait for).
+  void spellingFollowsStory();
+  void spellingTakesNames();
+  // Save As: the story's word list goes with it to its new name.
+  void spellingFollowsSaveAs();
+
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
+  // The paragraph the option or usable-object row holding the focus leads to, opened (a
+  // name not written yet becomes a new paragraph); false when the focus is in no such row.
+  bool openTargetOfFocusedRow();
+  void openTargetOf(QComboBox* box);
+  // A field of the form by the View menu's keys.
+  void focusArea(QWidget* field);
   void buildMenus();
   void wireHandlers();  // window_wiring.cpp
   // False when a key the Edit menu's Undo or Redo uses should reach it rather than the field.
@@ -380,6 +422,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
     std::function<QWidget*()> make;
   };
   std::vector<PaneRow> paneRows();
+  QWidget* makeFindingsPane();
+  void showFindingsCounts();  // the status bar while the findings pane is shown
+  QLabel* findingsCounts_ = nullptr;
   QDockWidget* makePane(const QString& id);
   void fitToPanes();
   std::map<QString, QDockWidget*> docks_;
@@ -396,6 +441,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   bool ending_ = false;
   QUndoStack* undo_ = nullptr;  // the document's
   FindDialog* findDialog_ = nullptr;
+  spelling::SpellingSession* spelling_ = nullptr;
+  spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
+  spelling::CheckSpellingDialog* spellDialog_ = nullptr;
+  QTimer* spellingNames_ = nullptr;
+  bool spellingFollowPending_ = false;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;

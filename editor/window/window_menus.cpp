@@ -3,6 +3,9 @@
 // the one the menu shows) and what it does. Every title and entry has its letter, unique
 // within its menu (the titles' letters differ from the form's).
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,6 +90,11 @@ void WriteitWriteit::buildMenus() {
                &c_.editmenu[3]},
               {"&Go to Paragraph...", "editmenu(4)", 4, {QKeySequence(Qt::CTRL | Qt::Key_G)},
                [this] { onEditmenuClicked(4); }, &c_.editmenu[4]},
+              {},  // a separator
+              {"Open &Target Paragraph", "targetmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_Return)},
+               [this] { openTargetOfFocusedRow(); }},
+              {"Check &Spelling...", "spellmenu", 0, {QKeySequence(Qt::Key_F7)}, [this] { onCheckSpelling(); },
+               &c_.spellmenu},
           },
           this);
   addMenu(bar, "&View",
@@ -96,6 +104,21 @@ void WriteitWriteit::buildMenus() {
               {"&Play Pane", "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
               {"Play from &Here", "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
                [this] { onPlayFromHereClicked(); }},
+              {"&Findings", "findingsmenu", 0, {QKeySequence(Qt::Key_F8)}, [this] { onFindingsClicked(); },
+               &c_.findingsmenu},
+              {},  // the form's areas, by Ctrl and a digit
+              {"Paragraph &Name", "areamenu(0)", 0, {QKeySequence(Qt::CTRL | Qt::Key_1)},
+               [this] { focusArea(c_.Headings); }},
+              {"Paragraph &Text", "areamenu(1)", 1, {QKeySequence(Qt::CTRL | Qt::Key_2)},
+               [this] { focusArea(c_.ParagraphText); }},
+              {"&Options", "areamenu(2)", 2, {QKeySequence(Qt::CTRL | Qt::Key_3)},
+               [this] { focusArea(c_.OptionBox[0]); }},
+              {"&Usable Objects", "areamenu(3)", 3, {QKeySequence(Qt::CTRL | Qt::Key_4)},
+               [this] { focusArea(c_.Obopt[0]); }},
+              {"O&bject Lists", "areamenu(4)", 4, {QKeySequence(Qt::CTRL | Qt::Key_5)},
+               [this] { focusArea(c_.Text2); }},
+              {"&Game Flags", "areamenu(5)", 5, {QKeySequence(Qt::CTRL | Qt::Key_6)},
+               [this] { focusArea(c_.GameFlags); }},
           },
           this);
   addMenu(bar, "&Compilation",
