@@ -118,7 +118,12 @@ window '^Story Settings$' > /dev/null
 check '^Story Settings$' "Story Settings"
 close_by_escape
 
-# The panes: the map standing alone, the findings, the play pane.
+xdotool key F7
+window '^Check Spelling$' > /dev/null
+check '^Check Spelling$' "Check Spelling"
+close_by_escape
+
+# The panes: the map standing alone, Check Story's findings, the findings and play panes.
 xdotool key ctrl+m
 window '^Story Map$' > /dev/null
 check '^Story Map$' "the story map"
@@ -127,10 +132,13 @@ xdotool key alt+c c
 window '^Check Story$' > /dev/null
 check '^Check Story$' "Check Story"
 xdotool windowfocus --sync "$main"
+xdotool key F8
+sleep 0.5
+xdotool windowfocus --sync "$main"
 xdotool key F6
 sleep 1
 shot a11y-panes
-check ' - scrivano$' "the main window with the play pane"
+check ' - scrivano$|^Findings$|^Play$' "the main window with the findings and play panes"
 # Last, the open dialog: abandoning it ends the editor.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+o
