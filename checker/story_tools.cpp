@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "graph_layout.h"
 #include "line_file.h"
+#include "story_tests_run.h"
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: scrivano --check STORY [--max-states N] [--threads N] [--random N] [--seed N]\n"
-    "       scrivano --walkthrough STORY [PARAGRAPH] [--max-states N] [--threads N]\n"
+    "       scrivano --walkthrough STORY [PARAGRAPH] [--save-test [TEST]] [--max-states N] [--threads N]\n"
     "       scrivano --map STORY [OUTPUT.dot|OUTPUT.svg|OUTPUT.png] [--max-states N] [--threads N]\n"
     "       scrivano --stats STORY [--max-states N] [--threads N]\n";
 
@@ -56,7 +58,25 @@ int runCheck(const std::string& path, const CheckOptions& options) {
   return report.errors + report.warnings > 0 || !report.exploration.complete ? 1 : 0;
 }
 
-int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
+// The walkthrough kept in the story's tests file as the test `name`.
+int saveWalkthroughTest(const StoryModel& story, const std::string& path, const char* paragraph,
+                        const std::string& name, const std::vector<std::string>& lines) {
+  std::string testName = name;
+  if (testName.empty()) testName = paragraph == nullptr ? "Walkthrough" : "Walkthrough to " + adv::utf8ToCp1252(paragraph);
+  const std::string testsPath = storytests::testsPathFor(path);
+  bool replaced = false;
+  const std::string error = storytests::savePlayAsTest(story, testsPath, testName, lines, replaced);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::cout << testsPath << ": test \"" << adv::cp1252ToUtf8(testName) << "\" " << (replaced ? "replaced" : "added")
+            << " (" << lines.size() << " inputs)\n";
+  return 0;
+}
+
+int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo,
+                   const std::optional<std::string>& saveTest) {
   StoryModel story;
   if (!load(path, story)) return 2;
   const Exploration ex = explore(story, eo);
@@ -82,7 +102,9 @@ int runWalkthrough(const std::string& path, const char* paragraph, const Explore
                  ex.complete ? "" : " within the states explored");
     return 1;
   }
-  for (const std::string& line : walkthrough(story, ex, *best)) std::cout << adv::cp1252ToUtf8(line) << '\n';
+  const std::vector<std::string> lines = walkthrough(story, ex, *best);
+  if (saveTest) return saveWalkthroughTest(story, path, paragraph, *saveTest, lines);
+  for (const std::string& line : lines) std::cout << adv::cp1252ToUtf8(line) << '\n';
   return 0;
 }
 
@@ -199,8 +221,15 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   // Each option takes one number; the tools but --check take one more argument of their
   // own (the paragraph, the output), --stats none.
   const char* extra = nullptr;
+  std::optional<std::string> saveTest;  // --walkthrough's --save-test, with the test's name or ""
   for (int i = 3; i < argc; ++i) {
     const std::string option = argv[i];
+    if (tool == "--walkthrough" && option == "--save-test") {
+      if (saveTest) return usage();
+      saveTest = "";
+      if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) saveTest = adv::utf8ToCp1252(argv[++i]);
+      continue;
+    }
     const bool known = option == "--max-states" || option == "--threads" ||
                        (check && (option == "--random" || option == "--seed"));
     if (!known) {
@@ -221,7 +250,7 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   eo.maxStates = options.maxStates;
   eo.threads = options.threads;
   eo.progress = options.progress;
-  if (tool == "--walkthrough") return runWalkthrough(story, extra, eo);
+  if (tool == "--walkthrough") return runWalkthrough(story, extra, eo, saveTest);
   if (tool == "--map") return runMap(story, extra, eo);
   return runStats(story, eo);
 }

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "command_options.h"
 #include "print_command.h"
+#include "story_tests_commands.h"
 #include "story_tools.h"
 #include "twee_files.h"
 #include "web_command.h"
@@ -39,7 +40,7 @@ constexpr HeadlessCommand kCommands[] = {
        bool handled = false;
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
-    {"--walkthrough", "STORY [PARAGRAPH] [--max-states N] [--threads N]", [](int argc, char** argv) {
+    {"--walkthrough", "STORY [PARAGRAPH] [--save-test [TEST]] [--max-states N] [--threads N]", [](int argc, char** argv) {
        bool handled = false;
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
@@ -51,6 +52,8 @@ constexpr HeadlessCommand kCommands[] = {
        bool handled = false;
        return storycheck::storyToolsFromCommandLine(argc, argv, handled);
      }},
+    {"--test", storytests::kTestUsage, storytests::storyTestsFromCommandLine},
+    {"--random-play", storytests::kRandomPlayUsage, storytests::storyTestsFromCommandLine},
     {"--print", print::kPrintUsage, print::printFromCommandLine},
     {"--epub", print::kEpubUsage, print::printFromCommandLine},
     {"--import-twee", "FILE.twee|FILE.html [--output STORY.adv] [--force]", twee::tweeFromCommandLine},
