@@ -251,13 +251,21 @@ std::string expectationLine(Expectation::Kind kind, std::string_view value) {
 }
 
 std::size_t renameParagraph(TestsFile& file, std::string_view from, std::string_view to) {
+  return renameParagraphs(file, {{std::string(from), std::string(to)}});
+}
+
+std::size_t renameParagraphs(TestsFile& file, const std::vector<std::pair<std::string, std::string>>& renames) {
   std::size_t changed = 0;
   for (std::string& line : file.lines) {
     const LineParts parts = partsOf(line);
     if (parts.what != LineParts::What::Expect || parts.kind != Expectation::Kind::Paragraph) continue;
-    if (std::string_view(line).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin) != from) continue;
-    line.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, to);
-    ++changed;
+    const std::string_view value = std::string_view(line).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin);
+    for (const auto& [from, to] : renames) {
+      if (value != from) continue;
+      line.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, to);
+      ++changed;
+      break;
+    }
   }
   if (changed > 0) reparse(file);
   return changed;

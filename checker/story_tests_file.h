@@ -94,6 +94,9 @@ std::string_view kindWord(Expectation::Kind kind);  // "paragraph", "not carryin
 // Changes the lines and reads them again; each says what it did.
 // Every "paragraph:" naming `from` then names `to`. The number of lines changed.
 std::size_t renameParagraph(TestsFile& file, std::string_view from, std::string_view to);
+// Several renames at once (old name, new name): a line is renamed once, by the first pair
+// naming it, so that names passed round (A to B, B to A) come out swapped.
+std::size_t renameParagraphs(TestsFile& file, const std::vector<std::pair<std::string, std::string>>& renames);
 // The test of that name replaced by these lines (a test's lines, from its "test:" line
 // on), or the lines added at the end after a blank line. Whether a test was replaced.
 bool putTest(TestsFile& file, std::string_view name, const std::vector<std::string>& testLines);

@@ -195,6 +195,12 @@ TEST(StoryTests, ARenameAndItsUndoCarryThroughTheFile) {
   EXPECT_EQ(read.file.tests[1].inputs[0].expect[0].value, "Tower Stair");
   EXPECT_EQ(storytests::renameParagraph(read.file, "Tower Stair", "Stair"), 2u);
   EXPECT_EQ(storytests::testsText(read.file), text);
+  // Names passed round at once come out swapped.
+  EXPECT_EQ(storytests::renameParagraphs(read.file, {{"Stair", "Stairs"}, {"Stairs", "Stair"}}), 3u);
+  EXPECT_EQ(read.file.lines[3], "    paragraph:   Stairs");
+  EXPECT_EQ(read.file.lines[5], "  paragraph: Stair");
+  EXPECT_EQ(storytests::renameParagraphs(read.file, {{"Stair", "Stairs"}, {"Stairs", "Stair"}}), 3u);
+  EXPECT_EQ(storytests::testsText(read.file), text);
 
   // Written and read back whole.
   ScratchDir dir;

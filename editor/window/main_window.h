@@ -37,6 +37,8 @@ class CheckWindow;
 class FindDialog;
 class MapWindow;
 class NameModel;
+class StoryTestsRunner;
+class StoryTestsWindow;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
 // the array's name with the index in brackets, e.g. "Topar(3)", "Label1(5)", "WrittenPar(1)".
@@ -83,6 +85,7 @@ struct WindowControls {
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* storytestsmenu = nullptr;   // Compilation > Run Story Tests, Ctrl+T
 };
 
 class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public StepReplayer {
@@ -190,6 +193,14 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onStoryMapClicked();
   MapWindow* mapWindow() const { return mapWindow_; }
 
+  // "Compilation > Run Story Tests" (window_story_tests.cpp): the story's tests played on
+  // the working file off the main thread, again after every save and every undo or redo;
+  // "Tests: 12 passed, 1 failed" in the status bar, the failures in a window of their own.
+  void onRunStoryTestsClicked();
+  void rerunStoryTests();
+  StoryTestsRunner* storyTests() const { return storyTests_; }
+  StoryTestsWindow* storyTestsWindow() const { return storyTestsWindow_; }
+
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
   // Paragraph, a rename, a replacement, the game title, the start point) is one step on
@@ -287,6 +298,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
 
   void buildControls();  // window_layout.cpp
   void buildMenus();
+  void buildStoryTests();  // window_story_tests.cpp
   void wireHandlers();  // window_wiring.cpp
   // False when a key the Edit menu's Undo or Redo uses should reach it rather than the field.
   bool keepsUndoKey(QObject* watched, QKeyEvent* key) const;
@@ -335,6 +347,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
   MapWindow* mapWindow_ = nullptr;
+  StoryTestsRunner* storyTests_ = nullptr;
+  StoryTestsWindow* storyTestsWindow_ = nullptr;
+  QLabel* storyTestsStatus_ = nullptr;
   PrintChoices printChoices_;
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;

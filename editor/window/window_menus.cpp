@@ -100,6 +100,8 @@ void WriteitWriteit::buildMenus() {
               {"Compile to Glulx file", "glulxmenu", 0, {}, [this] { onGlulxClicked(); }, &c_.glulxmenu},
               {"Publish Web Page", "webmenu", 0, {}, [this] { onPublishWebPageClicked(); }, &c_.webmenu},
               {"Check Story", "checkmenu", 0, {}, [this] { onCheckStoryClicked(); }, &c_.checkmenu},
+              {"Run Story Tests", "storytestsmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_T)},
+               [this] { onRunStoryTestsClicked(); }, &c_.storytestsmenu},
           },
           this);
   addMenu(bar, "Help",

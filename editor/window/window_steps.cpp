@@ -285,6 +285,7 @@ void WriteitWriteit::undoStep() {
   undo_->undo();
   if (replayFailed_) undo_->redo();  // the step still stands: the stack goes back to it
   updateChangedFlag();
+  rerunStoryTests();
 }
 
 void WriteitWriteit::redoStep() {
@@ -293,6 +294,7 @@ void WriteitWriteit::redoStep() {
   undo_->redo();
   if (replayFailed_) undo_->undo();
   updateChangedFlag();
+  rerunStoryTests();
 }
 
 }  // namespace scrivano
