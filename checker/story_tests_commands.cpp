@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "command_parser.h"
 #include "random_play_report.h"
 #include "story_model.h"
 #include "story_tests_run.h"
@@ -20,50 +21,35 @@ namespace {
 struct Options {
   std::string tool;  // "--test" or "--random-play"
   std::string story;
-  std::optional<std::string> testsFile;
+  std::string testsFile;  // "" for the one beside the story
   bool coverage = false;
   std::uint64_t plays = 0;
   std::uint64_t seed = 1;
   std::uint64_t maxInputs = 1000;
 };
 
-bool number(const char* text, std::uint64_t& value) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && p == end && p != text;
-}
-
-// Every option of both commands; false on anything else.
-bool parse(int argc, char** argv, Options& o) {
+// Both commands' options, declared in one place; nullopt or the exit status.
+std::optional<int> parse(int argc, char** argv, Options& o) {
   o.tool = argv[1];
-  int i = 2;
-  if (o.tool == "--random-play") {
-    if (i >= argc || !number(argv[i], o.plays)) return false;
-    ++i;
+  const bool test = o.tool == "--test";
+  adv::CommandParser parser("scrivano", o.tool, test ? kTestSummary : kRandomPlaySummary);
+  std::string plays;
+  if (!test) parser.argument("N", plays, "how many games to play");
+  parser.argument("STORY", o.story, "the story file (.adv)");
+  if (test) {
+    parser.text("--tests", o.testsFile, "FILE", "the tests file (default: STORY.tests beside the story)");
+    parser.flag("--coverage", o.coverage, "also names the paragraphs and options that no test passes through");
+  } else {
+    parser.number("--seed", o.seed, "the seed: the same seed gives the same games (default: 1)");
+    parser.number("--max-inputs", o.maxInputs, "a game still going after this many inputs counts as looped (default: 1000)", 1);
   }
-  if (i >= argc) return false;
-  o.story = argv[i++];
-  for (; i < argc; ++i) {
-    const std::string option = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (o.tool == "--test" && option == "--coverage") {
-      o.coverage = true;
-    } else if (o.tool == "--test" && option == "--tests" && hasValue) {
-      o.testsFile = argv[++i];
-    } else if (o.tool == "--random-play" && option == "--seed" && hasValue) {
-      if (!number(argv[++i], o.seed)) return false;
-    } else if (o.tool == "--random-play" && option == "--max-inputs" && hasValue) {
-      if (!number(argv[++i], o.maxInputs) || o.maxInputs == 0) return false;
-    } else {
-      return false;
-    }
+  if (const auto status = parser.parse(argc, argv, 2)) return status;
+  if (!test) {
+    const char* end = plays.data() + plays.size();
+    const auto [p, ec] = std::from_chars(plays.data(), end, o.plays);
+    if (ec != std::errc() || p != end || plays.empty()) return parser.refuse("N takes a whole number, not '" + plays + "'");
   }
-  return true;
-}
-
-int usage() {
-  std::fprintf(stderr, "usage: scrivano --test %s\n       scrivano --random-play %s\n", kTestUsage, kRandomPlayUsage);
-  return 2;
+  return std::nullopt;
 }
 
 bool load(const std::string& path, storycheck::StoryModel& story) {
@@ -76,10 +62,10 @@ bool load(const std::string& path, storycheck::StoryModel& story) {
 int runTests(const Options& o) {
   storycheck::StoryModel story;
   if (!load(o.story, story)) return 2;
-  const std::string testsPath = o.testsFile.value_or(testsPathFor(o.story));
+  const std::string testsPath = o.testsFile.empty() ? testsPathFor(o.story) : o.testsFile;
   const TestsRead read = readStoryTests(testsPath);
   if (!read.exists) {
-    if (o.testsFile) {
+    if (!o.testsFile.empty()) {
       std::fprintf(stderr, "%s: no such tests file\n", testsPath.c_str());
       return 2;
     }
@@ -112,7 +98,7 @@ int runRandomPlay(const Options& o) {
 
 int storyTestsFromCommandLine(int argc, char** argv) {
   Options o;
-  if (argc < 2 || !parse(argc, argv, o)) return usage();
+  if (const auto status = parse(argc, argv, o)) return *status;
   return o.tool == "--test" ? runTests(o) : runRandomPlay(o);
 }
 

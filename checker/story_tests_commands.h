@@ -9,7 +9,8 @@ namespace storytests {
 // pagelot refuses.
 int storyTestsFromCommandLine(int argc, char** argv);
 
-inline constexpr const char* kTestUsage = "STORY [--tests FILE] [--coverage]";
-inline constexpr const char* kRandomPlayUsage = "N STORY [--seed S] [--max-inputs M]";
+inline constexpr const char* kTestSummary = "Plays the story's tests (STORY.tests) and prints each failure.";
+inline constexpr const char* kRandomPlaySummary =
+    "Plays N random games and tells what they reach, where they get stuck, and what no game reaches.";
 
 }  // namespace storytests

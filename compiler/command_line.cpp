@@ -5,6 +5,7 @@
 #include <string>
 
 #include "build_driver.h"
+#include "command_parser.h"
 #include "process_run.h"
 
 namespace compiler {
@@ -15,13 +16,13 @@ int compileFromCommandLine(int argc, char** argv, bool& handled) {
   const std::string option = argv[1];
   if (option != "--compile" && option != "--compile-exe" && option != "--compile-glulx") return 0;
   handled = true;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s %s STORY\n", argv[0], option.c_str());
-    return 2;
-  }
   const int exeflag = option == "--compile-exe" ? 1 : 0;
   const BuildTarget target = option == "--compile-glulx" ? BuildTarget::Glulx : BuildTarget::Z5;
-  const std::string story = argv[2];
+  std::string story;
+  adv::CommandParser parser("scrivano", option,
+                            exeflag ? kCompileExeSummary : target == BuildTarget::Glulx ? kCompileGlulxSummary : kCompileSummary);
+  parser.argument("STORY", story, "the story file (.adv)");
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
   const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target);
   for (const std::string& note : plan.notes) std::printf("%s\n", note.c_str());
   if (!plan.ready) {

@@ -1,40 +1,28 @@
 // pagelot: plays a gamebook story file on the console (or on pipes, in plain mode).
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "command_options.h"
+#include "command_parser.h"
 #include "console.h"
 #include "frontend.h"
 #include "game.h"
 #include "run.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: pagelot [STORY]      play a story (with no story, pagelot asks for one)\n"
-    "       pagelot '*STORY'     play it, then delete the file pagelot in this folder\n"
-    "       pagelot --plain ...  play in line mode, even in a terminal: text as a scroll of\n"
-    "                            lines, each key wait answered by Enter (for screen readers)\n"
-    "       pagelot --help | --version\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const bool lineModeAsked = argc >= 2 && std::string_view(argv[1]) == "--plain";
-  if (lineModeAsked) {
-    --argc;
-    ++argv;
-  }
-  if (argc >= 2) {
-    const adv::CommonOption answer = adv::answerCommonOption("pagelot", kUsage, argv[1], false);
-    if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
-  }
+  std::vector<std::string> words;
+  bool lineModeAsked = false;
+  adv::CommandParser parser("pagelot", "", "Plays a gamebook story in the terminal.");
+  parser.flag("--plain", lineModeAsked,
+              "line mode, even in a terminal: a scroll of lines, each key wait answered by Enter");
+  parser.restOfLine(words, "STORY", "the story file (asked for when not given); '*STORY': then delete ./pagelot");
+  parser.version();
+  if (const auto status = parser.parse(argc, argv, 1)) return *status;
   // The whole argument text after the program name, leading blanks removed.
   std::string commandLine;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine += ' ';
-    commandLine += argv[i];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) commandLine += ' ';
+    commandLine += words[i];
   }
   commandLine.erase(0, commandLine.find_first_not_of(' '));
 

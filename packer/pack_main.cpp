@@ -3,29 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "command_options.h"
+#include "command_parser.h"
 #include "packing.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: pagelot-pack ZCODE.z5 [STORY]   pack STORY (ZCODE.adv when not given) into the\n"
-    "                                        program ZCODE, which plays it with nothing else\n"
-    "       pagelot-pack --help | --version\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc >= 2) {
-    const adv::CommonOption answer = adv::answerCommonOption("pagelot-pack", kUsage, argv[1], false);
-    if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
-  }
-  if (argc < 2 || argc > 3) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  const std::string zcode = argv[1];
-  const std::string story = argc == 3 ? std::string(argv[2]) : packer::storyPathFor(zcode);
+  std::string zcode, story;
+  adv::CommandParser parser("pagelot-pack", "",
+                            "Packs a story and its player into one program, named after ZCODE, that plays it alone.");
+  parser.argument("ZCODE.z5", zcode, "the Z-code game the program is named after");
+  parser.argument("STORY", story, "the story packed (default: ZCODE with .adv)", false);
+  parser.version();
+  if (const auto status = parser.parse(argc, argv, 1)) return *status;
+  if (story.empty()) story = packer::storyPathFor(zcode);
   const packer::PackResult result = packer::packStory(zcode, story, packer::kitPlayerPath());
   std::fprintf(result.ok ? stdout : stderr, "pagelot-pack: %s\n", result.message.c_str());
   return result.ok ? 0 : 1;

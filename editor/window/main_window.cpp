@@ -29,6 +29,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   undo_ = doc_->undoStack();
   doc_->setReplayer(this);
   buildControls();
+  nameControls();
   buildMenus();
   wireHandlers();
   watchForChanges();

@@ -297,6 +297,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
 
   void buildControls();  // window_layout.cpp
+  void nameControls();   // window_accessibility.cpp
   void buildMenus();
   void buildStoryTests();  // window_story_tests.cpp
   void wireHandlers();  // window_wiring.cpp

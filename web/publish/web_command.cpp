@@ -4,27 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "command_parser.h"
 #include "web_page.h"
 
 namespace webpage {
 
 int webFromCommandLine(int argc, char** argv) {
   std::string story, page;
-  bool wrong = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--output" && i + 1 < argc && page.empty()) {
-      page = argv[++i];
-    } else if (story.empty() && !arg.empty() && arg.rfind("--", 0) != 0) {
-      story = arg;
-    } else {
-      wrong = true;
-    }
-  }
-  if (wrong || story.empty()) {
-    std::fprintf(stderr, "usage: %s --web STORY [--output FILE]\n", argv[0]);
-    return 2;
-  }
+  adv::CommandParser parser("scrivano", "--web", kWebSummary);
+  parser.argument("STORY", story, "the story file (.adv)");
+  parser.text("--output", page, "FILE", "where the page goes (default: the story's name with .html)");
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
   if (page.empty()) page = defaultPagePath(story);
   const Published published = publishWebPage(story, page, kitTemplatePath());
   if (!published.ok) {
