@@ -424,3 +424,19 @@ TEST_F(TestCommand, RandomPlayIsTheSameForOneSeedAndAddsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manual's example tests file passes on the sample, as the manual says.
+TEST_F(TestCommand, TheManualsExamplePasses) {
+  const std::string manual = readWholeFile(std::filesystem::path(EXAMPLES_DIR) / ".." / "editor" / "manulia.html");
+  const std::size_t begin = manual.find("<pre># Tests of lighthouse.adv\n");
+  ASSERT_NE(begin, std::string::npos);
+  std::string text = manual.substr(begin + 5, manual.find("</pre>", begin) - begin - 5);
+  for (std::size_t at; (at = text.find("&gt;")) != std::string::npos;) text.replace(at, 4, ">");
+  dir.writeBytes("lighthouse.tests", text);
+  const ProgramRun run = scrivano({"--test", "lighthouse.adv"});
+  EXPECT_EQ(run.out, "2 passed, 0 failed\n");
+}
+
+}  // namespace
