@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
+#include <filesystem>
 
 #include "line_file.h"
 #include "platform/story_text.h"
@@ -124,7 +125,9 @@ std::vector<StoryTestsEntry> StoryTestsRunner::entries() const {
   for (std::size_t i = 0; i < o.report.results.size(); ++i) {
     const storytests::TestResult& r = o.report.results[i];
     if (r.passed) continue;
-    list.push_back({utf8(storytests::failureLine(o.testsPath, o.read.file.tests[i], r.failure)),
+    // The file's own name, as the story's is: the author knows where it lies.
+    const std::string name = std::filesystem::path(o.testsPath).filename().string();
+    list.push_back({utf8(storytests::failureLine(name, o.read.file.tests[i], r.failure)),
                     fromStory(r.failure.paragraph), static_cast<int>(i)});
   }
   return list;

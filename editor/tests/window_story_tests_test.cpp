@@ -67,10 +67,9 @@ TEST_F(StoryTestsInWindow, RunStoryTestsCountsThemAndListsTheFailures) {
   setComboText(c().Topar[0], QStringLiteral("Porch"));
   waitFor([&] { window->Save(); });
   EXPECT_EQ(status(), QStringLiteral("Tests: 1 passed, 1 failed"));
-  const std::string tests = (QDir::currentPath() + "/quest.tests").toStdString();
   ASSERT_EQ(list->failures()->count(), 1);
   EXPECT_EQ(list->failures()->item(0)->text().toStdString(),
-            tests + ":4: test \"Out\" fails at input 1 (A): expected paragraph \"Yard\", reached \"Porch\"");
+            "quest.tests:4: test \"Out\" fails at input 1 (A): expected paragraph \"Yard\", reached \"Porch\"");
   // The failure opens the paragraph where the game stood.
   selectParagraph(QStringLiteral("Yard"));
   emit list->failures()->itemActivated(list->failures()->item(0));

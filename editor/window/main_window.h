@@ -108,6 +108,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
   static constexpr int kClientHeight = 535;
+  // The status bar below it (the story tests' count); the end-to-end scripts know it too
+  // (tests/support/x_session.sh).
+  static constexpr int kStatusBarHeight = 24;
 
   // Window load (window_story.cpp): the open dialog, then the chosen story. A story
   // named here (the command line's) goes through the dialog's checks first; the dialog is

@@ -2,7 +2,11 @@
 // working file off the main thread, again after every save and every undo or redo; their
 // count in the status bar, their failures in a window of their own.
 #include <QLabel>
+#include <QRect>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "story_tests/story_tests_runner.h"
 #include "story_tests/story_tests_window.h"
@@ -11,12 +15,31 @@
 
 namespace scrivano {
 
+namespace {
+
+// Below the main window where the screen has room, so that the failures leave the
+// paragraph's fields in sight; at the screen's foot otherwise.
+void placeTestsWindow(QWidget& tests, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QRect main = window.frameGeometry();
+  const int height = std::clamp(free.bottom() - main.bottom() - 8, 160, 300);
+  tests.resize(std::min(tests.width(), free.width()), height);
+  tests.move(std::max(free.left(), main.left()), std::min(main.bottom() + 8, free.bottom() - height));
+}
+
+}  // namespace
+
 void WriteitWriteit::buildStoryTests() {
   storyTests_ = new StoryTestsRunner(*doc_, kWorkingFile, this);
   storyTestsStatus_ = new QLabel(this);
   storyTestsStatus_->setObjectName(QStringLiteral("storyTestsStatus"));
-  storyTestsStatus_->setAccessibleName(QStringLiteral("Story tests"));
+  storyTestsStatus_->setContentsMargins(0, 0, 6, 0);
+  // Its text ("Tests: 12 passed, 1 failed") is what a screen reader says of it.
+  storyTestsStatus_->setAccessibleDescription(QStringLiteral("The story tests, played after every save"));
   statusBar()->setSizeGripEnabled(false);
+  statusBar()->setFixedHeight(kStatusBarHeight);
   statusBar()->addPermanentWidget(storyTestsStatus_);
   connect(storyTests_, &StoryTestsRunner::finished, this,
           [this] { storyTestsStatus_->setText(storyTests_->statusText()); });
@@ -40,8 +63,7 @@ void WriteitWriteit::onRunStoryTestsClicked() {
   if (!settle()) return;
   if (storyTestsWindow_ == nullptr) {
     storyTestsWindow_ = new StoryTestsWindow(*storyTests_, *this, this);
-    const QRect main = frameGeometry();
-    storyTestsWindow_->move(main.left(), main.bottom() + 8);
+    placeTestsWindow(*storyTestsWindow_, *this);
   }
   rerunStoryTests();
   storyTestsWindow_->refresh();
