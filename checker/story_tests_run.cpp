@@ -392,6 +392,15 @@ std::string savePlayAsTest(const StoryModel& story, const std::string& testsPath
   return writeStoryTests(testsPath, read.file);
 }
 
+std::string savePlayAsTest(const std::string& storyFile, const std::string& testsPath, std::string_view name,
+                           const std::vector<std::string>& typed, bool& replaced) {
+  replaced = false;
+  StoryModel story;
+  if (const std::string refusal = storycheck::loadStory(storyFile, story); !refusal.empty())
+    return storyFile + ": " + refusal;
+  return savePlayAsTest(story, testsPath, name, typed, replaced);
+}
+
 bool acceptedLines(const StoryModel& story, const TestsFile& file, const StoryTest& test, std::vector<std::string>& lines,
                    std::string& error) {
   using Kind = Expectation::Kind;

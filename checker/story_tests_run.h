@@ -72,6 +72,10 @@ std::vector<std::string> recordedTest(const storycheck::StoryModel& story, std::
 // "" or why not (a damaged tests file is not rewritten); `replaced` says which.
 std::string savePlayAsTest(const storycheck::StoryModel& story, const std::string& testsPath, std::string_view name,
                            const std::vector<std::string>& typed, bool& replaced);
+// The same with the story read from its file first (the editor's play pane passes the
+// working file and the tests file beside the story: testsPathFor(storyFile)).
+std::string savePlayAsTest(const std::string& storyFile, const std::string& testsPath, std::string_view name,
+                           const std::vector<std::string>& typed, bool& replaced);
 
 // The test's lines with each expectation that fails now made what the story does: a
 // paragraph or an end as reached, carrying turned into not carrying and back, a text that

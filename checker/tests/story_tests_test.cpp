@@ -253,7 +253,9 @@ TEST(StoryTests, APlaySavedAsATestPassesAndADamagedFileIsLeftAlone) {
             "> A\r\n  paragraph: Hall\r\n  carrying: LAMP\r\n"
             "> A\r\n  paragraph: Stair\r\n  carrying: LAMP\r\n"
             "> LAMP\r\n  ends: won\r\n");  // nothing after the end
-  EXPECT_EQ(storytests::savePlayAsTest(f.story, path, "Well", {"C"}, replaced), "");
+  EXPECT_EQ(storytests::savePlayAsTest((f.dir.path() / "s.adv").string(), path, "Well", {"C"}, replaced), "");
+  EXPECT_EQ(storytests::savePlayAsTest((f.dir.path() / "gone.adv").string(), path, "X", {"C"}, replaced),
+            (f.dir.path() / "gone.adv").string() + ": No such file exists.");
   EXPECT_EQ(storytests::savePlayAsTest(f.story, path, "Lamp", {"B"}, replaced), "");
   EXPECT_TRUE(replaced);
   TestsRead read = storytests::readStoryTests(path);
