@@ -137,6 +137,8 @@ expect_status "Tests: 1 passed, 0 failed"
 cmp -s first.tests lighthouse.tests && fail "Accept New Result left the tests file as it was"
 tr -d '\r' < lighthouse.tests | sed -n '3,4p' | grep -q -x '  paragraph: The Yard' ||
   fail "the accepted test does not expect The Yard after the first input: $(head -5 lighthouse.tests)"
+caption=$(xdotool getwindowname "$main")
+[ "$caption" = "lighthouse.adv - scrivano" ] || fail "Accept New Result marked the story itself changed: '$caption'"
 shot accepted
 
 # Ctrl+Z in the main window takes the accepted result back: the failure is back.

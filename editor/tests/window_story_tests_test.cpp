@@ -81,6 +81,8 @@ TEST_F(StoryTestsInWindow, RunStoryTestsCountsThemAndListsTheFailures) {
   const int steps = window->undoStack()->count();
   waitFor([&] { list->acceptButton()->click(); });
   EXPECT_EQ(window->undoStack()->count(), steps + 1);
+  EXPECT_EQ(s().Compiledflag, 0);  // the story itself is as saved
+  EXPECT_FALSE(window->windowTitle().contains('*')) << window->windowTitle().toStdString();
   EXPECT_EQ(status(), QStringLiteral("Tests: 2 passed, 0 failed"));
   EXPECT_EQ(readBytes("quest.tests"),
             "# The way out\r\ntest: Out\r\n> A\r\n  paragraph: Porch\r\n> A\r\n  paragraph: Hall\r\n"

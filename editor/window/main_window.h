@@ -339,6 +339,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void renameName(const QString& from, const QString& to);
   // Compiledflag from the undo stack's clean state and the fields' unstored edits.
   void updateChangedFlag();
+  // No step of the story stands between the stack's place and its clean place.
+  bool storyAsSaved() const;
   // The record the fields hold, as the store writes it; targets typed into the rows are
   // registered when `registerTargets` is set.
   ParagraphRecord fieldsRecord(bool registerTargets);
