@@ -104,15 +104,19 @@ std::vector<std::string> randomPlayLines(const storycheck::StoryModel& story, co
                   n(report.won) + " won, " + n(report.lost) + " lost, " + n(report.stuck) + " stuck, " +
                   n(report.looped) + " looped");
   lines.push_back("Endings:");
+  const std::size_t endings = lines.size();
   for (std::uint32_t r = 0; r < story.records.size(); ++r) {
     if (report.endedAt[r] == 0) continue;
     lines.push_back("  " + n(report.endedAt[r]) + " plays ended at " + quoted(story.records[r].name));
   }
+  if (lines.size() == endings) lines.push_back("  none");
   lines.push_back("Paragraphs, with the plays that reached them:");
+  const std::size_t reached = lines.size();
   for (std::uint32_t r = 0; r < story.records.size(); ++r) {
     if (report.playsReaching[r] == 0) continue;
     lines.push_back("  " + n(report.playsReaching[r]) + " " + quoted(story.records[r].name));
   }
+  if (lines.size() == reached) lines.push_back("  none");
   if (report.stuck + report.looped > 0) {
     lines.push_back("Stuck or looped plays" +
                     std::string(report.stuck + report.looped > report.odd.size() ? " (the first " + n(report.odd.size()) + ")" : "") +
