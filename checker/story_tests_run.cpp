@@ -1,16 +1,13 @@
-// A test played as pagelot plays: the start, then each typed line through the passes of
-// the prompt, each paragraph entered by the play rules over the story in memory.
+// The tests played (story_test_game.h plays each) and checked, their coverage, a play
+// recorded as a test, and a failing test brought up to date.
 #include "story_tests_run.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "paragraph_play.h"
-#include "play_rules.h"
-#include "player_input.h"
+#include "story_test_game.h"
 #include "story_lines.h"
 #include "text_codec.h"
-#include "typed_line.h"
 #include "worker_pool.h"
 
 namespace storytests {
@@ -19,176 +16,6 @@ namespace {
 
 using storycheck::kNone;
 using storycheck::StoryModel;
-
-// The records as pagelot's reader finds them: a search runs from where the reader stands
-// to the end line and once more round the file, here through the index of names.
-class ModelSource : public pagelot::ParagraphSource {
- public:
-  ModelSource(const StoryModel& story, Coverage* coverage) : s_(story), coverage_(coverage) {}
-
-  bool findHeader(const std::string& header) override {
-    const std::string_view name = std::string_view(header).substr(adv::kHeaderPrefix.size());
-    const std::uint32_t first = s_.firstRecord(name);
-    if (first == kNone) {
-      pos_ = 0;  // rewound twice
-      return false;
-    }
-    std::uint32_t found = first;
-    for (std::uint32_t r = first; r != kNone; r = s_.records[r].nextSameName) {
-      if (s_.records[r].header >= pos_) {
-        found = r;
-        break;
-      }
-    }
-    pos_ = s_.records[found].header + 1;
-    last_ = found;
-    if (coverage_ != nullptr) coverage_->recordEntered[found] = 1;
-    return true;
-  }
-  void readLine(std::string& line) override {
-    read_ = pos_;
-    line.assign(s_.piece(pos_));
-    if (pos_ < s_.endPiece) ++pos_;
-  }
-  void rewind() override { pos_ = 0; }
-  std::uint32_t lineNumber() const override { return read_; }  // the piece
-  std::uint32_t lastRecord() const { return last_; }
-
- private:
-  const StoryModel& s_;
-  Coverage* coverage_;
-  std::uint32_t pos_ = 0;
-  std::uint32_t read_ = 0;
-  std::uint32_t last_ = kNone;
-};
-
-// What is printed, as one text with blanks and line breaks as one blank each.
-class ShownText : public pagelot::PlayEvents {
- public:
-  void show(pagelot::PlayState& play) override {
-    for (const std::string& line : play.textlines) add(line);
-    for (std::size_t i = 0; i < play.options.size(); ++i) add(play.letters[i] + ") " + play.options[i].text);
-  }
-  void printLine(std::string_view line) override { add(line); }
-  void add(std::string_view line) {
-    for (const char c : line) {
-      const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-      if (blank) {
-        if (!text.empty() && text.back() != ' ') text += ' ';
-      } else {
-        text += c;
-      }
-    }
-    if (!text.empty() && text.back() != ' ') text += ' ';
-  }
-  std::string take() {
-    std::string t = std::move(text);
-    text.clear();
-    if (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-  }
-  std::string text;
-};
-
-std::string oneBlank(std::string_view s) {
-  ShownText t;
-  t.add(s);
-  return t.take();
-}
-
-class TestGame {
- public:
-  TestGame(const StoryModel& story, Coverage* coverage) : s_(story), source_(story, coverage), coverage_(coverage) {}
-
-  void start() {
-    play_ = pagelot::PlayState{};
-    pagelot::fillLetters(play_);
-    play_.objtable = s_.objtable;
-    play_.nextpara = s_.startName;
-    source_.rewind();
-    pending_ = pagelot::Command::None;
-    enter();
-  }
-
-  // One line typed at the prompt (or as the answer to QUIT's and RESTART's question).
-  void type(const std::string& typed) {
-    std::string field = pagelot::firstField(std::string_view(typed).substr(0, std::min(typed.size(), pagelot::kMaxTypedLine)));
-    if (pending_ != pagelot::Command::None) {
-      switch (pagelot::confirmation(field)) {
-        case pagelot::Confirmation::Yes:
-          if (pending_ == pagelot::Command::Quit) {
-            play_.gamestate = 2;
-          } else {
-            start();
-          }
-          pending_ = pagelot::Command::None;
-          return;
-        case pagelot::Confirmation::No:
-          pending_ = pagelot::Command::None;
-          return;
-        case pagelot::Confirmation::Neither:
-          shown_.printLine(pagelot::kYesOrNo);
-          return;
-      }
-    }
-    const std::string input = adv::toUpper(field);
-    const pagelot::InputAnswer answer = pagelot::interpretInput(play_, input);
-    switch (answer.kind) {
-      case pagelot::InputAnswer::Kind::Target:
-        if (coverage_ != nullptr) {
-          if (const pagelot::Choice* c = pagelot::chosenChoice(play_, input)) coverage_->choiceTaken[c->line] = 1;
-        }
-        play_.nextpara = answer.target;
-        enter();
-        return;
-      case pagelot::InputAnswer::Kind::Message:
-        shown_.printLine(answer.message);
-        return;
-      case pagelot::InputAnswer::Kind::Nothing:
-        return;
-      case pagelot::InputAnswer::Kind::Command:
-        break;
-    }
-    switch (answer.command) {
-      case pagelot::Command::Look:
-        play_.nextpara = play_.prevpara;
-        enter();
-        return;
-      case pagelot::Command::Inventory:
-        for (const std::string& line : pagelot::inventoryLines(play_.objtable)) shown_.printLine(line);
-        return;
-      case pagelot::Command::Quit:
-      case pagelot::Command::Restart:
-        pending_ = answer.command;
-        shown_.printLine(pagelot::confirmQuestion(answer.command));
-        return;
-      default:
-        // HELP shows the title screen; SAVE and RESTORE need files and answers of their
-        // own and are not played here: the game stays as it is.
-        return;
-    }
-  }
-
-  Observation observe() {
-    Observation o;
-    o.gamestate = play_.gamestate;
-    if (play_.gamestate == 0) o.paragraph = play_.prevpara;
-    if (source_.lastRecord() != kNone) o.lastEntered = std::string(s_.records[source_.lastRecord()].name);
-    o.objtable = play_.objtable;
-    o.shown = shown_.take();
-    return o;
-  }
-
- private:
-  const StoryModel& s_;
-  ModelSource source_;
-  Coverage* coverage_;
-  ShownText shown_;
-  pagelot::PlayState play_;
-  pagelot::Command pending_ = pagelot::Command::None;
-
-  void enter() { pagelot::playParagraph(play_, source_, shown_); }
-};
 
 std::string quoted(std::string_view cp1252) { return "\"" + adv::cp1252ToUtf8(cp1252) + "\""; }
 

@@ -146,6 +146,8 @@ QString StoryTestsRunner::acceptNewResult(int test) {
   if (outcome_ == nullptr || outcome_->story == nullptr || test < 0 ||
       static_cast<std::size_t>(test) >= outcome_->read.file.tests.size())
     return QStringLiteral("There is no result to accept: run the tests first.");
+  // The result shown may be of the story before the edit the running tests are playing.
+  if (running()) return QStringLiteral("The tests are running again; accept once they have ended.");
   const StoryTestsOutcome& o = *outcome_;
   std::string now;
   if (!adv::readWholeFile(o.testsPath, now) || now != o.testsBytes)
