@@ -89,7 +89,19 @@ LineParts partsOf(std::string_view line) {
 
 std::string quoted(std::string_view cp1252) { return "\"" + adv::cp1252ToUtf8(cp1252) + "\""; }
 
+// An expectation's value as written: in double quotes it is taken as it stands between
+// them, so that a name beginning or ending with a blank (or with a quote) can be named.
+std::string valueOf(std::string_view written) {
+  if (written.size() >= 2 && written.front() == '"' && written.back() == '"') written = written.substr(1, written.size() - 2);
+  return std::string(written);
+}
+
 }  // namespace
+
+std::string writtenValue(std::string_view value) {
+  const bool plain = !value.empty() && !isBlank(value.front()) && !isBlank(value.back()) && value.front() != '"';
+  return plain ? std::string(value) : "\"" + std::string(value) + "\"";
+}
 
 std::string testsPathFor(std::string_view storyPath) {
   std::string path(storyPath);
@@ -194,8 +206,8 @@ TestsRead parseStoryTests(std::string_view bytes, std::string_view fileName) {
       current->inputs.push_back(TestInput{value, n, {}});
       continue;
     }
-    Expectation e{parts.kind, value, n};
-    if (value.empty()) {
+    Expectation e{parts.kind, valueOf(value), n};
+    if (e.value.empty()) {
       problem(n, "\"" + std::string(kindWord(parts.kind)) + ":\" needs " +
                      (parts.kind == Expectation::Kind::Paragraph ? "a paragraph's name"
                       : parts.kind == Expectation::Kind::Shows   ? "the text that must appear"
@@ -205,7 +217,7 @@ TestsRead parseStoryTests(std::string_view bytes, std::string_view fileName) {
       continue;
     }
     if (parts.kind == Expectation::Kind::Ends) {
-      e.value = adv::toLower(value);
+      e.value = adv::toLower(e.value);
       if (e.value != "won" && e.value != "lost") {
         problem(n, "\"ends:\" is followed by \"won\" or \"lost\", not " + quoted(value));
         currentDamaged = true;
@@ -247,7 +259,7 @@ std::string writeStoryTests(const std::string& path, const TestsFile& file) {
 std::string testLine(std::string_view name) { return "test: " + std::string(name); }
 std::string inputLine(std::string_view typed) { return "> " + std::string(typed); }
 std::string expectationLine(Expectation::Kind kind, std::string_view value) {
-  return "  " + std::string(kindWord(kind)) + ": " + std::string(value);
+  return "  " + std::string(kindWord(kind)) + ": " + writtenValue(value);
 }
 
 std::size_t renameParagraph(TestsFile& file, std::string_view from, std::string_view to) {
@@ -259,10 +271,10 @@ std::size_t renameParagraphs(TestsFile& file, const std::vector<std::pair<std::s
   for (std::string& line : file.lines) {
     const LineParts parts = partsOf(line);
     if (parts.what != LineParts::What::Expect || parts.kind != Expectation::Kind::Paragraph) continue;
-    const std::string_view value = std::string_view(line).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin);
+    const std::string value = valueOf(std::string_view(line).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin));
     for (const auto& [from, to] : renames) {
       if (value != from) continue;
-      line.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, to);
+      line.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, writtenValue(to));
       ++changed;
       break;
     }

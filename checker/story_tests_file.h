@@ -19,7 +19,8 @@
 // checked once it is played (those before the first input, at the start). Kinds:
 // "paragraph:" the paragraph shown at the prompt, "carrying:" and "not carrying:" an
 // object, "ends: won" or "ends: lost", "shows:" text that appears after that input.
-// Blank lines and "#" comments are free; leading blanks are only for the eye.
+// Blank lines and "#" comments are free; leading blanks are only for the eye. A value is
+// taken without the blanks around it; in double quotes, as it stands between them.
 //
 // The file is Windows-1252 like the story, CR LF when the kit writes it (LF alone reads
 // the same). The lines are kept as written: a change (a rename, an accepted result, a
@@ -90,6 +91,9 @@ std::string testLine(std::string_view name);
 std::string inputLine(std::string_view typed);
 std::string expectationLine(Expectation::Kind kind, std::string_view value);
 std::string_view kindWord(Expectation::Kind kind);  // "paragraph", "not carrying", ...
+// A value as an expectation line holds it: in double quotes when blanks around it (or a
+// quote at its start) would otherwise be lost.
+std::string writtenValue(std::string_view value);
 
 // Changes the lines and reads them again; each says what it did.
 // Every "paragraph:" naming `from` then names `to`. The number of lines changed.

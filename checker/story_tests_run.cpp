@@ -8,6 +8,7 @@
 #include "story_test_game.h"
 #include "story_lines.h"
 #include "text_codec.h"
+#include "typed_line.h"
 #include "worker_pool.h"
 
 namespace storytests {
@@ -60,6 +61,17 @@ std::optional<std::string> mismatch(const StoryModel& story, const Expectation& 
     }
   }
   return std::nullopt;
+}
+
+// What the prompt takes of a typed line (its first field), written so that the tests file
+// gives it back: quoted when blanks around it or a comma would otherwise be lost.
+std::string typedForm(const std::string& typed) {
+  const std::string field = pagelot::firstField(std::string_view(typed).substr(0, std::min(typed.size(), pagelot::kMaxTypedLine)));
+  const bool plain = field.empty() || (field.front() != ' ' && field.front() != '\t' && field.back() != ' ' &&
+                                       field.back() != '\t' && field.back() != '\r' && field.front() != '"' &&
+                                       field.find(',') == std::string::npos);
+  if (plain || field.find('"') != std::string::npos) return field;
+  return "\"" + field + "\"";
 }
 
 std::string whereItStood(const Observation& o) { return o.gamestate == 0 ? o.paragraph : o.lastEntered; }
@@ -187,20 +199,24 @@ std::vector<std::string> recordedTest(const StoryModel& story, std::string_view 
   std::vector<std::string> lines{testLine(name)};
   TestGame game(story, nullptr);
   game.start();
+  // A name no line can hold (empty, or with a line break in it) is left out.
+  const auto put = [&](Expectation::Kind kind, const std::string& value) {
+    if (!value.empty() && value.find_first_of("\r\n") == std::string::npos) lines.push_back(expectationLine(kind, value));
+  };
   const auto describe = [&](const Observation& o) {
     if (o.gamestate != 0) {
-      lines.push_back(expectationLine(Expectation::Kind::Ends, endWord(o.gamestate)));
+      put(Expectation::Kind::Ends, endWord(o.gamestate));
       return;
     }
-    lines.push_back(expectationLine(Expectation::Kind::Paragraph, o.paragraph));
+    put(Expectation::Kind::Paragraph, o.paragraph);
     for (const std::string& entry : o.objtable)
-      if (adv::firstChar(entry) != adv::kNotCarriedMark) lines.push_back(expectationLine(Expectation::Kind::Carrying, entry));
+      if (adv::firstChar(entry) != adv::kNotCarriedMark) put(Expectation::Kind::Carrying, entry);
   };
   Observation o = game.observe();
   describe(o);
   for (const std::string& line : typed) {
     if (o.gamestate != 0) break;
-    lines.push_back(inputLine(line));
+    lines.push_back(inputLine(typedForm(line)));
     game.type(line);
     o = game.observe();
     describe(o);
@@ -252,7 +268,7 @@ bool acceptedLines(const StoryModel& story, const TestsFile& file, const StoryTe
     }
     const std::string indent = line.substr(0, line.find_first_not_of(" \t"));
     const auto put = [&](Kind kind, std::string_view value) {
-      lines.push_back(indent + std::string(kindWord(kind)) + ": " + std::string(value));
+      lines.push_back(indent + std::string(kindWord(kind)) + ": " + writtenValue(value));
     };
     switch (e->kind) {
       case Kind::Paragraph:

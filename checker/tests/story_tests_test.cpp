@@ -273,6 +273,27 @@ TEST(StoryTests, APlaySavedAsATestPassesAndADamagedFileIsLeftAlone) {
   EXPECT_EQ(f.dir.read("s.tests"), damaged);
 }
 
+// Names with blanks around them, or beginning with a quote, and typed lines whose first
+// field keeps a trailing blank, are written so that they read back as they are.
+TEST(StoryTests, WhatBlanksWouldLoseIsWrittenInQuotes) {
+  Fixture f({"#start Hall ", "*  Hall ", "   Odd names.", ">LAMP ", "+Take+ Hall ", "+Quote+\"Q\"", "* \"Q\"",
+             "   Quoted.", "+Back+ Hall ", "#endx"});
+  const std::vector<std::string> lines = storytests::recordedTest(f.story, "T", {"A", "B", "A"});
+  const std::vector<std::string> expected = {"test: T", "  paragraph: \" Hall \"", "  carrying: \"LAMP \"", "> A",
+                                             "  paragraph: \" Hall \"", "  carrying: \"LAMP \"", "> B",
+                                             "  paragraph: \"\"Q\"\"",  "  carrying: \"LAMP \"", "> A",
+                                             "  paragraph: \" Hall \"", "  carrying: \"LAMP \""};
+  EXPECT_EQ(lines, expected);
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  TestsRead read = storytests::parseStoryTests(text, "s.tests");
+  ASSERT_EQ(read.file.tests.size(), 1u);
+  EXPECT_TRUE(storytests::runStoryTest(f.story, read.file.tests[0]).passed);
+  EXPECT_EQ(storytests::renameParagraph(read.file, " Hall ", "Hall"), 3u);
+  EXPECT_EQ(read.file.lines[1], "  paragraph: Hall");
+  EXPECT_EQ(storytests::recordedTest(f.story, "T", {"\"B \", more"})[3], "> \"B \"");
+}
+
 TEST(StoryTests, CoverageNamesWhatNoTestTakes) {
   Fixture f;
   const TestsRead read = storytests::parseStoryTests("test: T\n> B\n> A\n", "s.tests");
