@@ -24,7 +24,7 @@ fi
 x_make_work --keep-on-failure
 work=$x_work
 x_shot_on_failure "${SHOTS_DIR:-$work}/story-tests-failed.png"
-x_start_xvfb 1024x768x24
+x_start_xvfb 1600x900x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 window() { x_window "$1" || fail "no window named '$1'"; }

@@ -14,7 +14,7 @@
 
 #include "platform/list_ops.h"
 #include "story_tests/story_tests_runner.h"
-#include "story_tests/story_tests_window.h"
+#include "story_tests/story_tests_pane.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -57,7 +57,7 @@ TEST_F(StoryTestsInWindow, RunStoryTestsCountsThemAndListsTheFailures) {
   EXPECT_EQ(c().storytestsmenu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   waitFor([&] { c().storytestsmenu->trigger(); });
   EXPECT_EQ(status(), QStringLiteral("Tests: 2 passed, 0 failed"));
-  StoryTestsWindow* list = window->storyTestsWindow();
+  StoryTestsPane* list = window->storyTestsPane();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->failures()->count(), 0);
@@ -136,7 +136,7 @@ TEST_F(StoryTestsInWindow, ADeletedParagraphATestNeedsFailsIt) {
   waitFor([&] { window->Save(); });
   EXPECT_EQ(status(), QStringLiteral("Tests: 1 passed, 1 failed"));
   waitFor([&] { c().storytestsmenu->trigger(); });
-  const QListWidget* list = window->storyTestsWindow()->failures();
+  const QListWidget* list = window->storyTestsPane()->failures();
   ASSERT_EQ(list->count(), 1);
   EXPECT_TRUE(list->item(0)->text().endsWith(
       "quest.tests:9: test \"Stay\" fails at input 1 (B): expected paragraph \"Porch\", reached \"Hall\" (the story has "

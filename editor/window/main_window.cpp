@@ -36,7 +36,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   buildStoryTests();
   // The client area keeps its designed size; the menu bar sits above it, the status bar
   // below.
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + kStatusBarHeight);
+  setFixedSize(formSize());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
     move(free.center() - QPoint(width() / 2, height() / 2));

@@ -65,6 +65,7 @@ void WriteitWriteit::buildMenus() {
                &c_.tweeimportmenu},
               {"Export Twee Story...", "tweeexportmenu", 0, {}, [this] { onExportTweeClicked(); }, &c_.tweeexportmenu},
               {"Print Edition...", "printmenu", 0, {}, [this] { onPrintEditionClicked(); }, &c_.printmenu},
+              {"Story Settings...", "settingsmenu", 0, {}, [this] { onStorySettingsClicked(); }, &c_.settingsmenu},
               {},  // a separator
               {"Exit", "filemenu(5)", 5, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { onFilemenuClicked(5); },
                &c_.filemenu[5]},

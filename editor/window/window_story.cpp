@@ -226,6 +226,7 @@ void WriteitWriteit::removeWorkingFiles() {
 }
 
 void WriteitWriteit::endProgram() {
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   close();
@@ -246,6 +247,7 @@ void WriteitWriteit::onWindowClosing(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   event->accept();

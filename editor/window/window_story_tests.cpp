@@ -1,35 +1,17 @@
 // "Compilation > Run Story Tests": the story's tests (STORY.tests beside it) played on the
 // working file off the main thread, again after every save and every undo or redo; their
-// count in the status bar, their failures in a window of their own.
+// count in the status bar, their failures in a pane (the pane table's "StoryTests").
 #include <QLabel>
-#include <QRect>
-#include <QScreen>
 #include <QStatusBar>
 
-#include <algorithm>
 
 #include "story_tests/story_tests_runner.h"
-#include "story_tests/story_tests_window.h"
+#include "story_tests/story_tests_pane.h"
 #include "window/editor_state.h"
 #include "window/main_window.h"
 
 namespace scrivano {
 
-namespace {
-
-// Below the main window where the screen has room, so that the failures leave the
-// paragraph's fields in sight; at the screen's foot otherwise.
-void placeTestsWindow(QWidget& tests, const QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  const QRect free = screen->availableGeometry();
-  const QRect main = window.frameGeometry();
-  const int height = std::clamp(free.bottom() - main.bottom() - 8, 160, 300);
-  tests.resize(std::min(tests.width(), free.width()), height);
-  tests.move(std::max(free.left(), main.left()), std::min(main.bottom() + 8, free.bottom() - height));
-}
-
-}  // namespace
 
 void WriteitWriteit::buildStoryTests() {
   storyTests_ = new StoryTestsRunner(*doc_, kWorkingFile, this);
@@ -53,6 +35,10 @@ void WriteitWriteit::buildStoryTests() {
   connect(undo_, &QUndoStack::indexChanged, this, [this] { updateChangedFlag(); });
 }
 
+StoryTestsPane* WriteitWriteit::storyTestsPane() const {
+  return qobject_cast<StoryTestsPane*>(pane(QStringLiteral("StoryTests")));
+}
+
 void WriteitWriteit::rerunStoryTests() {
   storyTests_->setStoryFile(s_.FILENAME);
   storyTests_->run();
@@ -61,15 +47,9 @@ void WriteitWriteit::rerunStoryTests() {
 void WriteitWriteit::onRunStoryTestsClicked() {
   // The tests play the working file, so the fields go there first.
   if (!settle()) return;
-  if (storyTestsWindow_ == nullptr) {
-    storyTestsWindow_ = new StoryTestsWindow(*storyTests_, *this, this);
-    placeTestsWindow(*storyTestsWindow_, *this);
-  }
   rerunStoryTests();
-  storyTestsWindow_->refresh();
-  storyTestsWindow_->show();
-  storyTestsWindow_->raise();
-  storyTestsWindow_->activateWindow();
+  showPane(QStringLiteral("StoryTests"));
+  if (StoryTestsPane* tests = storyTestsPane()) tests->refresh();
 }
 
 }  // namespace scrivano

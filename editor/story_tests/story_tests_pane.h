@@ -1,9 +1,9 @@
-// The "Story Tests" window: the last run's failures and the tests file's problems, one a
+// The "Story Tests" pane: the last run's failures and the tests file's problems, one a
 // line; double-clicking one opens the paragraph where it failed, and "Accept New Result"
 // makes the chosen test expect what the story does now.
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 class QLabel;
 class QListWidget;
@@ -14,11 +14,11 @@ namespace scrivano {
 class ParagraphNavigator;
 class StoryTestsRunner;
 
-class StoryTestsWindow : public QDialog {
+class StoryTestsPane : public QWidget {
   Q_OBJECT
 
  public:
-  StoryTestsWindow(StoryTestsRunner& runner, ParagraphNavigator& navigator, QWidget* parent);
+  StoryTestsPane(StoryTestsRunner& runner, ParagraphNavigator& navigator, QWidget* parent = nullptr);
 
   // The runner's last results shown again.
   void refresh();

@@ -1,7 +1,6 @@
-// The story tests' window: a summary, the list, and its two buttons.
-#include "story_tests/story_tests_window.h"
+// The story tests' pane: a summary, the list, and its two buttons.
+#include "story_tests/story_tests_pane.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -19,11 +18,10 @@ constexpr int kParagraphRole = Qt::UserRole;
 constexpr int kTestRole = Qt::UserRole + 1;
 }  // namespace
 
-StoryTestsWindow::StoryTestsWindow(StoryTestsRunner& runner, ParagraphNavigator& navigator, QWidget* parent)
-    : QDialog(parent, Qt::Tool), runner_(runner), navigator_(navigator) {
-  setObjectName(QStringLiteral("StoryTestsWindow"));
+StoryTestsPane::StoryTestsPane(StoryTestsRunner& runner, ParagraphNavigator& navigator, QWidget* parent)
+    : QWidget(parent), runner_(runner), navigator_(navigator) {
+  setObjectName(QStringLiteral("StoryTestsPane"));
   setWindowTitle(QStringLiteral("Story Tests"));
-  setModal(false);
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("storyTestsSummary"));
@@ -31,6 +29,7 @@ StoryTestsWindow::StoryTestsWindow(StoryTestsRunner& runner, ParagraphNavigator&
   failures_ = new QListWidget(this);
   failures_->setObjectName(QStringLiteral("storyTestsFailures"));
   failures_->setAccessibleName(QStringLiteral("Failing tests"));
+  failures_->setWordWrap(true);  // a failure reads whole in a narrow pane
   summary_->setBuddy(failures_);
   auto* buttons = new QHBoxLayout;
   accept_ = new QPushButton(QStringLiteral("&Accept New Result"), this);
@@ -38,15 +37,12 @@ StoryTestsWindow::StoryTestsWindow(StoryTestsRunner& runner, ParagraphNavigator&
   accept_->setToolTip(QStringLiteral("Make the chosen test expect what the story does now (one step: Undo takes it back)"));
   runAgain_ = new QPushButton(QStringLiteral("&Run Again"), this);
   runAgain_->setObjectName(QStringLiteral("runStoryTestsAgain"));
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
   buttons->addWidget(accept_);
   buttons->addWidget(runAgain_);
   buttons->addStretch();
-  buttons->addWidget(close);
   layout->addWidget(summary_);
   layout->addWidget(failures_);
   layout->addLayout(buttons);
-  resize(760, 260);
 
   connect(failures_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const QString paragraph = item->data(kParagraphRole).toString();
@@ -56,14 +52,13 @@ StoryTestsWindow::StoryTestsWindow(StoryTestsRunner& runner, ParagraphNavigator&
     const QListWidgetItem* item = failures_->currentItem();
     accept_->setEnabled(item != nullptr && item->data(kTestRole).toInt() >= 0 && !runner_.running());
   });
-  connect(accept_, &QPushButton::clicked, this, &StoryTestsWindow::acceptChosen);
+  connect(accept_, &QPushButton::clicked, this, &StoryTestsPane::acceptChosen);
   connect(runAgain_, &QPushButton::clicked, &runner_, &StoryTestsRunner::run);
-  connect(close, &QPushButton::clicked, this, &QDialog::hide);
-  connect(&runner_, &StoryTestsRunner::finished, this, &StoryTestsWindow::refresh);
+  connect(&runner_, &StoryTestsRunner::finished, this, &StoryTestsPane::refresh);
   refresh();
 }
 
-void StoryTestsWindow::refresh() {
+void StoryTestsPane::refresh() {
   const int row = failures_->currentRow();
   failures_->clear();
   QString summary = runner_.statusText();
@@ -82,7 +77,7 @@ void StoryTestsWindow::refresh() {
   accept_->setEnabled(item != nullptr && item->data(kTestRole).toInt() >= 0);
 }
 
-void StoryTestsWindow::acceptChosen() {
+void StoryTestsPane::acceptChosen() {
   const QListWidgetItem* item = failures_->currentItem();
   if (item == nullptr) return;
   const QString error = runner_.acceptNewResult(item->data(kTestRole).toInt());
