@@ -268,12 +268,17 @@ std::size_t renameParagraph(TestsFile& file, std::string_view from, std::string_
 
 std::size_t renameParagraphs(TestsFile& file, const std::vector<std::pair<std::string, std::string>>& renames) {
   std::size_t changed = 0;
+  // An empty name is none (a line without one stays as the author left it), and a name
+  // with a line break cannot stand in a line.
+  const auto writable = [](const std::string& name) {
+    return !name.empty() && name.find_first_of("\r\n") == std::string::npos;
+  };
   for (std::string& line : file.lines) {
     const LineParts parts = partsOf(line);
     if (parts.what != LineParts::What::Expect || parts.kind != Expectation::Kind::Paragraph) continue;
     const std::string value = valueOf(std::string_view(line).substr(parts.valueBegin, parts.valueEnd - parts.valueBegin));
     for (const auto& [from, to] : renames) {
-      if (value != from) continue;
+      if (value != from || !writable(from) || !writable(to)) continue;
       line.replace(parts.valueBegin, parts.valueEnd - parts.valueBegin, writtenValue(to));
       ++changed;
       break;

@@ -195,6 +195,9 @@ TEST(StoryTests, ARenameAndItsUndoCarryThroughTheFile) {
   EXPECT_EQ(read.file.tests[1].inputs[0].expect[0].value, "Tower Stair");
   EXPECT_EQ(storytests::renameParagraph(read.file, "Tower Stair", "Stair"), 2u);
   EXPECT_EQ(storytests::testsText(read.file), text);
+  // No name, or one no line can hold, renames nothing (a damaged line stays as it is).
+  EXPECT_EQ(storytests::renameParagraph(read.file, "", "Attic"), 0u);
+  EXPECT_EQ(storytests::renameParagraph(read.file, "Stair", "Two\nLines"), 0u);
   // Names passed round at once come out swapped.
   EXPECT_EQ(storytests::renameParagraphs(read.file, {{"Stair", "Stairs"}, {"Stairs", "Stair"}}), 3u);
   EXPECT_EQ(read.file.lines[3], "    paragraph:   Stairs");
