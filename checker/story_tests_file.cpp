@@ -99,7 +99,8 @@ std::string valueOf(std::string_view written) {
 }  // namespace
 
 std::string writtenValue(std::string_view value) {
-  const bool plain = !value.empty() && !isBlank(value.front()) && !isBlank(value.back()) && value.front() != '"';
+  const bool inQuotes = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  const bool plain = !value.empty() && !isBlank(value.front()) && !isBlank(value.back()) && !inQuotes;
   return plain ? std::string(value) : "\"" + std::string(value) + "\"";
 }
 

@@ -91,8 +91,8 @@ std::string testLine(std::string_view name);
 std::string inputLine(std::string_view typed);
 std::string expectationLine(Expectation::Kind kind, std::string_view value);
 std::string_view kindWord(Expectation::Kind kind);  // "paragraph", "not carrying", ...
-// A value as an expectation line holds it: in double quotes when blanks around it (or a
-// quote at its start) would otherwise be lost.
+// A value as an expectation line holds it: in double quotes when blanks around it (or
+// quotes around it) would otherwise be lost.
 std::string writtenValue(std::string_view value);
 
 // Changes the lines and reads them again; each says what it did.

@@ -92,7 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // Lines that named the new name already are renamed back too; only then may they differ.
       bool named = false;
       for (const std::string& l : read.file.lines) named = named || l.find(other) != std::string::npos;
-      require(named || file.lines == read.file.lines, "a rename and the rename back changed the lines");
+      if (!named && file.lines != read.file.lines) {
+        for (std::size_t i = 0; i < file.lines.size() && i < read.file.lines.size(); ++i)
+          if (file.lines[i] != read.file.lines[i])
+            std::fprintf(stderr, "line %zu: [%s] became [%s]\n", i + 1, read.file.lines[i].c_str(), file.lines[i].c_str());
+        std::fprintf(stderr, "renaming [%s]\n", name.c_str());
+        require(false, "a rename and the rename back changed the lines");
+      }
     }
   }
   return 0;
