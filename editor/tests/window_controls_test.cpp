@@ -260,10 +260,11 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
                                                   "Go to Paragraph..."}));
   EXPECT_EQ(menus[2]->text(), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), QStringList{"Story Map"});
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
   EXPECT_EQ(menus[3]->text(), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
-                                                  "Publish Web Page", "Check Story", "Run Story Tests"}));
+                                                  "Publish Web Page", "Check Story", "Run Story Tests",
+                                                  "Save Play as Test..."}));
   EXPECT_EQ(c().compmenu[0]->data().toInt(), 2);
   EXPECT_EQ(c().compmenu[1]->data().toInt(), 3);
   EXPECT_EQ(c().compmenu[0]->objectName(), "compmenu(2)");

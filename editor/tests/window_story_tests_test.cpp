@@ -14,6 +14,7 @@
 
 #include "platform/list_ops.h"
 #include "story_tests/story_tests_runner.h"
+#include "play/play_pane.h"
 #include "story_tests/story_tests_pane.h"
 #include "window_fixture.h"
 
@@ -122,6 +123,25 @@ TEST_F(StoryTestsInWindow, ARenameAndItsUndoReachTheTestsFile) {
   waitFor([&] { window->rerunStoryTests(); });
   // "Out" now fails (its paragraph has another name), "Stay" cannot be read whole.
   EXPECT_EQ(status(), QStringLiteral("Tests: 0 passed, 2 failed (the tests file has problems)"));
+}
+
+TEST_F(StoryTestsInWindow, SavePlayAsTestKeepsThePlayPanesPlay) {
+  EXPECT_FALSE(window->savePlayAsTest(QStringLiteral("Round")));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, QStringLiteral("Play the story in the play pane first (View > Play Pane): its inputs become the test."));
+  window->showPane(QStringLiteral("PlayPane"));
+  auto* play = qobject_cast<PlayPane*>(window->pane(QStringLiteral("PlayPane")));
+  ASSERT_NE(play, nullptr);
+  play->startPlay();
+  play->play(QStringLiteral("B"));
+  play->play(QStringLiteral("A"));
+  waitFor([&] { ASSERT_TRUE(window->savePlayAsTest(QStringLiteral("Round"))); });
+  EXPECT_EQ(readBytes("quest.tests"), kTests +
+                                          "\r\ntest: Round\r\n  paragraph: Hall\r\n> B\r\n  paragraph: Porch\r\n"
+                                          "> A\r\n  paragraph: Hall\r\n");
+  EXPECT_EQ(status(), QStringLiteral("Tests: 3 passed, 0 failed"));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Test \"Round\" added in quest.tests."));
+  EXPECT_EQ(c().saveplaytestmenu->text(), QStringLiteral("Save Play as Test..."));
 }
 
 TEST_F(StoryTestsInWindow, ADeletedParagraphATestNeedsFailsIt) {

@@ -32,6 +32,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   nameControls();
   buildMenus();
   wireHandlers();
+  addSelectorPlayMenu();
   watchForChanges();
   buildStoryTests();
   // The client area keeps its designed size; the menu bar sits above it, the status bar

@@ -92,6 +92,9 @@ void WriteitWriteit::buildMenus() {
           {
               {"Story Map", "mapmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { onStoryMapClicked(); },
                &c_.mapmenu},
+              {"Play Pane", "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
+              {"Play from Here", "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+               [this] { onPlayFromHereClicked(); }},
           },
           this);
   addMenu(bar, "Compilation",
@@ -103,6 +106,8 @@ void WriteitWriteit::buildMenus() {
               {"Check Story", "checkmenu", 0, {}, [this] { onCheckStoryClicked(); }, &c_.checkmenu},
               {"Run Story Tests", "storytestsmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_T)},
                [this] { onRunStoryTestsClicked(); }, &c_.storytestsmenu},
+              {"Save Play as Test...", "saveplaytestmenu", 0, {}, [this] { onSavePlayAsTestClicked(); },
+               &c_.saveplaytestmenu},
           },
           this);
   addMenu(bar, "Help",

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "map/map_window.h"
+#include "play/play_pane.h"
 #include "story_tests/story_tests_pane.h"
 #include "window/main_window.h"
 #include "window/pane_placement.h"
@@ -47,6 +48,8 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
       {"StoryTests", "Story Tests", Qt::BottomDockWidgetArea, true,
        [this] { return new StoryTestsPane(*storyTests_, *this, nullptr); }},
+      {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
+       [this] { return new PlayPane(*doc_, *this, nullptr); }},
   };
 }
 
@@ -149,7 +152,15 @@ void WriteitWriteit::fitToPanes() {
   setMinimumSize(form + QSize(leastWide, leastHigh));
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // A pane newly docked grows the window by its size; the author's resizing stays otherwise.
-  if (docked != dockedPanes_) resize(form + QSize(wide, high));
+  if (docked != dockedPanes_) {
+    resize(form + QSize(wide, high));
+    // Grown, the window stays on its screen: it moves left as far as it must.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const int right = frameGeometry().left() + (frameGeometry().width() - width()) + form.width() + wide - 1;
+      if (right > free.right()) move(std::max(free.left(), x() - (right - free.right())), y());
+    }
+  }
   dockedPanes_ = docked;
 }
 

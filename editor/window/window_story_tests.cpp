@@ -1,10 +1,15 @@
 // "Compilation > Run Story Tests": the story's tests (STORY.tests beside it) played on the
 // working file off the main thread, again after every save and every undo or redo; their
 // count in the status bar, their failures in a pane (the pane table's "StoryTests").
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QStatusBar>
 
 
+#include "message_box.h"
+#include "platform/story_text.h"
+#include "play/play_pane.h"
 #include "story_tests/story_tests_runner.h"
 #include "story_tests/story_tests_pane.h"
 #include "window/editor_state.h"
@@ -50,6 +55,42 @@ void WriteitWriteit::onRunStoryTestsClicked() {
   rerunStoryTests();
   showPane(QStringLiteral("StoryTests"));
   if (StoryTestsPane* tests = storyTestsPane()) tests->refresh();
+}
+
+void WriteitWriteit::onSavePlayAsTestClicked() {
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, QStringLiteral("Save Play as Test"), QStringLiteral("&Name of the test:"),
+                                             QLineEdit::Normal, QStringLiteral("Play"), &ok);
+  if (ok) savePlayAsTest(name);
+}
+
+bool WriteitWriteit::savePlayAsTest(const QString& name) {
+  const auto* play = qobject_cast<const PlayPane*>(pane(QStringLiteral("PlayPane")));
+  const auto refuse = [this](const QString& why) {
+    messageBox(why, Buttons::Ok, kProgramName, this);
+    return false;
+  };
+  if (play == nullptr || play->session().inputs().empty())
+    return refuse(QStringLiteral("Play the story in the play pane first (View > Play Pane): its inputs become the test."));
+  // A test plays from the story's start.
+  if (!play->session().startAt().empty())
+    return refuse(QStringLiteral("This play began at paragraph '%1' (Play from Here), and a test plays from the start: "
+                                 "restart the play to keep it as a test.")
+                      .arg(fromStory(play->session().startAt())));
+  if (s_.FILENAME.isEmpty()) return refuse(QStringLiteral("Save the story first: its tests are kept beside it."));
+  if (name.trimmed().isEmpty()) return refuse(QStringLiteral("A test needs a name."));
+  if (!settle()) return false;
+  const std::string testsPath = storytests::testsPathFor(s_.FILENAME.toStdString());
+  bool replaced = false;
+  const std::string error =
+      storytests::savePlayAsTest(kWorkingFile, testsPath, toStory(name), play->session().inputs(), replaced);
+  if (!error.empty()) return refuse(fromStory(error));
+  statusBar()->showMessage(QStringLiteral("Test \"%1\" %2 in %3.")
+                               .arg(name.trimmed(), replaced ? QStringLiteral("replaced") : QStringLiteral("added"),
+                                    QFileInfo(QString::fromStdString(testsPath)).fileName()),
+                           10000);
+  rerunStoryTests();
+  return true;
 }
 
 }  // namespace scrivano
