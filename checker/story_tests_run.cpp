@@ -267,8 +267,10 @@ bool acceptedLines(const StoryModel& story, const TestsFile& file, const StoryTe
       continue;
     }
     const std::string indent = line.substr(0, line.find_first_not_of(" \t"));
+    // A name no line can hold (empty, or with a line break in it) leaves the line out.
     const auto put = [&](Kind kind, std::string_view value) {
-      lines.push_back(indent + std::string(kindWord(kind)) + ": " + writtenValue(value));
+      if (!value.empty() && value.find_first_of("\r\n") == std::string_view::npos)
+        lines.push_back(indent + std::string(kindWord(kind)) + ": " + writtenValue(value));
     };
     switch (e->kind) {
       case Kind::Paragraph:
