@@ -17,9 +17,16 @@ scrivano=$1
 examples=$2
 x_require Xvfb xdotool dbus-run-session
 /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-# A D-Bus session of its own, for the accessibility bus.
+# A D-Bus session of its own, for the accessibility bus. That bus keeps its socket under
+# XDG_RUNTIME_DIR: a folder of this run's own, so that tests running at once never take each
+# other's bus.
 if [ -z "${STORY_TESTS_E2E_BUS:-}" ]; then
-  STORY_TESTS_E2E_BUS=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  status=0
+  STORY_TESTS_E2E_BUS=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 x_make_work --keep-on-failure
 work=$x_work

@@ -86,6 +86,9 @@ void WriteitWriteit::buildMenus() {
                &c_.editmenu[3]},
               {"Go to Paragraph...", "editmenu(4)", 4, {QKeySequence(Qt::CTRL | Qt::Key_G)},
                [this] { onEditmenuClicked(4); }, &c_.editmenu[4]},
+              {},  // a separator
+              {"Check Spelling...", "spellmenu", 0, {QKeySequence(Qt::Key_F7)}, [this] { onCheckSpelling(); },
+               &c_.spellmenu},
           },
           this);
   addMenu(bar, "View",
