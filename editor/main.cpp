@@ -45,6 +45,7 @@ constexpr HeadlessCommand kCommands[] = {
     {"--stats", storycheck::kStatsSummary, storyTool},
     {"--test", storytests::kTestSummary, storytests::storyTestsFromCommandLine},
     {"--random-play", storytests::kRandomPlaySummary, storytests::storyTestsFromCommandLine},
+    {"--reached", storycheck::kReachedSummary, storyTool},
     {"--print", print::kPrintSummary, print::printFromCommandLine},
     {"--epub", print::kEpubSummary, print::printFromCommandLine},
     {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,10 +51,13 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
        [this] { return new StoryTestsPane(*storyTests_, *this, nullptr); }},
       {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
        [this] { return new PlayPane(*doc_, *this, nullptr); }},
+      {"Findings", "Findings", Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
   };
 }
 
 QSize WriteitWriteit::formSize() const {
+  // The status bar below the form: the story tests' count, and the findings pane's while it
+  // is shown.
   return {kClientWidth, kClientHeight + menuBar()->sizeHint().height() + kStatusBarHeight};
 }
 
@@ -112,6 +116,7 @@ void WriteitWriteit::hidePane(const QString& id) {
 }
 
 void WriteitWriteit::fitToPanes() {
+  showFindingsCounts();
   const QSize form = formSize();
   // What the docked panes take beside the form, at the least and as they are or wish: the
   // panes of one side stand side by side with those of the other.
