@@ -37,6 +37,8 @@ void scanObjectLine(std::vector<std::string>& objtable, std::unordered_set<std::
 // then an option letter. The chosen target, or nullopt when neither matched. An object
 // that no pick-up or drop line names counts as carried.
 std::optional<std::string> chosenTarget(const PlayState& play, const std::string& input);
+// The option or link those two passes choose, or nullptr.
+const Choice* chosenChoice(const PlayState& play, const std::string& input);
 
 // The line printed for a missing paragraph.
 std::string missingParagraphLine(std::string_view name);

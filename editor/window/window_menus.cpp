@@ -109,6 +109,10 @@ void WriteitWriteit::buildMenus() {
               {"Compile to Glulx file", "glulxmenu", 0, {}, [this] { onGlulxClicked(); }, &c_.glulxmenu},
               {"Publish Web Page", "webmenu", 0, {}, [this] { onPublishWebPageClicked(); }, &c_.webmenu},
               {"Check Story", "checkmenu", 0, {}, [this] { onCheckStoryClicked(); }, &c_.checkmenu},
+              {"Run Story Tests", "storytestsmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_T)},
+               [this] { onRunStoryTestsClicked(); }, &c_.storytestsmenu},
+              {"Save Play as Test...", "saveplaytestmenu", 0, {}, [this] { onSavePlayAsTestClicked(); },
+               &c_.saveplaytestmenu},
           },
           this);
   addMenu(bar, "Help",

@@ -138,12 +138,14 @@ void WriteitWriteit::Save() {
   }
   if (s_.FILENAME.isEmpty()) return;
   // The working file holds every change by now; the copy-out writes it as the story file.
-  if (CompileIt(s_.FILENAME))
+  const bool saved = CompileIt(s_.FILENAME);
+  if (saved)
     undo_->setClean();
   else
     undo_->resetClean();  // no step matches the story file now: it counts as changed until saved
   updateChangedFlag();
   SetUpFields();
+  if (saved) rerunStoryTests();
 }
 
 void WriteitWriteit::SaveAs() {
