@@ -86,11 +86,8 @@ std::optional<std::string> chosenTarget(const PlayState& play, const std::string
   return std::nullopt;
 }
 
-std::string missingParagraphLine(std::string_view name) {
-  std::string s = "*** The paragraph ";
-  s += name;
-  s += " does not exist! ***";
-  return s;
+std::string missingParagraphLine(std::string_view name, Language language) {
+  return say(language, Msg::MissingParagraph, {name});
 }
 
 }  // namespace pagelot
