@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "command_options.h"
 #include "console.h"
@@ -26,7 +27,13 @@ std::string baseName(const char* path) {
 int main(int argc, char** argv) {
   const std::string name = baseName(argv[0]);
   const std::string usage = "usage: " + name + "             play the story packed into this program\n" +
+                            "       " + name + " --plain     play it in line mode, even in a terminal\n" +
                             "       " + name + " --help | --version\n";
+  const bool lineModeAsked = argc >= 2 && std::string_view(argv[1]) == "--plain";
+  if (lineModeAsked) {
+    --argc;
+    ++argv;
+  }
   if (argc >= 2) {
     const adv::CommonOption answer = adv::answerCommonOption(name, usage, argv[1], false);
     if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
@@ -39,7 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend();
+  std::unique_ptr<pagelot::Frontend> frontend = pagelot::makeFrontend(lineModeAsked);
   pagelot::Console console(*frontend);
   pagelot::Game game(console);
   game.commandLine = kOwnFile;

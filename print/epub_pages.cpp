@@ -105,7 +105,7 @@ class Pages {
   }
 
   std::string playPage() const {
-    std::string body = "<section class=\"play\" epub:type=\"preface\">\n<h1>" + std::string(kHowToPlayTitle) + "</h1>\n";
+    std::string body = "<section class=\"play\" epub:type=\"preface\" role=\"doc-preface\">\n<h1>" + std::string(kHowToPlayTitle) + "</h1>\n";
     for (const std::vector<Run>& p : howToPlay(edition_, Medium::Screen)) body += "<p>" + runs(p) + "</p>\n";
     body += "</section>\n";
     return page(kHowToPlayTitle, options_.language, body);
@@ -158,7 +158,7 @@ class Pages {
   }
 
   std::string nav() const {
-    std::string body = "<nav epub:type=\"toc\" id=\"toc\">\n<h1>Contents</h1>\n<ol>\n";
+    std::string body = "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n<h1>Contents</h1>\n<ol>\n";
     body += "<li><a href=\"title.xhtml\">" + escaped(edition_.title) + "</a></li>\n";
     body += "<li><a href=\"play.xhtml\">" + std::string(kHowToPlayTitle) + "</a></li>\n";
     body += "<li><a href=\"sheet.xhtml\">" + std::string(kSheetTitle) + "</a></li>\n";
@@ -177,6 +177,30 @@ class Pages {
     return page("Contents", options_.language, body);
   }
 
+  // What a reading system (and a buyer) is told of the book's accessibility, in EPUB
+  // Accessibility 1.1's terms: text only, with a table of contents, a reading order that
+  // follows the book, headings and landmarks to move by, and nothing that flashes, moves
+  // or sounds.
+  static std::string accessibilityMetadata() {
+    std::string meta;
+    const auto add = [&](const char* property, const char* value) {
+      meta += std::string("<meta property=\"") + property + "\">" + value + "</meta>\n";
+    };
+    add("schema:accessMode", "textual");
+    add("schema:accessModeSufficient", "textual");
+    add("schema:accessibilityFeature", "tableOfContents");
+    add("schema:accessibilityFeature", "readingOrder");
+    add("schema:accessibilityFeature", "structuralNavigation");
+    add("schema:accessibilityHazard", "none");
+    add("schema:accessibilitySummary",
+        "A gamebook in text alone. Each numbered section is a heading, and every \"turn to\" is a link to "
+        "its section, so the book can be read and played with a screen reader, in a braille display or "
+        "with the text enlarged. The table of contents lists every section.");
+    add("dcterms:conformsTo", "EPUB Accessibility 1.1 - WCAG 2.1 Level AA");
+    add("a11y:certifiedBy", "gamebook-kit");
+    return meta;
+  }
+
   std::string package(std::size_t chunks) const {
     char modified[32];
     std::tm utc{};
@@ -191,7 +215,9 @@ class Pages {
         "<dc:title>" + escaped(edition_.title) + "</dc:title>\n"
         "<dc:language>" + options_.language + "</dc:language>\n";
     if (!edition_.author.empty()) opf += "<dc:creator>" + escaped(edition_.author) + "</dc:creator>\n";
-    opf += "<meta property=\"dcterms:modified\">" + std::string(modified) + "</meta>\n</metadata>\n<manifest>\n";
+    opf += "<meta property=\"dcterms:modified\">" + std::string(modified) + "</meta>\n";
+    opf += accessibilityMetadata();
+    opf += "</metadata>\n<manifest>\n";
     opf += "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n"
            "<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>\n"
            "<item id=\"title\" href=\"title.xhtml\" media-type=\"application/xhtml+xml\"/>\n"

@@ -51,6 +51,9 @@ class PdfBook {
   }
 
   PdfOutcome write() {
+    // The book's structure, for screen readers and reflowing readers: headings and
+    // paragraphs in reading order. Running heads and the sheet's boxes stay outside it.
+    cairo_tag_begin(cr_, "Document", "");
     titlePage();
     howToPlayPages();
     const int sheetPage = page_;
@@ -58,6 +61,7 @@ class PdfBook {
     if (page_ % 2 == 0) blankPage();  // the sections begin on a right-hand page
     const int firstSectionPage = page_;
     sections();
+    cairo_tag_end(cr_, "Document");
     finishPage();
     outline(sheetPage, firstSectionPage);
     cairo_surface_finish(surface_);
@@ -157,7 +161,22 @@ class PdfBook {
     TextBlock block;
     double spaceBefore = 0;
     int destination = 0;
+    const char* role = "P";  // its structure tag: P, H1, H2
   };
+
+  // Lines placed inside one structure element, which may go on over a page break.
+  template <typename Place>
+  void tagged(const char* role, Place place) {
+    cairo_tag_begin(cr_, role, "");
+    place();
+    cairo_tag_end(cr_, role);
+  }
+
+  void placeTagged(const TextBlock& block, const char* role) {
+    tagged(role, [&] {
+      for (std::size_t i = 0; i < block.lines().size(); ++i) placeLine(block, i);
+    });
+  }
 
   double heightOf(const std::vector<Piece>& pieces) const {
     double h = 0;
@@ -169,10 +188,12 @@ class PdfBook {
   void flow(const std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces) {
       if (!empty_) y_ += piece.spaceBefore;
-      for (std::size_t i = 0; i < piece.block.lines().size(); ++i) {
-        if (!empty_ && y_ + piece.block.lines()[i].height > textHeight() + 0.01) finishPage();
-        placeLine(piece.block, i, i == 0 ? piece.destination : 0);
-      }
+      tagged(piece.role, [&] {
+        for (std::size_t i = 0; i < piece.block.lines().size(); ++i) {
+          if (!empty_ && y_ + piece.block.lines()[i].height > textHeight() + 0.01) finishPage();
+          placeLine(piece.block, i, i == 0 ? piece.destination : 0);
+        }
+      });
     }
   }
 
@@ -186,13 +207,14 @@ class PdfBook {
     return out;
   }
 
-  Piece heading(const std::string& text, double size, double spaceBefore, int destination = 0) {
+  Piece heading(const std::string& text, double size, double spaceBefore, int destination = 0,
+                const char* role = "H1") {
     TextStyle style;
     style.size = size;
     style.bold = true;
     style.align = PANGO_ALIGN_CENTER;
     style.boldTargets = false;
-    return Piece{TextBlock(context_, {Run{text, 0}}, style, textWidth()), spaceBefore, destination};
+    return Piece{TextBlock(context_, {Run{text, 0}}, style, textWidth()), spaceBefore, destination, role};
   }
 
   void titlePage() {
@@ -203,7 +225,7 @@ class PdfBook {
     title.lineSpacing = 1.1;
     TextBlock titleBlock(context_, {Run{edition_.title, 0}}, title, textWidth());
     y_ = textHeight() * 0.22;
-    for (std::size_t i = 0; i < titleBlock.lines().size(); ++i) placeLine(titleBlock, i);
+    placeTagged(titleBlock, "H1");
     // A short rule between the title and the rest.
     y_ += line_ * 1.2;
     cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
@@ -219,14 +241,14 @@ class PdfBook {
     sub.justify = false;
     sub.align = PANGO_ALIGN_CENTER;
     TextBlock subBlock(context_, {Run{sectionsLine(edition_), 0}}, sub, textWidth());
-    placeLine(subBlock, 0);
+    tagged("P", [&] { placeLine(subBlock, 0); });
     if (!edition_.author.empty()) {
       TextStyle by = sub;
       by.italic = false;
       by.size = g_.bodySize * 1.5;
       TextBlock author(context_, {Run{edition_.author, 0}}, by, textWidth());
       y_ = textHeight() * 0.55;
-      for (std::size_t i = 0; i < author.lines().size(); ++i) placeLine(author, i);
+      placeTagged(author, "P");
     }
     finishPage();
     // The back of the title page: what this edition is.
@@ -240,7 +262,7 @@ class PdfBook {
                              std::to_string(edition_.highest) + ". Begin at section 1.";
     TextBlock colophon(context_, {Run{what, 0}}, small, textWidth());
     y_ = textHeight() - colophon.height();
-    for (std::size_t i = 0; i < colophon.lines().size(); ++i) placeLine(colophon, i);
+    placeTagged(colophon, "P");
     finishPage();
   }
 
@@ -269,7 +291,7 @@ class PdfBook {
     style.bold = true;
     style.boldTargets = false;
     TextBlock block(context_, {Run{label, 0}}, style, w - 12);
-    block.drawLine(cr_, 0, x + 6, top + 5);
+    tagged("H2", [&] { block.drawLine(cr_, 0, x + 6, top + 5); });
     return top + 5 + block.height() + 2;
   }
 
@@ -285,7 +307,7 @@ class PdfBook {
 
   void adventureSheet() {
     Piece title = heading(kSheetTitle, g_.bodySize * 1.6, 0);
-    placeLine(title.block, 0);
+    tagged("H1", [&] { placeLine(title.block, 0); });
     const double gap = line_ * 0.8;
     double top = g_.top + y_ + gap;
     const double bottom = g_.top + textHeight();
@@ -320,7 +342,7 @@ class PdfBook {
         cairo_rectangle(cr_, x, y + 1, square, square);
         cairo_stroke(cr_);
         TextBlock word(context_, {Run{edition_.codewords[i], 0}}, style, columnWidth - square - 6);
-        word.drawLine(cr_, 0, x + square + 5, y);
+        tagged("P", [&] { word.drawLine(cr_, 0, x + square + 5, y); });
       }
     } else {
       ruledLines(inside, top + codewordsHeight);
@@ -335,7 +357,7 @@ class PdfBook {
     const double sectionGap = line_ * 1.3;
     for (const Section& section : edition_.sections) {
       std::vector<Piece> pieces;
-      pieces.push_back(heading(std::to_string(section.number), g_.bodySize * 1.35, sectionGap, section.number));
+      pieces.push_back(heading(std::to_string(section.number), g_.bodySize * 1.35, sectionGap, section.number, "H2"));
       std::vector<std::vector<Run>> texts;
       for (const std::string& p : section.paragraphs) texts.push_back({Run{p, 0}});
       std::vector<Piece> text = paragraphs(texts);

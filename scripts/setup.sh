@@ -56,4 +56,5 @@ export DEBIAN_FRONTEND=noninteractive
 
 # The npm test tools, exactly as package-lock.json pins them.
 cd "$(dirname "$0")/.."
-npm ci --no-audit --no-fund
+# DAISY Ace checks the EPUB in Debian's chromium: puppeteer must not fetch a browser of its own.
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund

@@ -68,7 +68,10 @@ void Console::FlushKeys() {
 }
 
 void Console::WaitKey() {
-  if (plainMode()) return;
+  if (plainMode()) {
+    if (frontend_.personTyping() && !frontend_.readLine()) throw EndOfInput{};
+    return;
+  }
   if (!frontend_.readKey()) throw EndOfInput{};
 }
 

@@ -35,13 +35,15 @@ class Console {
   void MainScreen();
   // Discards the keys waiting. Plain mode: returns at once.
   void FlushKeys();
-  // Waits for any key and consumes it. Plain mode: returns at once, consuming nothing.
+  // Waits for any key and consumes it. Plain mode: returns at once, consuming nothing,
+  // unless a person types at a terminal (--plain there): then Enter answers it.
   // Throws EndOfInput when the frontend has no more keys (a test script ran out).
   void WaitKey();
   // Prints the prompt, reads a line with the line editor (255 characters at most;
   // Backspace and Left remove the last one, Escape the whole line, Enter ends it), ends
   // the line and returns its first field. Plain mode reads one line of standard input
-  // and prints it. Throws EndOfInput when the frontend has no more input.
+  // and prints it (a terminal where a person types has shown it already). Throws
+  // EndOfInput when the frontend has no more input.
   std::string InputField(std::string_view prompt);
   // Lists the names in the current directory matching pattern ("*" wildcard, no regard
   // to case, name order). Returns 0, or 53 when nothing matched (after the opening line break).

@@ -37,12 +37,17 @@ class Frontend {
   virtual bool keyWaiting() = 0;
   // Line mode: the next line without its line end; nullopt at the end of input.
   virtual std::optional<std::string> readLine() { return std::nullopt; }
+  // Line mode with a person at a terminal: the terminal has already shown what was typed
+  // and its line end, and a key wait is answered by Enter.
+  virtual bool personTyping() const { return false; }
   // The run is over: leave the terminal as it was.
   virtual void shutdown() {}
 };
 
 // The frontend for this run: ncurses when standard input and standard output are both
-// terminals, otherwise plain mode on stdin and stdout.
-std::unique_ptr<Frontend> makeFrontend();
+// terminals, otherwise plain mode on stdin and stdout. lineModeAsked (--plain): plain
+// mode even in a terminal, for screen readers and braille displays, which read a scroll
+// of lines far better than a redrawn screen.
+std::unique_ptr<Frontend> makeFrontend(bool lineModeAsked = false);
 
 }  // namespace pagelot

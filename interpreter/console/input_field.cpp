@@ -20,6 +20,13 @@ std::string Console::InputField(std::string_view prompt) {
     std::optional<std::string> typed = frontend_.readLine();
     if (!typed) throw EndOfInput{};
     line = typed->substr(0, kMaxLine);
+    if (frontend_.personTyping()) {
+      // The terminal has shown the line and moved on: only the screen model takes it.
+      screen_.print(line);
+      screen_.lineBreak();
+      changed();
+      return firstField(line);
+    }
     print(line);
   } else {
     for (bool done = false; !done;) {

@@ -9,7 +9,8 @@
 
 namespace pagelot {
 
-std::unique_ptr<Frontend> makeFrontend() {
+std::unique_ptr<Frontend> makeFrontend(bool lineModeAsked) {
+  if (lineModeAsked) return std::make_unique<PlainFrontend>(stdin, stdout, isatty(STDIN_FILENO) != 0);
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     if (std::unique_ptr<NcursesFrontend> terminal = NcursesFrontend::open()) return terminal;
   }

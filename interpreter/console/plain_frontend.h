@@ -11,8 +11,10 @@ namespace pagelot {
 
 class PlainFrontend : public Frontend {
  public:
-  // Neither stream is owned.
-  PlainFrontend(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+  // Neither stream is owned. personTyping: the input is a terminal, where a person
+  // types (see Frontend::personTyping).
+  PlainFrontend(std::FILE* in, std::FILE* out, bool personTyping = false)
+      : in_(in), out_(out), personTyping_(personTyping) {}
 
   bool lineMode() const override { return true; }
   void printed(std::string_view text) override;
@@ -22,10 +24,12 @@ class PlainFrontend : public Frontend {
   // characters with no Windows-1252 byte are left out.
   std::optional<std::string> readLine() override;
   void shutdown() override { std::fflush(out_); }
+  bool personTyping() const override { return personTyping_; }
 
  private:
   std::FILE* in_;
   std::FILE* out_;
+  bool personTyping_;
 };
 
 }  // namespace pagelot

@@ -129,6 +129,37 @@ TEST_F(Terminal, SmallWindowShowsWhatItNeedsUntilResized) {
   EXPECT_EQ(session.screen().find("80 columns by 25 rows"), std::string::npos) << session.screen();
 }
 
+// Line mode in a terminal, for screen readers: no screen is drawn, the text scrolls, what
+// the player types is shown once (by the terminal), and Enter answers each key wait. The
+// whole sample is won this way, in a window smaller than the screen pagelot draws.
+TEST_F(Terminal, PlainModeInATerminalWinsTheSampleLineByLine) {
+  TmuxSession session(dir_.path(), 80, 24, "--plain lighthouse.adv");
+  session.tmux("set-option -t play history-limit 20000");
+  ASSERT_TRUE(session.waitFor("Press any key...")) << session.screen();
+  EXPECT_EQ(session.screen().find("80 columns by 25 rows"), std::string::npos) << session.screen();
+  session.keys("Enter");
+  ASSERT_TRUE(session.waitFor("A) Read the logbook on the table")) << session.screen();
+
+  std::FILE* walkthrough =
+      std::fopen((std::filesystem::path(KIT_SOURCE_DIR) / "examples" / "lighthouse.walkthrough").c_str(), "r");
+  ASSERT_NE(walkthrough, nullptr);
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, walkthrough) != nullptr) {
+    std::string line(buffer);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    session.keys((line.empty() ? std::string() : shellQuoted(line) + " ") + "Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  std::fclose(walkthrough);
+  ASSERT_TRUE(session.waitFor("Press any key to exit.")) << session.everything();
+  session.keys("Enter");
+  EXPECT_EQ(session.waitForExit(), 0) << session.everything();
+  const std::string all = session.everything();
+  // The first choice, typed at the prompt, stands there once: not echoed a second time.
+  EXPECT_NE(all.find("\n>A\n   The logbook lies open"), std::string::npos) << all;
+  EXPECT_EQ(all.find(">A\nA\n"), std::string::npos) << all;
+}
+
 TEST_F(Terminal, LastMessageStaysReadableAfterTheRun) {
   dir_.writeFile("notes.adv", "Shopping list\r\n");
   TmuxSession session(dir_.path(), 80, 25, "notes.adv");

@@ -163,6 +163,72 @@ TEST(PrintedSample, EpubIsValidAndItsWalkthroughReachesTheEnd) {
   EXPECT_GT(links, book.references.size() + kSampleSections);  // the sections' and the contents'
 }
 
+// The PDF carries its structure for screen readers and reflowing readers: tagged, the
+// title and each part a level-one heading, each section's number a level-two heading,
+// the text in paragraphs, in reading order.
+TEST(PrintedSample, PdfIsTaggedWithHeadingsAndParagraphs) {
+  ScratchDir dir;
+  fs::copy_file(kSample, dir.path() / "lighthouse.adv");
+  ASSERT_EQ(scrivano(dir, {"--print", "lighthouse.adv", "--title", "The Lighthouse Keeper"}).status, 0);
+  const ProgramRun info = runArgv({"pdfinfo", "lighthouse.pdf"}, dir.path());
+  EXPECT_NE(info.out.find("Tagged:          yes"), std::string::npos) << info.out;
+  const ProgramRun tree = runArgv({"pdfinfo", "-struct-text", "lighthouse.pdf"}, dir.path());
+  ASSERT_EQ(tree.status, 0) << tree.err;
+  const std::string& t = tree.out;
+  EXPECT_EQ(t.rfind("Document\n  H1 (block)\n    \"The Lighthouse Keeper\"\n", 0), 0u) << t.substr(0, 400);
+  const std::size_t play = t.find("  H1 (block)\n    \"How to Play\"\n  P (block)\n");
+  const std::size_t sheet = t.find("  H1 (block)\n    \"Adventure Sheet\"\n");
+  const std::size_t first = t.find("  H2 (block)\n    \"1\"\n  P (block)\n");
+  EXPECT_NE(play, std::string::npos) << t.substr(0, 1200);
+  EXPECT_LT(play, sheet);
+  EXPECT_LT(sheet, first);
+  std::size_t headings = 0;
+  for (std::size_t at = 0; (at = t.find("\n  H2 (block)\n    \"", at)) != std::string::npos; ++at) {
+    const char next = t[at + 19];
+    if (next >= '0' && next <= '9') ++headings;
+  }
+  EXPECT_EQ(headings, static_cast<std::size_t>(kSampleSections));
+}
+
+// What a reading system and a screen reader are told: EPUB Accessibility 1.1's metadata,
+// the language of the package and of every page, headings for every section, and the
+// table of contents and landmarks as navigation with their roles. (DAISY Ace checks the
+// same book in a test of its own.)
+TEST(PrintedSample, EpubTellsReadersItsAccessibility) {
+  ScratchDir dir;
+  fs::copy_file(kSample, dir.path() / "lighthouse.adv");
+  ASSERT_EQ(scrivano(dir, {"--epub", "lighthouse.adv"}).status, 0);
+  const auto entries = zipEntries((dir.path() / "lighthouse.epub").string());
+  std::map<std::string, std::string> files(entries.begin(), entries.end());
+  const std::string& opf = files["EPUB/package.opf"];
+  for (const char* meta : {
+           R"(<meta property="schema:accessMode">textual</meta>)",
+           R"(<meta property="schema:accessModeSufficient">textual</meta>)",
+           R"(<meta property="schema:accessibilityFeature">tableOfContents</meta>)",
+           R"(<meta property="schema:accessibilityFeature">readingOrder</meta>)",
+           R"(<meta property="schema:accessibilityFeature">structuralNavigation</meta>)",
+           R"(<meta property="schema:accessibilityHazard">none</meta>)",
+           R"(<meta property="schema:accessibilitySummary">)",
+           R"(<meta property="dcterms:conformsTo">EPUB Accessibility 1.1 - WCAG 2.1 Level AA</meta>)",
+           R"(<meta property="a11y:certifiedBy">)",
+           "<dc:language>en</dc:language>",
+       })
+    EXPECT_NE(opf.find(meta), std::string::npos) << meta;
+  std::size_t sectionHeadings = 0;
+  for (const auto& [name, content] : entries) {
+    if (name.size() < 6 || name.substr(name.size() - 6) != ".xhtml") continue;
+    EXPECT_NE(content.find(R"( lang="en" xml:lang="en")"), std::string::npos) << name;
+    EXPECT_NE(content.find("<h1"), std::string::npos) << name;
+    for (std::size_t at = 0; (at = content.find("<h2 class=\"number\">", at)) != std::string::npos; ++at)
+      ++sectionHeadings;
+  }
+  EXPECT_EQ(sectionHeadings, static_cast<std::size_t>(kSampleSections));
+  const std::string& nav = files["EPUB/nav.xhtml"];
+  EXPECT_NE(nav.find(R"(<nav epub:type="toc" role="doc-toc")"), std::string::npos);
+  EXPECT_NE(nav.find(R"(<nav epub:type="landmarks")"), std::string::npos);
+  EXPECT_NE(nav.find(R"(epub:type="bodymatter")"), std::string::npos);
+}
+
 TEST(PrintedEdition, PageSizesAndTitles) {
   const struct {
     std::vector<std::string> args;
