@@ -2,10 +2,12 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "build_driver.h"
 #include "process_run.h"
+#include "story_language.h"
 
 namespace compiler {
 
@@ -15,14 +17,31 @@ int compileFromCommandLine(int argc, char** argv, bool& handled) {
   const std::string option = argv[1];
   if (option != "--compile" && option != "--compile-exe" && option != "--compile-glulx") return 0;
   handled = true;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s %s STORY\n", argv[0], option.c_str());
+  std::string story;
+  std::optional<pagelot::Language> language;
+  bool wrong = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--language" && i + 1 < argc && !language) {
+      std::string error;
+      language = pagelot::languageOption(argv[++i], error);
+      if (!language) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+        return 2;
+      }
+    } else if (story.empty() && !arg.empty() && arg.rfind("--", 0) != 0) {
+      story = arg;
+    } else {
+      wrong = true;
+    }
+  }
+  if (wrong || story.empty()) {
+    std::fprintf(stderr, "usage: %s %s STORY [--language LL]\n", argv[0], option.c_str());
     return 2;
   }
   const int exeflag = option == "--compile-exe" ? 1 : 0;
   const BuildTarget target = option == "--compile-glulx" ? BuildTarget::Glulx : BuildTarget::Z5;
-  const std::string story = argv[2];
-  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target);
+  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target, language);
   for (const std::string& note : plan.notes) std::printf("%s\n", note.c_str());
   if (!plan.ready) {
     std::fprintf(stderr, "%s\n", plan.error.c_str());
