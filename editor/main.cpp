@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app.h"
+#include "window/app.h"
 #include "command_line.h"
 #include "command_options.h"
 #include "print_command.h"

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "open_dialog.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "platform/help_command.h"
 #include "platform/list_ops.h"
 #include "message_box.h"

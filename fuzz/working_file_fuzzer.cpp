@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "fuzz_support.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "platform/help_command.h"
 #include "platform/list_ops.h"
 #include "message_box.h"

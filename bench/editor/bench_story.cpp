@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "line_file.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "platform/story_text.h"
 
 namespace bench {

@@ -12,7 +12,7 @@
 
 #include "bench_story.h"
 #include "line_file.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "platform/list_ops.h"
 #include "message_box.h"
 #include "platform/story_text.h"

@@ -18,9 +18,9 @@
 #include "bench_story.h"
 #include "graph_layout.h"
 #include "line_file.h"
-#include "main_window.h"
-#include "map_model.h"
-#include "map_window.h"
+#include "window/main_window.h"
+#include "map/map_model.h"
+#include "map/map_window.h"
 #include "platform/list_ops.h"
 #include "story_tools.h"
 

@@ -19,11 +19,11 @@
 
 #include "bench_story.h"
 #include "dialog/find_dialog.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "message_box.h"
 #include "platform/list_ops.h"
-#include "story_search.h"
-#include "story_step.h"
+#include "story/story_search.h"
+#include "story/story_step.h"
 
 namespace {
 

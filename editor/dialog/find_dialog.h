@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "story_search.h"
+#include "story/story_search.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "editor_state.h"
+#include "window/editor_state.h"
 #include "line_file.h"
 
 namespace scrivano {

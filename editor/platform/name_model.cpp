@@ -8,11 +8,6 @@
 
 namespace scrivano {
 
-bool nameLess(const QString& a, const QString& b) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
-  return c != 0 ? c < 0 : a < b;
-}
-
 namespace {
 
 // Qt's combo box moves its current entry and rewrites its typing field when rows come and

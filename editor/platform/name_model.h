@@ -7,13 +7,11 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "story/story_names.h"  // nameLess
+
 class QComboBox;
 
 namespace scrivano {
-
-// The order of every sorted list: letters compared without regard to case, then exactly,
-// so that equal names stand together and the first of them is found by binary search.
-bool nameLess(const QString& a, const QString& b);
 
 class NameModel : public QAbstractListModel {
   Q_OBJECT

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app.h"
+#include "window/app.h"
 #include "platform/folder_session.h"
 #include "window_fixture.h"
 

@@ -1,9 +1,11 @@
 // The platform layer: numbered files with 1-based positions, and the name lists' order.
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/editor_files.h"
 #include "platform/name_model.h"
+#include "platform/wrap_button.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -113,3 +115,16 @@ TEST(NameModelTest, SortedWithoutRegardToCaseAndLeadingEntriesStayInFront) {
 
 }  // namespace
 }  // namespace scrivano::test
+
+// A sentence typed while a button holds the focus does not press it at every blank; a
+// Space on its own, after a pause, still does.
+TEST(WrapButtonTest, TheSpacesOfTypingDoNotPressTheButton) {
+  scrivano::WrapButton button(QStringLiteral("Test Current Version"));
+  int presses = 0;
+  QObject::connect(&button, &QPushButton::clicked, [&] { ++presses; });
+  QTest::keyClicks(&button, QStringLiteral("the lamp is lit "));
+  EXPECT_EQ(presses, 0);
+  QTest::qWait(scrivano::WrapButton::kTypingPauseMs + 100);
+  QTest::keyClick(&button, Qt::Key_Space);
+  EXPECT_EQ(presses, 1);
+}

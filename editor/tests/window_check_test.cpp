@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "check_window.h"
+#include "check/check_window.h"
 #include "platform/list_ops.h"
 #include "window_fixture.h"
 

@@ -95,15 +95,21 @@ std::vector<ControlRow> layoutTable() {
   return rows;
 }
 
+// A caption as a person reads it: the "&" that marks its Alt+letter is not shown.
+QString withoutMnemonic(QString text) {
+  static const QRegularExpression marker(QStringLiteral("&(.)"));
+  return text.replace(marker, QStringLiteral("\\1"));
+}
+
 QString shownText(QWidget* w, Kind kind) {
   switch (kind) {
-    case Kind::Label: return static_cast<QLabel*>(w)->text();
+    case Kind::Label: return withoutMnemonic(static_cast<QLabel*>(w)->text());
     case Kind::Text: return static_cast<QLineEdit*>(w)->text();
     case Kind::MultiLine: return static_cast<QPlainTextEdit*>(w)->toPlainText();
     case Kind::Combo:
     case Kind::ListCombo: return static_cast<QComboBox*>(w)->currentText();
     case Kind::Option:
-    case Kind::Button: return static_cast<QAbstractButton*>(w)->text();
+    case Kind::Button: return withoutMnemonic(static_cast<QAbstractButton*>(w)->text());
     case Kind::List: return {};
   }
   return {};

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
+#include "window/main_window.h"
 #include "platform/editor_files.h"
 #include "platform/help_command.h"
 #include "message_box.h"

@@ -13,8 +13,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "map_model.h"
-#include "map_window.h"
+#include "map/map_model.h"
+#include "map/map_window.h"
 #include "platform/list_ops.h"
 #include "window_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "print_dialog.h"
+#include "dialog/print_dialog.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {

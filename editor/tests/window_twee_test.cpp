@@ -11,7 +11,7 @@
 
 #include "dialog/story_dialog.h"
 #include "window_fixture.h"
-#include "window_twee.h"
+#include "window/window_twee.h"
 
 namespace scrivano::test {
 namespace {

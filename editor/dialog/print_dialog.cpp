@@ -1,0 +1,147 @@
+// The print dialog: a few choices, one button, and the printing's report below them.
+#include "dialog/print_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "numbers_file.h"
+#include "print_edition.h"
+
+namespace scrivano {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The output's name with the extension of the chosen format.
+QString withExtension(const QString& path, bool epub) {
+  QString base = path;
+  for (const QString& ext : {QStringLiteral(".pdf"), QStringLiteral(".epub")})
+    if (base.endsWith(ext, Qt::CaseInsensitive)) base.chop(ext.size());
+  return base + (epub ? QStringLiteral(".epub") : QStringLiteral(".pdf"));
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* parent)
+    : QDialog(parent), story_(story), choices_(choices) {
+  setObjectName(QStringLiteral("PrintDialog"));
+  setWindowTitle(QStringLiteral("Print Edition"));
+  pdf_ = new QRadioButton(QStringLiteral("PDF, for paper"), this);
+  pdf_->setObjectName(QStringLiteral("pdfChoice"));
+  epub_ = new QRadioButton(QStringLiteral("EPUB, for e-readers"), this);
+  epub_->setObjectName(QStringLiteral("epubChoice"));
+  pageSize_ = new QComboBox(this);
+  pageSize_->setObjectName(QStringLiteral("pageSize"));
+  pageSize_->addItem(QString::fromLatin1(print::pageSizeLabel(print::PageSize::A5)));
+  pageSize_->addItem(QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)));
+  title_ = new QLineEdit(choices.title, this);
+  title_->setObjectName(QStringLiteral("bookTitle"));
+  author_ = new QLineEdit(choices.author, this);
+  author_->setObjectName(QStringLiteral("bookAuthor"));
+  author_->setPlaceholderText(QStringLiteral("(none)"));
+  const std::string defaultOut = print::defaultOutput(QFile::encodeName(story).toStdString(),
+                                                      choices.epub ? print::Format::Epub : print::Format::Pdf);
+  output_ = new QLineEdit(QFile::decodeName(defaultOut.c_str()), this);
+  output_->setObjectName(QStringLiteral("outputFile"));
+  auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+  browse->setObjectName(QStringLiteral("browseOutput"));
+  report_ = new QPlainTextEdit(this);
+  report_->setObjectName(QStringLiteral("printReport"));
+  report_->setReadOnly(true);
+  report_->setPlaceholderText(QStringLiteral("Sections are numbered once and keep their numbers in %1.")
+                                  .arg(QFileInfo(QFile::decodeName(print::numbersPathFor(
+                                                     QFile::encodeName(story).toStdString()).c_str()))
+                                           .fileName()));
+
+  auto* formats = new QHBoxLayout;
+  formats->addWidget(pdf_);
+  formats->addWidget(epub_);
+  formats->addStretch();
+  auto* file = new QHBoxLayout;
+  file->addWidget(output_, 1);
+  file->addWidget(browse);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Edition:"), formats);
+  form->addRow(QStringLiteral("Page size:"), pageSize_);
+  form->addRow(QStringLiteral("Title:"), title_);
+  form->addRow(QStringLiteral("Author:"), author_);
+  form->addRow(QStringLiteral("File:"), file);
+  auto* buttons = new QDialogButtonBox(this);
+  print_ = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::AcceptRole);
+  print_->setObjectName(QStringLiteral("printButton"));
+  print_->setDefault(true);
+  QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+  close->setObjectName(QStringLiteral("closeButton"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(report_, 1);
+  layout->addWidget(buttons);
+  resize(560, 420);
+
+  (choices.epub ? epub_ : pdf_)->setChecked(true);
+  pageSize_->setCurrentIndex(choices.pageSize);
+  pageSize_->setEnabled(!choices.epub);
+  connect(pdf_, &QRadioButton::toggled, this, [this] { formatChosen(); });
+  connect(browse, &QPushButton::clicked, this, [this] { this->browse(); });
+  // Printing leaves the dialog open: its report is there to read.
+  connect(print_, &QPushButton::clicked, this, [this] { printNow(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintDialog::formatChosen() {
+  const bool epub = epub_->isChecked();
+  pageSize_->setEnabled(!epub);
+  output_->setText(withExtension(output_->text(), epub));
+}
+
+void PrintDialog::browse() {
+  const bool epub = epub_->isChecked();
+  const QString chosen = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Print Edition To"), output_->text(),
+      epub ? QStringLiteral("EPUB books (*.epub)") : QStringLiteral("PDF documents (*.pdf)"));
+  if (!chosen.isEmpty()) output_->setText(withExtension(chosen, epub));
+}
+
+bool PrintDialog::printNow() {
+  choices_.epub = epub_->isChecked();
+  choices_.pageSize = pageSize_->currentIndex();
+  choices_.title = title_->text();
+  choices_.author = author_->text();
+
+  print::PrintRequest request;
+  request.story = QFile::encodeName(story_).toStdString();
+  request.output = QFile::encodeName(output_->text().trimmed()).toStdString();
+  request.format = choices_.epub ? print::Format::Epub : print::Format::Pdf;
+  request.pageSize = choices_.pageSize == 1 ? print::PageSize::SixByNine : print::PageSize::A5;
+  request.title = title_->text().trimmed().toStdString();
+  request.author = author_->text().trimmed().toStdString();
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  const print::PrintResult result = print::printEdition(request);
+  QApplication::restoreOverrideCursor();
+
+  QStringList lines;
+  if (result.written) {
+    lines << fromUtf8(result.summary);
+  } else {
+    lines << QStringLiteral("Nothing was printed: %1").arg(fromUtf8(result.error));
+    for (const std::string& e : result.errors) lines << fromUtf8(e);
+  }
+  for (const std::string& r : result.report) lines << fromUtf8(r);
+  report_->setPlainText(lines.join(QLatin1Char('\n')));
+  return result.written;
+}
+
+}  // namespace scrivano

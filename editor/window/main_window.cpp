@@ -1,0 +1,83 @@
+// The main window's frame: caption, fixed size, centring, window load and the text edges.
+#include "window/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QUndoStack>
+
+#include "platform/list_ops.h"
+#include "message_box.h"
+#include "platform/name_model.h"
+#include "platform/story_text.h"
+
+namespace scrivano {
+
+WriteitWriteit::WriteitWriteit(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      doc_(new StoryDocument(this)),
+      files_(doc_->files()) {
+  setObjectName(QStringLiteral("WriteitWriteit"));
+  setWindowTitle(kProgramName);
+  undo_ = doc_->undoStack();
+  doc_->setReplayer(this);
+  buildControls();
+  nameControls();
+  buildMenus();
+  wireHandlers();
+  watchForChanges();
+  // The client area keeps its designed size; the menu bar sits above it.
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    move(free.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+WriteitWriteit::~WriteitWriteit() = default;
+
+void WriteitWriteit::setUpWindowState() {
+  c_.Text1->setText(kNewGameTitle);
+  s_.SETUPPAR.clear();
+  c_.Label2->setText(QStringLiteral("Paragraph Editor -- ") + s_.FILENAME);
+  s_.flagword = {QString(), QStringLiteral("#win"), QStringLiteral("#die"), QStringLiteral("#ret"),
+                 QStringLiteral("#div")};
+  s_.listmark = {QStringLiteral(">"), QStringLiteral("<")};
+  s_.FIELDFLAG = 0;
+  // The target boxes share one list, so its "(none)" entry serves all sixteen.
+  if (targetNames_->firstEqual(kNoTarget) != 0) targetNames_->addLeading(kNoTarget);
+  for (QComboBox* box : c_.Topar) setComboText(box, kNoTarget);
+  for (QComboBox* box : c_.Topar2) setComboText(box, kNoTarget);
+}
+
+std::string WriteitWriteit::storyText(const QString& text) {
+  bool lossless = true;
+  std::string bytes = toStory(text, &lossless);
+  if (!lossless) lossy_ = true;
+  return bytes;
+}
+
+QString WriteitWriteit::paragraphText() const { return newlinesToCrlf(c_.ParagraphText->toPlainText()); }
+
+void WriteitWriteit::setParagraphText(const QString& crlfText) {
+  c_.ParagraphText->setPlainText(crlfToNewlines(crlfText));
+}
+
+void WriteitWriteit::warnIfLossy() {
+  if (!lossy_) return;
+  lossy_ = false;
+  messageBox(QStringLiteral("Some characters of paragraph '%1' cannot be held by a story file (it uses the "
+                            "Windows-1252 character set); they were stored as \"?\".")
+                 .arg(s_.SETUPPAR),
+             Buttons::Ok, kProgramName, this);
+}
+
+void WriteitWriteit::closeEvent(QCloseEvent* event) { onWindowClosing(event); }
+
+}  // namespace scrivano

@@ -1,0 +1,101 @@
+// What a screen reader and the keyboard make of the form: every control named as its
+// label says (never by its value alone), the tips as descriptions, labels as buddies with
+// their Alt+letter, and a Tab order that follows a paragraph as it is written.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+#include "main_window.h"
+#include "play_rules.h"
+
+namespace scrivano {
+
+namespace {
+
+QString optionLetter(int i) { return QString(QChar(pagelot::kLetters[static_cast<std::size_t>(i)])); }
+
+void name(QWidget* widget, const QString& text) {
+  widget->setAccessibleName(text);
+  if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
+}
+
+// A label's text with its mnemonic, and the field it names.
+void buddy(QLabel* label, const QString& text, QWidget* field) {
+  label->setText(text);
+  label->setBuddy(field);
+}
+
+}  // namespace
+
+void WriteitWriteit::nameControls() {
+  name(c_.Headings, QStringLiteral("Paragraph name"));
+  buddy(c_.Label1[0], QStringLiteral("&Paragraph"), c_.Headings);
+  name(c_.ParagraphText, QStringLiteral("Paragraph text"));
+  name(c_.GameFlags, QStringLiteral("Game flag"));
+  buddy(c_.Label1[5], QStringLiteral("&Game Flags"), c_.GameFlags);
+  name(c_.Topar3, QStringLiteral("Divert to paragraph"));
+  name(c_.Text2, QStringLiteral("Object name for the list"));
+  buddy(c_.Label1[6], QStringLiteral("Changes to O&bject List:"), c_.Text2);
+  name(c_.ObjectList[0], QStringLiteral("Pick-up list"));
+  name(c_.ObjectList[1], QStringLiteral("Drop list"));
+  for (int i = 0; i < 12; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    name(c_.OptionBox[k], QStringLiteral("Option %1 text").arg(optionLetter(i)));
+    name(c_.Topar[k], QStringLiteral("Option %1 leads to").arg(optionLetter(i)));
+    name(c_.ifblock[k], QStringLiteral("Option %1 condition").arg(optionLetter(i)));
+  }
+  buddy(c_.Label1[2], QStringLiteral("Choice of &action"), c_.OptionBox[0]);
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    name(c_.Obopt[k], QStringLiteral("Usable object %1").arg(i + 1));
+    name(c_.Topar2[k], QStringLiteral("Usable object %1 leads to").arg(i + 1));
+  }
+  buddy(c_.Label1[7], QStringLiteral("&Usable Object"), c_.Obopt[0]);
+  name(c_.Text1, QStringLiteral("Game title"));
+  buddy(c_.Label1[11], QStringLiteral("GAME T&ITLE: "), c_.Text1);
+  name(c_.Starting, QStringLiteral("Start point"));
+  buddy(c_.Label1[9], QStringLiteral("Start Poi&nt:"), c_.Starting);
+  name(c_.WrittenPar[0], QStringLiteral("Written paragraphs"));
+  name(c_.WrittenPar[1], QStringLiteral("Unwritten paragraphs"));
+
+  // Buttons are named by their captions; each caption has its letter.
+  const std::pair<QAbstractButton*, const char*> captions[] = {
+      {c_.Restart, "&Restart Paragraph"},
+      {c_.Remove, "&Delete Paragraph"},
+      {c_.Option1[0], "Edit \"Pic&k-Up\" List"},
+      {c_.Option1[1], "Edit \"Dr&op\" List"},
+      {c_.Command2[0], "Add entr&y to list"},
+      {c_.Command2[1], "Re&move entry from list"},
+      {c_.TOZCODE, "Compile &Z5 file"},
+      {c_.TOEXE, "Compile E&XE file"},
+      {c_.Test[1], "&Test Current Version"},
+      {c_.Test[0], "Test &Last Saved Version"},
+      {c_.Compile, "&Save"},
+      {c_.Command1, "Ne&w"},
+      {c_.Quit, "&Quit"},
+  };
+  for (const auto& [button, caption] : captions) {
+    button->setText(QString::fromUtf8(caption));
+    if (!button->toolTip().isEmpty()) button->setAccessibleDescription(button->toolTip());
+  }
+
+  // The order in which a paragraph is written: its name and text, what happens there,
+  // what is picked up and dropped, its options and usable objects; then the story's
+  // title and start, the lists of paragraphs, and the commands.
+  std::vector<QWidget*> order = {c_.Headings, c_.Restart,    c_.Remove,      c_.ParagraphText, c_.GameFlags,
+                                 c_.Topar3,   c_.Text2,      c_.ObjectList[0], c_.ObjectList[1], c_.Option1[0],
+                                 c_.Option1[1], c_.Command2[0], c_.Command2[1]};
+  for (std::size_t k = 0; k < 12; ++k) order.insert(order.end(), {c_.OptionBox[k], c_.Topar[k], c_.ifblock[k]});
+  for (std::size_t k = 0; k < 4; ++k) order.insert(order.end(), {c_.Obopt[k], c_.Topar2[k]});
+  order.insert(order.end(), {c_.Text1, c_.Starting, c_.TOZCODE, c_.TOEXE, c_.WrittenPar[0], c_.WrittenPar[1],
+                             c_.Test[1], c_.Test[0], c_.Compile, c_.Command1, c_.Quit});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace scrivano

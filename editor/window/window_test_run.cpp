@@ -1,0 +1,101 @@
+// The test buttons: the story as last saved, or as now edited, played in pagelot in a
+// terminal window of its own while editing goes on.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "console_window.h"
+#include "window/main_window.h"
+#include "platform/editor_files.h"
+#include "message_box.h"
+
+namespace scrivano {
+namespace {
+
+constexpr const char* kTestFile = "test.ppp";
+const QString kAttention = QStringLiteral("Attention");
+const QString kCloseFirst = QStringLiteral("Please close the previous test window first.");
+const QString kNoTerminal =
+    QStringLiteral("No terminal window can be opened for the test: neither x-terminal-emulator nor xterm is installed.");
+
+QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The whole file, or false (errno set) when it cannot be read.
+bool readWhole(const std::string& path, std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bytes.clear();
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  errno = error;
+  return !failed;
+}
+
+// Writes "test.ppp" whole and renames it into place, so that a game of an earlier test
+// keeps reading the copy it started with. Empty, or what went wrong.
+QString copyToTestFile(const std::string& source, const QString& sourceName) {
+  std::string bytes;
+  if (!readWhole(source, bytes)) {
+    return QStringLiteral("The story cannot be tested: \"%1\" cannot be read (%2).").arg(sourceName, reason(errno));
+  }
+  const auto cannotWrite = [](int error) {
+    return QStringLiteral("The test copy \"%1\" cannot be written in %2 (%3).")
+        .arg(QLatin1String(kTestFile), QDir::currentPath(), reason(error));
+  };
+  ReplacingFile test(kTestFile);
+  if (!test.open()) {
+    // A test file that may not be replaced counts as one in use; a folder that cannot
+    // take the new copy is said as it is.
+    const QFileInfo existing{QLatin1String(kTestFile)};
+    if (existing.exists() && !existing.isWritable()) return kCloseFirst;
+    return cannotWrite(test.error());
+  }
+  test.write(bytes);
+  if (!test.commit()) return isInUseError(test.error()) ? kCloseFirst : cannotWrite(test.error());
+  return {};
+}
+
+}  // namespace
+
+// Empty once the test has started, otherwise what stopped it.
+QString WriteitWriteit::startTestRun(int index) {
+  std::string source = kWorkingFile;
+  QString sourceName = QLatin1String(kWorkingFile);
+  if (index == 0) {
+    if (s_.FILENAME.isEmpty()) return QStringLiteral("The story has not been saved yet, so there is no saved version to test.");
+    source = QFile::encodeName(s_.FILENAME).toStdString();
+    sourceName = s_.FILENAME;
+  }
+  const std::string pagelot = consolewin::findPagelot();
+  if (pagelot.empty()) {
+    return QStringLiteral("The interpreter \"pagelot\" was found neither beside scrivano nor on the PATH.");
+  }
+  if (!consolewin::terminalCommand(consolewin::currentPath())) return kNoTerminal;
+  const QString copied = copyToTestFile(source, sourceName);
+  if (!copied.isEmpty()) return copied;
+  const consolewin::StartResult started = consolewin::startInTerminal({pagelot, kTestFile});
+  if (started.failure == consolewin::StartFailure::NoTerminal) return kNoTerminal;
+  if (!started.ok()) return QStringLiteral("The terminal window for the test could not be started (%1).").arg(reason(started.error));
+  return {};
+}
+
+void WriteitWriteit::onTestClicked(int index) {
+  for (;;) {
+    if (!SetDownFields()) return;
+    const QString failure = startTestRun(index);
+    SetUpFields();
+    if (failure.isEmpty()) return;
+    if (messageBox(failure, Buttons::RetryCancel, kAttention, this) != Answer::Retry) return;
+  }
+}
+
+}  // namespace scrivano
