@@ -10,6 +10,7 @@
 #include <string>
 
 #include "print_edition.h"
+#include "story_language.h"
 
 namespace print {
 
@@ -48,6 +49,13 @@ int printFromCommandLine(int argc, char** argv) {
       const auto size = pageSizeNamed(argv[++i]);
       if (!size) return usage(epub);
       request.pageSize = *size;
+    } else if (arg == "--language" && hasValue && !request.language) {
+      std::string error;
+      request.language = pagelot::languageOption(argv[++i], error);
+      if (!request.language) {
+        std::fprintf(stderr, "scrivano: %s\n", error.c_str());
+        return 2;
+      }
     } else if ((arg == "--title" || arg == "--author") && hasValue) {
       const char* text = argv[++i];
       if (!g_utf8_validate(text, -1, nullptr)) {

@@ -7,7 +7,7 @@ namespace print {
 // the edition was written, 1 when it was not, 2 for a wrong command line.
 int printFromCommandLine(int argc, char** argv);
 
-inline constexpr const char* kPrintUsage = "STORY [--output FILE] [--seed N] [--page a5|6x9] [--title TEXT] [--author TEXT]";
-inline constexpr const char* kEpubUsage = "STORY [--output FILE] [--seed N] [--title TEXT] [--author TEXT]";
+inline constexpr const char* kPrintUsage = "STORY [--output FILE] [--seed N] [--page a5|6x9] [--title TEXT] [--author TEXT] [--language LL]";
+inline constexpr const char* kEpubUsage = "STORY [--output FILE] [--seed N] [--title TEXT] [--author TEXT] [--language LL]";
 
 }  // namespace print
