@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "command_parser.h"
 #include "graph_layout.h"
 #include "line_file.h"
 #include "story_lines.h"
@@ -20,23 +21,6 @@
 namespace storycheck {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: scrivano --check STORY [--max-states N] [--threads N] [--random N] [--seed N]\n"
-    "       scrivano --walkthrough STORY [PARAGRAPH] [--max-states N] [--threads N]\n"
-    "       scrivano --map STORY [OUTPUT.dot|OUTPUT.svg|OUTPUT.png] [--max-states N] [--threads N]\n"
-    "       scrivano --stats STORY [--max-states N] [--threads N]\n";
-
-int usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-bool number(const char* text, std::uint64_t& value) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && p == end && p != text;
-}
 
 // Loads the story or says why pagelot refuses it.
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
@@ -191,38 +175,40 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   const std::string tool = argv[1];
   if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats") return 0;
   handled = true;
-  if (argc < 3) return usage();
-  const std::string story = argv[2];
   const bool check = tool == "--check";
+  std::string story, extra;
+  std::uint64_t maxStates = CheckOptions().maxStates, threads = 0, randomGames = 0, seed = CheckOptions().seed;
+  const char* summary = check                    ? kCheckSummary
+                        : tool == "--walkthrough" ? kWalkthroughSummary
+                        : tool == "--map"         ? kMapSummary
+                                                  : kStatsSummary;
+  adv::CommandParser parser("scrivano", tool, summary);
+  parser.argument("STORY", story, "the story file (.adv)");
+  if (tool == "--walkthrough")
+    parser.argument("PARAGRAPH", extra, "the paragraph to reach (default: the nearest win)", false);
+  if (tool == "--map")
+    parser.argument("OUTPUT.dot|.svg|.png", extra, "where the map goes (default: DOT on standard output)", false);
+  parser.number("--max-states", maxStates, "how many states of play to explore at most (default: as memory allows)");
+  parser.number("--threads", threads, "how many threads explore (default: one per processor)");
+  if (check) {
+    parser.number("--random", randomGames, "plays this many random games when the states run out");
+    parser.number("--seed", seed, "the seed of the random games");
+  }
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
   CheckOptions options;
   options.progress = ::isatty(2) == 1;
-  // Each option takes one number; the tools but --check take one more argument of their
-  // own (the paragraph, the output), --stats none.
-  const char* extra = nullptr;
-  for (int i = 3; i < argc; ++i) {
-    const std::string option = argv[i];
-    const bool known = option == "--max-states" || option == "--threads" ||
-                       (check && (option == "--random" || option == "--seed"));
-    if (!known) {
-      if (check || tool == "--stats" || extra != nullptr) return usage();
-      extra = argv[i];
-      continue;
-    }
-    std::uint64_t value = 0;
-    if (i + 1 >= argc || !number(argv[i + 1], value)) return usage();
-    ++i;
-    if (option == "--max-states") options.maxStates = value;
-    else if (option == "--threads") options.threads = static_cast<unsigned>(std::min<std::uint64_t>(value, 1024));
-    else if (option == "--random") options.randomGames = value;
-    else options.seed = value;
-  }
+  options.maxStates = maxStates;
+  options.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, 1024));
+  options.randomGames = randomGames;
+  options.seed = seed;
   if (check) return runCheck(story, options);
   ExploreOptions eo;
   eo.maxStates = options.maxStates;
   eo.threads = options.threads;
   eo.progress = options.progress;
-  if (tool == "--walkthrough") return runWalkthrough(story, extra, eo);
-  if (tool == "--map") return runMap(story, extra, eo);
+  const char* given = extra.empty() ? nullptr : extra.c_str();
+  if (tool == "--walkthrough") return runWalkthrough(story, given, eo);
+  if (tool == "--map") return runMap(story, given, eo);
   return runStats(story, eo);
 }
 

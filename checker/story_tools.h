@@ -66,4 +66,11 @@ std::string storyMap(const StoryModel& story, const Exploration& exploration);
 // exit status; otherwise leaves handled false and returns 0.
 int storyToolsFromCommandLine(int argc, char** argv, bool& handled);
 
+// What each tool does, in one line of help.
+inline constexpr const char* kCheckSummary =
+    "Checks the story: its format, every paragraph reached, every way of play to a win or a loss.";
+inline constexpr const char* kWalkthroughSummary = "Prints the shortest inputs that reach a win or the paragraph given.";
+inline constexpr const char* kMapSummary = "Draws the story's map of paragraphs and the ways between them.";
+inline constexpr const char* kStatsSummary = "Counts the story's paragraphs, words, options, objects and endings.";
+
 }  // namespace storycheck

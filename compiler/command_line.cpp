@@ -2,10 +2,10 @@
 #include "command_line.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "build_driver.h"
+#include "command_parser.h"
 #include "process_run.h"
 #include "story_language.h"
 
@@ -17,31 +17,17 @@ int compileFromCommandLine(int argc, char** argv, bool& handled) {
   const std::string option = argv[1];
   if (option != "--compile" && option != "--compile-exe" && option != "--compile-glulx") return 0;
   handled = true;
-  std::string story;
-  std::optional<pagelot::Language> language;
-  bool wrong = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--language" && i + 1 < argc && !language) {
-      std::string error;
-      language = pagelot::languageOption(argv[++i], error);
-      if (!language) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
-        return 2;
-      }
-    } else if (story.empty() && !arg.empty() && arg.rfind("--", 0) != 0) {
-      story = arg;
-    } else {
-      wrong = true;
-    }
-  }
-  if (wrong || story.empty()) {
-    std::fprintf(stderr, "usage: %s %s STORY [--language LL]\n", argv[0], option.c_str());
-    return 2;
-  }
   const int exeflag = option == "--compile-exe" ? 1 : 0;
   const BuildTarget target = option == "--compile-glulx" ? BuildTarget::Glulx : BuildTarget::Z5;
-  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target, language);
+  std::string story;
+  adv::CommandParser parser("scrivano", option,
+                            exeflag ? kCompileExeSummary : target == BuildTarget::Glulx ? kCompileGlulxSummary : kCompileSummary);
+  parser.argument("STORY", story, "the story file (.adv)");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target,
+                                      pagelot::languageNamed(language));
   for (const std::string& note : plan.notes) std::printf("%s\n", note.c_str());
   if (!plan.ready) {
     std::fprintf(stderr, "%s\n", plan.error.c_str());

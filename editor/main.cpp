@@ -1,12 +1,12 @@
 // scrivano: the gamebook editor. The commands of the table below work on a story without
 // a window (and need no display); with no command, or a story name, the window opens.
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/app.h"
 #include "command_line.h"
-#include "command_options.h"
+#include "command_parser.h"
 #include "print_command.h"
 #include "story_tools.h"
 #include "twee_files.h"
@@ -16,52 +16,43 @@ namespace {
 
 struct HeadlessCommand {
   const char* option;
-  const char* usage;  // the arguments after the option, for the usage text
+  const char* summary;  // one line of scrivano --help; the command's own --help says more
   int (*run)(int argc, char** argv);
 };
 
-// Each part of the kit that works from the command line answers its own options.
+int compile(int argc, char** argv) {
+  bool handled = false;
+  return compiler::compileFromCommandLine(argc, argv, handled);
+}
+
+int storyTool(int argc, char** argv) {
+  bool handled = false;
+  return storycheck::storyToolsFromCommandLine(argc, argv, handled);
+}
+
+// Each part of the kit that works from the command line declares and answers its own
+// options (see adv::CommandParser).
 constexpr HeadlessCommand kCommands[] = {
-    {"--compile", "STORY", [](int argc, char** argv) {
-       bool handled = false;
-       return compiler::compileFromCommandLine(argc, argv, handled);
-     }},
-    {"--compile-exe", "STORY", [](int argc, char** argv) {
-       bool handled = false;
-       return compiler::compileFromCommandLine(argc, argv, handled);
-     }},
-    {"--compile-glulx", "STORY", [](int argc, char** argv) {
-       bool handled = false;
-       return compiler::compileFromCommandLine(argc, argv, handled);
-     }},
-    {"--web", "STORY [--output FILE]", [](int argc, char** argv) { return webpage::webFromCommandLine(argc, argv); }},
-    {"--check", "STORY [--max-states N] [--threads N] [--random N] [--seed N]", [](int argc, char** argv) {
-       bool handled = false;
-       return storycheck::storyToolsFromCommandLine(argc, argv, handled);
-     }},
-    {"--walkthrough", "STORY [PARAGRAPH] [--max-states N] [--threads N]", [](int argc, char** argv) {
-       bool handled = false;
-       return storycheck::storyToolsFromCommandLine(argc, argv, handled);
-     }},
-    {"--map", "STORY [OUTPUT.dot|.svg|.png] [--max-states N] [--threads N]", [](int argc, char** argv) {
-       bool handled = false;
-       return storycheck::storyToolsFromCommandLine(argc, argv, handled);
-     }},
-    {"--stats", "STORY [--max-states N] [--threads N]", [](int argc, char** argv) {
-       bool handled = false;
-       return storycheck::storyToolsFromCommandLine(argc, argv, handled);
-     }},
-    {"--print", print::kPrintUsage, print::printFromCommandLine},
-    {"--epub", print::kEpubUsage, print::printFromCommandLine},
-    {"--import-twee", "FILE.twee|FILE.html [--output STORY.adv] [--force]", twee::tweeFromCommandLine},
-    {"--export-twee", "STORY [--output FILE.twee] [--force]", twee::tweeFromCommandLine},
+    {"--compile", compiler::kCompileSummary, compile},
+    {"--compile-exe", compiler::kCompileExeSummary, compile},
+    {"--compile-glulx", compiler::kCompileGlulxSummary, compile},
+    {"--web", webpage::kWebSummary, webpage::webFromCommandLine},
+    {"--check", storycheck::kCheckSummary, storyTool},
+    {"--walkthrough", storycheck::kWalkthroughSummary, storyTool},
+    {"--map", storycheck::kMapSummary, storyTool},
+    {"--stats", storycheck::kStatsSummary, storyTool},
+    {"--print", print::kPrintSummary, print::printFromCommandLine},
+    {"--epub", print::kEpubSummary, print::printFromCommandLine},
+    {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},
+    {"--export-twee", twee::kExportSummary, twee::tweeFromCommandLine},
 };
 
-std::string usageText() {
-  std::string text = "usage: scrivano [STORY]             edit a story in the window\n";
-  for (const HeadlessCommand& command : kCommands)
-    text += std::string("       scrivano ") + command.option + " " + command.usage + "\n";
-  text += "       scrivano --help | --version\n";
+std::string commandList() {
+  std::string text = "Commands, each without a window ('scrivano COMMAND --help' describes its options):\n";
+  for (const HeadlessCommand& command : kCommands) {
+    const std::string option = command.option;
+    text += "  " + option + std::string(option.size() < 16 ? 16 - option.size() : 1, ' ') + command.summary + "\n";
+  }
   return text;
 }
 
@@ -74,14 +65,16 @@ const HeadlessCommand* findCommand(std::string_view option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2) {
-    const std::string_view first = argv[1];
-    const HeadlessCommand* command = findCommand(first);
-    if (command != nullptr) return command->run(argc, argv);
-    // The window's own option, for the manual's pictures.
-    const bool windowOption = first == "--screenshot";
-    const adv::CommonOption answer = adv::answerCommonOption("scrivano", usageText(), first, windowOption);
-    if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
-  }
+  if (argc >= 2)
+    if (const HeadlessCommand* command = findCommand(argv[1]); command != nullptr) return command->run(argc, argv);
+  // The window's own options; a story given is opened in it.
+  std::vector<std::string> story;
+  std::string screenshot;
+  adv::CommandParser parser("scrivano", "", "Edits a gamebook story in its window; with a COMMAND, works on it without one.");
+  parser.text("--screenshot", screenshot, "FILE", "saves a picture of the window and ends (for the manual)");
+  parser.restOfLine(story, "STORY", "the story file to open");
+  parser.version();
+  parser.epilogue(commandList());
+  if (const auto status = parser.parse(argc, argv, 1)) return *status;
   return scrivano::runEditor(argc, argv);
 }

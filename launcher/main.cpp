@@ -1,17 +1,14 @@
 // ludovan: pick a story file and play it in pagelot, in a terminal window.
 #include <QApplication>
 
-#include "command_options.h"
+#include "command_parser.h"
 #include "launcher_form.h"
 
 int main(int argc, char** argv) {
   // Answered before the toolkit starts, so that they need no display.
-  if (argc >= 2) {
-    const adv::CommonOption answer = adv::answerCommonOption(
-        "ludovan", "usage: ludovan            choose a story and play it in pagelot\n       ludovan --help | --version\n",
-        argv[1], false);
-    if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
-  }
+  adv::CommandParser parser("ludovan", "", "Lets you choose a story file and plays it in pagelot, in a terminal window.");
+  parser.version();
+  if (const auto status = parser.parse(argc, argv, 1)) return *status;
   QApplication app(argc, argv);
   ludovan::LauncherForm form;
   form.show();

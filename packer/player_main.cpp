@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "command_options.h"
+#include "command_parser.h"
 #include "console.h"
 #include "frontend.h"
 #include "game.h"
@@ -26,20 +25,11 @@ std::string baseName(const char* path) {
 
 int main(int argc, char** argv) {
   const std::string name = baseName(argv[0]);
-  const std::string usage = "usage: " + name + "             play the story packed into this program\n" +
-                            "       " + name + " --plain     play it in line mode, even in a terminal\n" +
-                            "       " + name + " --help | --version\n";
-  const bool lineModeAsked = argc >= 2 && std::string_view(argv[1]) == "--plain";
-  if (lineModeAsked) {
-    --argc;
-    ++argv;
-  }
-  if (argc >= 2) {
-    const adv::CommonOption answer = adv::answerCommonOption(name, usage, argv[1], false);
-    if (answer != adv::CommonOption::None) return adv::commonOptionStatus(answer);
-    std::fputs(usage.c_str(), stderr);
-    return 2;
-  }
+  bool lineModeAsked = false;
+  adv::CommandParser parser(name, "", "Plays the story packed into this program.");
+  parser.flag("--plain", lineModeAsked, "line mode, even in a terminal: a scroll of lines, each key wait answered by Enter");
+  parser.version();
+  if (const auto status = parser.parse(argc, argv, 1)) return *status;
   packer::PackedStory packed;
   if (const std::string problem = packer::findPackedStory(kOwnFile, packed); !problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());

@@ -4,73 +4,41 @@
 
 #include <glib.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "command_parser.h"
+#include "page_size.h"
 #include "print_edition.h"
 #include "story_language.h"
 
 namespace print {
 
-namespace {
-
-int usage(bool epub) {
-  std::fprintf(stderr, "usage: scrivano %s %s\n", epub ? "--epub" : "--print", epub ? kEpubUsage : kPrintUsage);
-  return 2;
-}
-
-bool number(const char* text, std::uint64_t& value) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && p == end && p != text;
-}
-
-}  // namespace
-
 int printFromCommandLine(int argc, char** argv) {
   const bool epub = std::strcmp(argv[1], "--epub") == 0;
   PrintRequest request;
   request.format = epub ? Format::Epub : Format::Pdf;
-  bool haveStory = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--output" && hasValue) {
-      request.output = argv[++i];
-    } else if (arg == "--seed" && hasValue) {
-      if (!number(argv[++i], request.seed)) return usage(epub);
-    } else if (arg == "--max-states" && hasValue) {
-      std::uint64_t n = 0;
-      if (!number(argv[++i], n) || n == 0) return usage(epub);
-      request.maxStates = static_cast<std::size_t>(n);
-    } else if (arg == "--page" && hasValue && !epub) {
-      const auto size = pageSizeNamed(argv[++i]);
-      if (!size) return usage(epub);
-      request.pageSize = *size;
-    } else if (arg == "--language" && hasValue && !request.language) {
-      std::string error;
-      request.language = pagelot::languageOption(argv[++i], error);
-      if (!request.language) {
-        std::fprintf(stderr, "scrivano: %s\n", error.c_str());
-        return 2;
-      }
-    } else if ((arg == "--title" || arg == "--author") && hasValue) {
-      const char* text = argv[++i];
-      if (!g_utf8_validate(text, -1, nullptr)) {
-        std::fprintf(stderr, "scrivano: %s must be UTF-8 text\n", arg.c_str());
-        return 2;
-      }
-      (arg == "--title" ? request.title : request.author) = text;
-    } else if (!arg.empty() && arg[0] != '-' && !haveStory) {
-      request.story = arg;
-      haveStory = true;
-    } else {
-      return usage(epub);
-    }
-  }
-  if (!haveStory) return usage(epub);
+  std::string page = pageSizeName(request.pageSize);
+  std::uint64_t maxStates = request.maxStates;
+  adv::CommandParser parser("scrivano", epub ? "--epub" : "--print", epub ? kEpubSummary : kPrintSummary);
+  parser.argument("STORY", request.story, "the story file (.adv)");
+  parser.text("--output", request.output, "FILE",
+              epub ? "where the book goes (default: the story's name with .epub)"
+                   : "where the book goes (default: the story's name with .pdf)");
+  parser.number("--seed", request.seed, "shuffles the section numbers given for the first time (default 1)");
+  if (!epub) parser.choice("--page", page, {"a5", "6x9"}, "the page size: A5, or 6 x 9 inches (default a5)");
+  parser.text("--title", request.title, "TEXT", "the title on the cover (default: the story's own)");
+  parser.text("--author", request.author, "TEXT", "the author's name on the cover");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
+  parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  request.pageSize = *pageSizeNamed(page);
+  request.language = pagelot::languageNamed(language);
+  request.maxStates = static_cast<std::size_t>(maxStates);
+  for (const auto& [name, text] : {std::pair{"--title", &request.title}, std::pair{"--author", &request.author}})
+    if (!g_utf8_validate(text->c_str(), -1, nullptr)) return parser.refuse(std::string(name) + " must be UTF-8 text");
 
   const PrintResult result = printEdition(request);
   const char* story = request.story.c_str();

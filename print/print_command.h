@@ -7,7 +7,9 @@ namespace print {
 // the edition was written, 1 when it was not, 2 for a wrong command line.
 int printFromCommandLine(int argc, char** argv);
 
-inline constexpr const char* kPrintUsage = "STORY [--output FILE] [--seed N] [--page a5|6x9] [--title TEXT] [--author TEXT] [--language LL]";
-inline constexpr const char* kEpubUsage = "STORY [--output FILE] [--seed N] [--title TEXT] [--author TEXT] [--language LL]";
+// What each command does, in one line of help.
+inline constexpr const char* kPrintSummary =
+    "Lays the story out as a printed book (PDF) whose sections send the reader on by number.";
+inline constexpr const char* kEpubSummary = "Makes the story an EPUB book whose sections send the reader on by links.";
 
 }  // namespace print

@@ -12,10 +12,4 @@ Language storyLanguage(const std::string& storyPath, std::optional<Language> cho
   return languageNamed(read.settings.valueOr(adv::kSettingLanguage, "en")).value_or(Language::En);
 }
 
-std::optional<Language> languageOption(std::string_view code, std::string& error) {
-  const std::optional<Language> language = languageNamed(code);
-  if (!language) error = "--language takes en, de, fr, it or es, not \"" + std::string(code) + "\"";
-  return language;
-}
-
 }  // namespace pagelot

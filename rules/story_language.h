@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages.h"
 
@@ -14,8 +15,9 @@ namespace pagelot {
 // settings file that is missing, damaged or names no language gives English.
 Language storyLanguage(const std::string& storyPath, std::optional<Language> chosen = std::nullopt);
 
-// The value of a "--language" option: nullopt, with error set, for a code that is not
-// one of the five.
-std::optional<Language> languageOption(std::string_view code, std::string& error);
+// What --help says of a command's "--language" option, and the codes it takes.
+inline constexpr const char* kLanguageOptionHelp =
+    "the language the kit speaks to the player: en, de, fr, it or es (default: the story's settings, else en)";
+inline const std::vector<std::string> kLanguageOptionCodes = {"en", "de", "fr", "it", "es"};
 
 }  // namespace pagelot

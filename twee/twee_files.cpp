@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "command_parser.h"
 #include "line_file.h"
 #include "story_export.h"
 #include "story_import.h"
@@ -133,25 +134,16 @@ int tweeFromCommandLine(int argc, char** argv) {
   const bool import = option == "--import-twee";
   std::string input, output;
   bool force = false;
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--output" && i + 1 < argc) {
-      output = argv[++i];
-    } else if (arg == "--force") {
-      force = true;
-    } else if (input.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
-      input = arg;
-    } else {
-      input.clear();
-      break;
-    }
+  adv::CommandParser parser("scrivano", option, import ? kImportSummary : kExportSummary);
+  if (import) {
+    parser.argument("FILE.twee|FILE.html", input, "the Twee source, or the HTML of a published Twine story");
+    parser.text("--output", output, "STORY.adv", "the story written (default: the Twee file's name with .adv)");
+  } else {
+    parser.argument("STORY.adv", input, "the story file");
+    parser.text("--output", output, "FILE.twee", "the Twee file written (default: the story's name with .twee)");
   }
-  if (input.empty()) {
-    std::fputs(import ? "usage: scrivano --import-twee FILE.twee|FILE.html [--output STORY.adv] [--force]\n"
-                      : "usage: scrivano --export-twee STORY.adv [--output FILE.twee] [--force]\n",
-               stderr);
-    return 2;
-  }
+  parser.flag("--force", force, "replace a file that is already there");
+  if (const auto status = parser.parse(argc, argv, 2)) return *status;
   if (output.empty()) output = import ? defaultImportOutput(input) : defaultExportOutput(input);
   const Outcome outcome = import ? importTweeFile(input, output, force) : exportTweeFile(input, output, force);
   for (const std::string& line : outcome.messages) std::cout << line << '\n';

@@ -28,4 +28,8 @@ Outcome exportTweeFile(const std::string& story, const std::string& output, bool
 // was written, 1 when the input or the output was refused, 2 for a wrong command line.
 int tweeFromCommandLine(int argc, char** argv);
 
+// What each command does, in one line of help.
+inline constexpr const char* kImportSummary = "Makes a story file from a Twine story (Twee 3, or Twine's published HTML).";
+inline constexpr const char* kExportSummary = "Writes the story as Twee 3 source that Twine imports.";
+
 }  // namespace twee

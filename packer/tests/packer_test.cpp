@@ -242,7 +242,7 @@ TEST_F(Packer, TheProgramTakesNoStoryOfAnotherFile) {
   const Outcome other = run(dir, {(dir / "quest").string(), "other.adv"});
   EXPECT_EQ(other.status, 2);
   EXPECT_EQ(other.out, "");
-  EXPECT_EQ(other.err.rfind("usage: quest ", 0), 0u) << other.err;
+  EXPECT_NE(other.err.find("quest: one argument too many: 'other.adv'\nusage: quest"), std::string::npos) << other.err;
   const Outcome version = run(dir, {(dir / "quest").string(), "--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("quest (gamebook kit) ", 0), 0u) << version.out;

@@ -7,4 +7,7 @@ namespace webpage {
 // status (0 written, 1 not written, 2 a wrong command line).
 int webFromCommandLine(int argc, char** argv);
 
+// What the command does, in one line of help.
+inline constexpr const char* kWebSummary = "Publishes the story as one web page that plays it in a browser.";
+
 }  // namespace webpage
