@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>&amp;Zur gespeicherten Fassung zurück</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Import Twee or Twine Story...</source>
+        <translation>Twee- oder Twine-Geschichte &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export Twee Story...</source>
+        <translation>Als Twee-Geschichte &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Print Edition...</source>
+        <translation>&amp;Druckausgabe...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Find and Replace...</source>
+        <translation>&amp;Suchen und Ersetzen...</translation>
+    </message>
+    <message>
+        <source>Rename Paragraph...</source>
+        <translation>Abschnitt &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>Go to Paragraph...</source>
+        <translation>&amp;Gehe zu Abschnitt...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Story Map</source>
+        <translation>&amp;Karte der Geschichte</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>&amp;Kompilieren</translation>
+    </message>
+    <message>
+        <source>Compile to Z5 file</source>
+        <translation>Als &amp;Z5-Datei kompilieren</translation>
+    </message>
+    <message>
+        <source>Compile to EXE file</source>
+        <translation>Als &amp;EXE-Datei kompilieren</translation>
+    </message>
+    <message>
+        <source>Compile to Glulx file</source>
+        <translation>Als &amp;Glulx-Datei kompilieren</translation>
+    </message>
+    <message>
+        <source>Publish Web Page</source>
+        <translation>&amp;Webseite veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Check Story</source>
+        <translation>Geschichte &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Rename Paragraph</source>
+        <translation>Abschnitt umbenennen</translation>
+    </message>
+    <message>
+        <source>New name for paragraph '%1':</source>
+        <translation>Neuer Name für den Abschnitt „%1“:</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to Paragraph</source>
+        <translation>Gehe zu Abschnitt</translation>
+    </message>
+    <message>
+        <source>Paragraph:</source>
+        <translation>Abschnitt:</translation>
+    </message>
+</context>
+</TS>

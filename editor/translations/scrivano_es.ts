@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>&amp;Volver a la versión guardada</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Import Twee or Twine Story...</source>
+        <translation>&amp;Importar historia Twee o Twine...</translation>
+    </message>
+    <message>
+        <source>Export Twee Story...</source>
+        <translation>&amp;Exportar como historia Twee...</translation>
+    </message>
+    <message>
+        <source>Print Edition...</source>
+        <translation>Edición im&amp;presa...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Find and Replace...</source>
+        <translation>&amp;Buscar y reemplazar...</translation>
+    </message>
+    <message>
+        <source>Rename Paragraph...</source>
+        <translation>Re&amp;nombrar el párrafo...</translation>
+    </message>
+    <message>
+        <source>Go to Paragraph...</source>
+        <translation>&amp;Ir al párrafo...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Story Map</source>
+        <translation>&amp;Mapa de la historia</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>&amp;Compilación</translation>
+    </message>
+    <message>
+        <source>Compile to Z5 file</source>
+        <translation>Compilar en archivo &amp;Z5</translation>
+    </message>
+    <message>
+        <source>Compile to EXE file</source>
+        <translation>Compilar en archivo &amp;EXE</translation>
+    </message>
+    <message>
+        <source>Compile to Glulx file</source>
+        <translation>Compilar en archivo &amp;Glulx</translation>
+    </message>
+    <message>
+        <source>Publish Web Page</source>
+        <translation>&amp;Publicar página web</translation>
+    </message>
+    <message>
+        <source>Check Story</source>
+        <translation>&amp;Revisar la historia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Rename Paragraph</source>
+        <translation>Renombrar el párrafo</translation>
+    </message>
+    <message>
+        <source>New name for paragraph '%1':</source>
+        <translation>Nuevo nombre para el párrafo «%1»:</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to Paragraph</source>
+        <translation>Ir al párrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph:</source>
+        <translation>Párrafo:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>&amp;Revenir à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>Import Twee or Twine Story...</source>
+        <translation>&amp;Importer une histoire Twee ou Twine...</translation>
+    </message>
+    <message>
+        <source>Export Twee Story...</source>
+        <translation>E&amp;xporter en histoire Twee...</translation>
+    </message>
+    <message>
+        <source>Print Edition...</source>
+        <translation>Édition im&amp;primée...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Find and Replace...</source>
+        <translation>Rec&amp;hercher et remplacer...</translation>
+    </message>
+    <message>
+        <source>Rename Paragraph...</source>
+        <translation>Re&amp;nommer le paragraphe...</translation>
+    </message>
+    <message>
+        <source>Go to Paragraph...</source>
+        <translation>Aller au &amp;paragraphe...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>Story Map</source>
+        <translation>&amp;Carte de l’histoire</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>&amp;Compilation</translation>
+    </message>
+    <message>
+        <source>Compile to Z5 file</source>
+        <translation>Compiler en fichier &amp;Z5</translation>
+    </message>
+    <message>
+        <source>Compile to EXE file</source>
+        <translation>Compiler en fichier &amp;EXE</translation>
+    </message>
+    <message>
+        <source>Compile to Glulx file</source>
+        <translation>Compiler en fichier &amp;Glulx</translation>
+    </message>
+    <message>
+        <source>Publish Web Page</source>
+        <translation>&amp;Publier la page web</translation>
+    </message>
+    <message>
+        <source>Check Story</source>
+        <translation>&amp;Vérifier l’histoire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Rename Paragraph</source>
+        <translation>Renommer le paragraphe</translation>
+    </message>
+    <message>
+        <source>New name for paragraph '%1':</source>
+        <translation>Nouveau nom du paragraphe « %1 » :</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to Paragraph</source>
+        <translation>Aller au paragraphe</translation>
+    </message>
+    <message>
+        <source>Paragraph:</source>
+        <translation>Paragraphe :</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>&amp;Ripristina la versione salvata</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva c&amp;on nome</translation>
+    </message>
+    <message>
+        <source>Import Twee or Twine Story...</source>
+        <translation>&amp;Importa una storia Twee o Twine...</translation>
+    </message>
+    <message>
+        <source>Export Twee Story...</source>
+        <translation>&amp;Esporta come storia Twee...</translation>
+    </message>
+    <message>
+        <source>Print Edition...</source>
+        <translation>Edizione s&amp;tampata...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Es&amp;ci</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Find and Replace...</source>
+        <translation>&amp;Trova e sostituisci...</translation>
+    </message>
+    <message>
+        <source>Rename Paragraph...</source>
+        <translation>Rino&amp;mina il paragrafo...</translation>
+    </message>
+    <message>
+        <source>Go to Paragraph...</source>
+        <translation>&amp;Vai al paragrafo...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Story Map</source>
+        <translation>&amp;Mappa della storia</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>&amp;Compilazione</translation>
+    </message>
+    <message>
+        <source>Compile to Z5 file</source>
+        <translation>Compila in un file &amp;Z5</translation>
+    </message>
+    <message>
+        <source>Compile to EXE file</source>
+        <translation>Compila in un file &amp;EXE</translation>
+    </message>
+    <message>
+        <source>Compile to Glulx file</source>
+        <translation>Compila in un file &amp;Glulx</translation>
+    </message>
+    <message>
+        <source>Publish Web Page</source>
+        <translation>&amp;Pubblica la pagina web</translation>
+    </message>
+    <message>
+        <source>Check Story</source>
+        <translation>&amp;Controlla la storia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Rename Paragraph</source>
+        <translation>Rinomina il paragrafo</translation>
+    </message>
+    <message>
+        <source>New name for paragraph '%1':</source>
+        <translation>Nuovo nome per il paragrafo «%1»:</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to Paragraph</source>
+        <translation>Vai al paragrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph:</source>
+        <translation>Paragrafo:</translation>
+    </message>
+</context>
+</TS>
