@@ -130,4 +130,87 @@
         <translation>Abschnitt:</translation>
     </message>
 </context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Find All</source>
+        <translation>Alle &amp;finden</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Paragraph texts</source>
+        <translation>Abschnitts&amp;texte</translation>
+    </message>
+    <message>
+        <source>Option texts</source>
+        <translation>Texte der &amp;Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Paragraph names</source>
+        <translation>Abschnitts&amp;namen</translation>
+    </message>
+    <message>
+        <source>Object names</source>
+        <translation>&amp;Gegenstände</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraph</source>
+        <translation>%1 Treffer in %2 Abschnitt</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraphs</source>
+        <translation>%1 Treffer in %2 Abschnitten</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraph</source>
+        <translation>%1 Treffer in %2 Abschnitt</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraphs</source>
+        <translation>%1 Treffer in %2 Abschnitten</translation>
+    </message>
+</context>
 </TS>

@@ -130,4 +130,87 @@
         <translation>Párrafo:</translation>
     </message>
 </context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Reemplazar por:</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>Find All</source>
+        <translation>&amp;Buscar todo</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Paragraph texts</source>
+        <translation>Textos de los &amp;párrafos</translation>
+    </message>
+    <message>
+        <source>Option texts</source>
+        <translation>Textos de las &amp;opciones</translation>
+    </message>
+    <message>
+        <source>Paragraph names</source>
+        <translation>&amp;Nombres de los párrafos</translation>
+    </message>
+    <message>
+        <source>Object names</source>
+        <translation>Nombres de los ob&amp;jetos</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>&amp;Mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras &amp;completas</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Párrafo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraph</source>
+        <translation>%1 coincidencia en %2 párrafo</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraphs</source>
+        <translation>%1 coincidencia en %2 párrafos</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraph</source>
+        <translation>%1 coincidencias en %2 párrafo</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraphs</source>
+        <translation>%1 coincidencias en %2 párrafos</translation>
+    </message>
+</context>
 </TS>

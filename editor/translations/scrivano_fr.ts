@@ -130,4 +130,87 @@
         <translation>Paragraphe :</translation>
     </message>
 </context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>Rechercher et remplacer</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Chercher dans :</translation>
+    </message>
+    <message>
+        <source>Find All</source>
+        <translation>&amp;Tout rechercher</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Remplacer to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Paragraph texts</source>
+        <translation>Te&amp;xtes des paragraphes</translation>
+    </message>
+    <message>
+        <source>Option texts</source>
+        <translation>Textes des &amp;options</translation>
+    </message>
+    <message>
+        <source>Paragraph names</source>
+        <translation>&amp;Noms des paragraphes</translation>
+    </message>
+    <message>
+        <source>Object names</source>
+        <translation>Noms des o&amp;bjets</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>&amp;Mots entiers</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraph</source>
+        <translation>%1 résultat dans %2 paragraphe</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraphs</source>
+        <translation>%1 résultat dans %2 paragraphes</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraph</source>
+        <translation>%1 résultats dans %2 paragraphe</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraphs</source>
+        <translation>%1 résultats dans %2 paragraphes</translation>
+    </message>
+</context>
 </TS>

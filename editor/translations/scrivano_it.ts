@@ -130,4 +130,87 @@
         <translation>Paragrafo:</translation>
     </message>
 </context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>Trova e sostituisci</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Sostituisci con:</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>Find All</source>
+        <translation>&amp;Trova tutto</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Sostituisci t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Paragraph texts</source>
+        <translation>Testi dei &amp;paragrafi</translation>
+    </message>
+    <message>
+        <source>Option texts</source>
+        <translation>Testi delle &amp;opzioni</translation>
+    </message>
+    <message>
+        <source>Paragraph names</source>
+        <translation>&amp;Nomi dei paragrafi</translation>
+    </message>
+    <message>
+        <source>Object names</source>
+        <translation>Nomi degli o&amp;ggetti</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Parole &amp;intere</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragrafo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraph</source>
+        <translation>%1 risultato in %2 paragrafo</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraphs</source>
+        <translation>%1 risultato in %2 paragrafi</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraph</source>
+        <translation>%1 risultati in %2 paragrafo</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraphs</source>
+        <translation>%1 risultati in %2 paragrafi</translation>
+    </message>
+</context>
 </TS>

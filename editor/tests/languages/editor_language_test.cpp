@@ -3,6 +3,7 @@
 // translation, each menu's entries and the menu bar's titles have Alt letters of their
 // own. Screenshots of the window, an open menu and the dialog go to SHOTS_DIR.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include "dialog/find_dialog.h"
 #include "dialog/rename_dialog.h"
 #include "platform/translations.h"
 #include "window/main_window.h"
@@ -42,15 +44,18 @@ QChar mnemonic(const QString& label) {
 struct Expected {
   QStringList titles;  // the menu bar's, in order
   QString fileMenuFirst, helpContents, renameTitle, renameLabel, cancel;  // cancel: Qt's own word
+  QString findTitle, replaceAll, close;
 };
 
 const std::map<QString, Expected> kExpected = {
     {QStringLiteral("de"),
      {{"&Datei", "&Bearbeiten", "&Ansicht", "&Kompilieren", "&Hilfe"}, "&Neu", "&Inhalt", "Abschnitt umbenennen",
-      "Neuer Name für den Abschnitt „Keller“:", "Abbrechen"}},
+      "Neuer Name für den Abschnitt „Keller“:", "Abbrechen", "Suchen und Ersetzen", "&Alle ersetzen",
+      "Schließen"}},
     {QStringLiteral("fr"),
      {{"&Fichier", "É&dition", "Aff&ichage", "&Compilation", "&Aide"}, "&Nouveau", "&Sommaire",
-      "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler"}},
+      "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler",
+      "Rechercher et remplacer", "Remplacer to&ut", "Fermer"}},
 };
 
 QString shotsDir() { return QString::fromLocal8Bit(qgetenv("SHOTS_DIR")); }
@@ -104,6 +109,16 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
   ASSERT_NE(buttons, nullptr);
   EXPECT_EQ(text(buttons->button(QDialogButtonBox::Cancel)->text()), text(want.cancel));
   rename.grab().save(shotsDir() + "/editor-" + language + "-rename.png");
+
+  FindDialog find(&window);
+  find.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(find.windowTitle()), text(want.findTitle));
+  QStringList shown;
+  for (QAbstractButton* b : find.findChildren<QAbstractButton*>()) shown << b->text();
+  EXPECT_TRUE(shown.contains(want.replaceAll)) << text(shown.join(QStringLiteral(", ")));
+  EXPECT_TRUE(shown.contains(want.close)) << text(shown.join(QStringLiteral(", ")));
+  find.grab().save(shotsDir() + "/editor-" + language + "-find.png");
 }
 
 // Every translation: each menu's entries, and the menu bar's titles, have an Alt letter
@@ -131,6 +146,23 @@ TEST_F(EditorLanguage, EveryTranslationGivesEachMenuEntryItsOwnAltLetter) {
         EXPECT_FALSE(entryLetter.isNull()) << text(code) << ": " << text(translated);
         EXPECT_TRUE(letters.insert(entryLetter).second) << text(code) << ": " << text(translated) << " shares its letter";
       }
+    }
+  }
+}
+
+// The find dialog's buttons and boxes: an Alt letter each, none shared, in every translation.
+TEST_F(EditorLanguage, EveryTranslationGivesTheFindDialogsButtonsTheirOwnAltLetters) {
+  const char* const controls[] = {"Find All",        "Replace",      "Replace All", "Paragraph texts", "Option texts",
+                                  "Paragraph names", "Object names", "Match case",  "Whole words"};
+  for (const QString& code : {"de", "fr", "it", "es"}) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR)));
+    std::set<QChar> letters;
+    for (const char* source : controls) {
+      const QString translated = translator.translate("FindDialog", source);
+      const QChar letter = mnemonic(translated);
+      EXPECT_FALSE(letter.isNull()) << text(code) << ": " << source;
+      EXPECT_TRUE(letters.insert(letter).second) << text(code) << ": " << text(translated) << " shares its letter";
     }
   }
 }
