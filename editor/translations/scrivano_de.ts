@@ -213,4 +213,46 @@
         <translation>%1 Treffer in %2 Abschnitten</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>Do you wish to save and compile the current file first?</source>
+        <translation>Möchten Sie die aktuelle Datei zuerst speichern und kompilieren?</translation>
+    </message>
+    <message>
+        <source>Okay to lose all information since last save?</source>
+        <translation>Alle Änderungen seit dem letzten Speichern verwerfen?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
+        <translation>Möchten Sie die Geschichte speichern, bevor Sie den Editor beenden (sonst gehen die Änderungen verloren)? „Ja“ speichert die Geschichtendatei; das Spiel wird dabei nicht neu kompiliert.</translation>
+    </message>
+</context>
+<context>
+    <name>Compiler</name>
+    <message>
+        <source>Compilation to Z-Code completed. Note this based on your last saved copy.</source>
+        <translation>Kompilieren zu Z-Code abgeschlossen. Grundlage ist die zuletzt gespeicherte Fassung.</translation>
+    </message>
+    <message>
+        <source>Compilation Complete</source>
+        <translation>Kompilieren abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Compilation to EXE completed.</source>
+        <translation>Kompilieren zur EXE-Datei abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Compilation Finished</source>
+        <translation>Kompilieren beendet</translation>
+    </message>
+    <message>
+        <source>Compilation to Glulx completed. Note this based on your last saved copy.</source>
+        <translation>Kompilieren zu Glulx abgeschlossen. Grundlage ist die zuletzt gespeicherte Fassung.</translation>
+    </message>
+</context>
 </TS>

@@ -213,4 +213,46 @@
         <translation>%1 coincidencias en %2 párrafos</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Do you wish to save and compile the current file first?</source>
+        <translation>¿Desea guardar y compilar primero el archivo actual?</translation>
+    </message>
+    <message>
+        <source>Okay to lose all information since last save?</source>
+        <translation>¿Descartar todos los cambios desde la última vez que se guardó?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
+        <translation>¿Desea guardar la historia antes de salir del editor (si no, se perderán los cambios)? «Sí» guarda el archivo de la historia; no vuelve a compilar el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Compiler</name>
+    <message>
+        <source>Compilation to Z-Code completed. Note this based on your last saved copy.</source>
+        <translation>Compilación a Z-code completada. Se basa en la última copia guardada.</translation>
+    </message>
+    <message>
+        <source>Compilation Complete</source>
+        <translation>Compilación completada</translation>
+    </message>
+    <message>
+        <source>Compilation to EXE completed.</source>
+        <translation>Compilación a EXE completada.</translation>
+    </message>
+    <message>
+        <source>Compilation Finished</source>
+        <translation>Compilación finalizada</translation>
+    </message>
+    <message>
+        <source>Compilation to Glulx completed. Note this based on your last saved copy.</source>
+        <translation>Compilación a Glulx completada. Se basa en la última copia guardada.</translation>
+    </message>
+</context>
 </TS>

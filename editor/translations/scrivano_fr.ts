@@ -213,4 +213,46 @@
         <translation>%1 résultats dans %2 paragraphes</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Do you wish to save and compile the current file first?</source>
+        <translation>Voulez-vous d’abord enregistrer et compiler le fichier actuel ?</translation>
+    </message>
+    <message>
+        <source>Okay to lose all information since last save?</source>
+        <translation>Abandonner toutes les modifications depuis le dernier enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
+        <translation>Voulez-vous enregistrer l’histoire avant de quitter l’éditeur (sinon les modifications seront perdues) ? « Oui » enregistre le fichier de l’histoire ; le jeu n’est pas recompilé pour autant.</translation>
+    </message>
+</context>
+<context>
+    <name>Compiler</name>
+    <message>
+        <source>Compilation to Z-Code completed. Note this based on your last saved copy.</source>
+        <translation>Compilation en Z-code terminée. Elle repose sur la dernière version enregistrée.</translation>
+    </message>
+    <message>
+        <source>Compilation Complete</source>
+        <translation>Compilation terminée</translation>
+    </message>
+    <message>
+        <source>Compilation to EXE completed.</source>
+        <translation>Compilation en EXE terminée.</translation>
+    </message>
+    <message>
+        <source>Compilation Finished</source>
+        <translation>Compilation achevée</translation>
+    </message>
+    <message>
+        <source>Compilation to Glulx completed. Note this based on your last saved copy.</source>
+        <translation>Compilation en Glulx terminée. Elle repose sur la dernière version enregistrée.</translation>
+    </message>
+</context>
 </TS>

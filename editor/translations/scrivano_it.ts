@@ -213,4 +213,46 @@
         <translation>%1 risultati in %2 paragrafi</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>Do you wish to save and compile the current file first?</source>
+        <translation>Vuoi prima salvare e compilare il file attuale?</translation>
+    </message>
+    <message>
+        <source>Okay to lose all information since last save?</source>
+        <translation>Scartare tutte le modifiche dall’ultimo salvataggio?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
+        <translation>Vuoi salvare la storia prima di uscire dall’editor (altrimenti le modifiche andranno perse)? «Sì» salva il file della storia; il gioco non viene ricompilato.</translation>
+    </message>
+</context>
+<context>
+    <name>Compiler</name>
+    <message>
+        <source>Compilation to Z-Code completed. Note this based on your last saved copy.</source>
+        <translation>Compilazione in Z-code completata. Si basa sull’ultima copia salvata.</translation>
+    </message>
+    <message>
+        <source>Compilation Complete</source>
+        <translation>Compilazione completata</translation>
+    </message>
+    <message>
+        <source>Compilation to EXE completed.</source>
+        <translation>Compilazione in EXE completata.</translation>
+    </message>
+    <message>
+        <source>Compilation Finished</source>
+        <translation>Compilazione conclusa</translation>
+    </message>
+    <message>
+        <source>Compilation to Glulx completed. Note this based on your last saved copy.</source>
+        <translation>Compilazione in Glulx completata. Si basa sull’ultima copia salvata.</translation>
+    </message>
+</context>
 </TS>

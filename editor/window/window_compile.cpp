@@ -1,5 +1,6 @@
 // The build commands: the buttons TOZCODE and TOEXE and the "Compilation" menu, which
 // also builds the Glulx game.
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -148,7 +149,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target 
                      if (!outcome.empty()) {
                        RunningBuilds::of(window).tell(fromLocal(outcome), kFailedTitle, window);
                      } else if (const std::string success = compiler::buildSuccess(*plan); !success.empty()) {
-                       RunningBuilds::of(window).tell(fromLocal(success), QString::fromLatin1(compiler::kExeTitle),
+                       RunningBuilds::of(window).tell(fromLocal(success), QCoreApplication::translate("Compiler", compiler::kExeTitle),
                                                       window);
                      }
                    });
@@ -166,21 +167,21 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target 
 
 void WriteitWriteit::onTozcodeClicked() {
   if (AdvtoInf(*this, 0)) {
-    RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title),
+    RunningBuilds::of(*this).announce(QCoreApplication::translate("Compiler", compiler::kZ5Message), QCoreApplication::translate("Compiler", compiler::kZ5Title),
                                       *this);
   }
 }
 
 void WriteitWriteit::onToexeClicked() {
   if (AdvtoInf(*this, 1)) {
-    RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kExeMessage),
-                                      QString::fromLatin1(compiler::kExeTitle), *this);
+    RunningBuilds::of(*this).announce(QCoreApplication::translate("Compiler", compiler::kExeMessage),
+                                      QCoreApplication::translate("Compiler", compiler::kExeTitle), *this);
   }
 }
 
 void WriteitWriteit::onGlulxClicked() {
   if (AdvtoInf(*this, 0, compiler::BuildTarget::Glulx)) {
-    messageBox(QString::fromLatin1(compiler::kGlulxMessage), Buttons::Ok, QString::fromLatin1(compiler::kZ5Title),
+    messageBox(QCoreApplication::translate("Compiler", compiler::kGlulxMessage), Buttons::Ok, QCoreApplication::translate("Compiler", compiler::kZ5Title),
                this);
   }
 }

@@ -1,6 +1,7 @@
 // The life of a story in the window: window load, startitup, blankout, Save, Save As, New
 // and Open, Revert to Saved, Exit and the window closing, and the caption that shows
 // whether the story has unsaved changes.
+#include <QCoreApplication>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +29,8 @@ namespace scrivano {
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning!");
+// The title of the questions before work could be lost.
+QString warningTitle() { return QCoreApplication::translate("Messages", "Warning!"); }
 constexpr const char* kTestCopy = "test.ppp";
 
 QString reasonText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -182,8 +184,8 @@ void WriteitWriteit::SaveAs() {
 }
 
 void WriteitWriteit::NewStory() {
-  const Answer answer = messageBox(QStringLiteral("Do you wish to save and compile the current file first?"),
-                                   Buttons::YesNoCancel, kWarning, this);
+  const Answer answer = messageBox(QCoreApplication::translate("Messages", "Do you wish to save and compile the current file first?"),
+                                   Buttons::YesNoCancel, warningTitle(), this);
   if (answer == Answer::Yes) {
     Save();
   } else if (answer == Answer::No) {
@@ -193,7 +195,7 @@ void WriteitWriteit::NewStory() {
 }
 
 void WriteitWriteit::RevertToSaved() {
-  if (messageBox(QStringLiteral("Okay to lose all information since last save?"), Buttons::OkCancel, kWarning,
+  if (messageBox(QCoreApplication::translate("Messages", "Okay to lose all information since last save?"), Buttons::OkCancel, warningTitle(),
                  this) != Answer::Ok)
     return;
   blankout();
@@ -206,9 +208,10 @@ bool WriteitWriteit::settleBeforeLeaving() {
   settle();
   if (s_.Compiledflag != -1) return true;
   const Answer answer = messageBox(
-      QStringLiteral("Do you want to save the story before exiting the editor (otherwise alterations will be lost)? "
-                     "Yes saves the story file; it does not compile the game again."),
-      Buttons::YesNoCancel, kWarning, this);
+      QCoreApplication::translate("Messages",
+                                  "Do you want to save the story before exiting the editor (otherwise alterations "
+                                  "will be lost)? Yes saves the story file; it does not compile the game again."),
+      Buttons::YesNoCancel, warningTitle(), this);
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::Yes) {
     Save();
