@@ -8,7 +8,7 @@ namespace {
 constexpr MessageEntry kGerman[] = {
     {Msg::TitleSubtitle, "  Ein Interpreter für ADV-Dateien"},
     {Msg::TitleCredits, "  Geschrieben für den Spielbuch-Baukasten, frei zum Spielen und Weitergeben"},
-    {Msg::TitleCommandSummary, "  Die Befehle:"},
+    {Msg::TitleCommandSummary, "  Befehlsübersicht:"},
     {Msg::TitleLook, "                   SCHAU / L  - Letzten Abschnitt noch einmal zeigen"},
     {Msg::TitleInventory, "                INVENTAR / I  - Mitgeführte Gegenstände auflisten"},
     {Msg::TitleSave, "               SPEICHERN / S  - Spielstand speichern"},
@@ -84,7 +84,7 @@ constexpr MessageEntry kGerman[] = {
     {Msg::WebEnter, "Eingabe"},
     {Msg::WebGameOver, "Das Spiel ist zu Ende"},
     {Msg::WebPlayAgain, "Noch einmal spielen"},
-    {Msg::WebNoScript, "Diese Geschichte spielt ein Skript der Seite: Bitte erlaube Skripte, um sie zu spielen."},
+    {Msg::WebNoScript, "Diese Geschichte wird von einem Skript der Seite gespielt: Bitte erlaube Skripte, um sie zu spielen."},
     {Msg::WebDefaultTitle, "Spielbuch"},
     {Msg::WebNoStorage, "dieser Browser speichert für diese Seite keine Spielstände"},
     {Msg::WebStorageFull, "der Speicher des Browsers ist voll"},

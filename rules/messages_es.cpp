@@ -54,7 +54,7 @@ constexpr MessageEntry kSpanish[] = {
     {Msg::ListHintAlone, "(Q para cancelar, * para ver la lista)"},
     {Msg::RestoreDefault, "(Nombre por defecto: %1, Q para cancelar, * para ver la lista)"},
     {Msg::ConvertingDot, "(Convirtiendo . en _)"},
-    {Msg::SavedAs, "Guardado como %1"},
+    {Msg::SavedAs, "Partida guardada como %1"},
     {Msg::LoadedFrom, "Partida cargada desde %1."},
     {Msg::SaveNameInvalid, "Nombre de partida no válido."},
     {Msg::LoadFileNotFound, "No se encuentra la partida guardada."},
@@ -63,7 +63,7 @@ constexpr MessageEntry kSpanish[] = {
     {Msg::CouldNotLoad, "No se pudo cargar la partida: %1."},
 
     {Msg::GameSaved, "Partida guardada."},
-    {Msg::GameRestored, "Partida guardada cargada."},
+    {Msg::GameRestored, "Se ha cargado la partida guardada."},
     {Msg::EditionWithTitle, "  Edición %1: %2"},
     {Msg::EditionAlone, "  Edición %1"},
 

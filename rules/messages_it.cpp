@@ -53,7 +53,7 @@ constexpr MessageEntry kItalian[] = {
     {Msg::ListHintAlone, "(Q per annullare, * per l’elenco)"},
     {Msg::RestoreDefault, "(Nome predefinito: %1, Q per annullare, * per l’elenco)"},
     {Msg::ConvertingDot, "(Converto . in _)"},
-    {Msg::SavedAs, "Salvato come %1"},
+    {Msg::SavedAs, "Partita salvata come %1"},
     {Msg::LoadedFrom, "Partita caricata da %1."},
     {Msg::SaveNameInvalid, "Nome di salvataggio non valido."},
     {Msg::LoadFileNotFound, "Salvataggio non trovato."},
@@ -62,7 +62,7 @@ constexpr MessageEntry kItalian[] = {
     {Msg::CouldNotLoad, "Impossibile caricare la partita: %1."},
 
     {Msg::GameSaved, "Partita salvata."},
-    {Msg::GameRestored, "Partita salvata caricata."},
+    {Msg::GameRestored, "Salvataggio caricato."},
     {Msg::EditionWithTitle, "  Edizione %1: %2"},
     {Msg::EditionAlone, "  Edizione %1"},
 
@@ -111,7 +111,7 @@ constexpr MessageEntry kItalian[] = {
      "annotare qualcosa, scrivilo sulla scheda; quando ti dice di cancellarlo, cancellalo. Alcune scelte sono "
      "possibili solo se hai un certo oggetto, o solo se non lo hai: guarda la scheda prima di scegliere."},
     {Msg::PrintHowToCodewords,
-     "Le parole chiave ricordano ciò che hai fatto o scoperto. Segnale o scrivile nel riquadro «Parole chiave» "
+     "Le parole chiave ricordano ciò che hai fatto o scoperto. Spuntale o scrivile nel riquadro «Parole chiave» "
      "quando ti viene detto di annotarle, e cancellale quando un paragrafo lo dice; aprono e chiudono le scelte "
      "proprio come gli oggetti."},
     {Msg::PrintHowToStraightOn,

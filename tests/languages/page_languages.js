@@ -23,7 +23,7 @@ const stories = [
     moves: ['A', 'inventar', 'hilfe', 'speichern', 'turm', 'A', 'B', 'beenden', 'vielleicht', 'n', 'ring'],
     words: ['Hilfe', 'Speichern', 'Laden', 'Spielstand herunterladen', 'Spielstanddatei öffnen', 'Neu beginnen',
       'Deine Möglichkeiten', 'Eingabe'],
-    said: ['Die Befehle:', 'Gespeichert als turm.sav', 'Willst du das Spiel wirklich beenden? (j/n)',
+    said: ['Befehlsübersicht:', 'Gespeichert als turm.sav', 'Willst du das Spiel wirklich beenden? (j/n)',
       'Bitte antworte mit ja oder nein', '♦ LATERNE'],
     label: 'Tippe einen Buchstaben, den Namen eines Gegenstands oder einen Befehl',
     over: ['Das Spiel ist zu Ende', 'Noch einmal spielen'],

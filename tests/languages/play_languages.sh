@@ -46,7 +46,7 @@ holds() {  # what, file, phrases...
 
 # The words each language's outputs must show, beyond the story's own text.
 declare -A screenWords bookWords ending glulxLines
-screenWords[turm]="Die Befehle:|Weiter mit einer beliebigen Taste...|Zum Beenden eine beliebige Taste drücken."
+screenWords[turm]="Befehlsübersicht:|Weiter mit einer beliebigen Taste...|Zum Beenden eine beliebige Taste drücken."
 screenWords[foret]="Résumé des commandes$nb:|Appuyez sur une touche...|Appuyez sur une touche pour quitter."
 bookWords[turm]="Spielregeln|Abenteuerbogen|Gegenstände|Kennwörter|Notiere das Kennwort WAPPEN.|Trage den Gegenstand RING in deinen Abenteuerbogen ein.|Wenn du das Kennwort WAPPEN hast und „Unter der Weide nach dem Fisch graben“ wählst, lies weiter bei|Wenn du den Gegenstand RING hast und ihn benutzen willst, lies weiter bei|Streiche den Gegenstand LATERNE von deinem Abenteuerbogen.|Hier endet dein Abenteuer.|ENDE|Ein Spielbuch mit 6 Abschnitten"
 bookWords[foret]="Comment jouer|Feuille d’Aventure|Objets|Mots clés|Notez le mot clé CHOUETTE.|Inscrivez l’objet PAIN sur votre Feuille d’Aventure.|Si vous avez le mot clé CHOUETTE et choisissez «${nb}Suivre le cri de la chouette$nb», rendez-vous au|Si vous avez l’objet PAIN et voulez l’utiliser, rendez-vous au|Rayez l’objet PAIN de votre Feuille d’Aventure.|Retournez au paragraphe d’où vous venez.|Votre aventure s’achève ici.|FIN|Un livre-jeu en 6 paragraphes|Paragraphe de votre dernier choix"
