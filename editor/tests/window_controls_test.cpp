@@ -255,7 +255,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(menus[0]->text(), "File");
   EXPECT_EQ(texts(menus[0]->menu()),
             (QStringList{"New", "Open", "Revert to Saved", "Save", "Save As", "", "Import Twee or Twine Story...",
-                         "Export Twee Story...", "Print Edition...", "", "Exit"}));
+                         "Export Twee Story...", "Print Edition...", "Story Settings...", "", "Exit"}));
   EXPECT_EQ(menus[1]->text(), "Edit");
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
                                                   "Go to Paragraph..."}));

@@ -40,6 +40,10 @@
         <translation>&amp;Druckausgabe...</translation>
     </message>
     <message>
+        <source>Story Settings...</source>
+        <translation>Einstellungen der &amp;Geschichte...</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>&amp;Beenden</translation>
     </message>

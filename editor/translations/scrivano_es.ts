@@ -40,6 +40,10 @@
         <translation>Edición im&amp;presa...</translation>
     </message>
     <message>
+        <source>Story Settings...</source>
+        <translation>Ajustes de la &amp;historia...</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>&amp;Salir</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>Édition im&amp;primée...</translation>
     </message>
     <message>
+        <source>Story Settings...</source>
+        <translation>Paramètres de l’&amp;histoire...</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>&amp;Quitter</translation>
     </message>

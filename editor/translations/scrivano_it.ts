@@ -40,6 +40,10 @@
         <translation>Edizione s&amp;tampata...</translation>
     </message>
     <message>
+        <source>Story Settings...</source>
+        <translation>I&amp;mpostazioni della storia...</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Es&amp;ci</translation>
     </message>

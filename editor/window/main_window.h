@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -81,6 +84,7 @@ struct WindowControls {
   QAction* tweeimportmenu = nullptr;   // Import Twee or Twine Story..., in the File menu
   QAction* tweeexportmenu = nullptr;   // Export Twee Story..., after it
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
+  QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
 };
@@ -97,8 +101,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The open story: panes read it and follow its signals.
   StoryDocument* document() const { return doc_; }
 
-  // "Show this paragraph" for panes: the shown paragraph stored first, then this one shown
-  // and the window brought to the front.
+  // "Show this paragraph" for panes (window_navigator.cpp): the shown paragraph stored
+  // first, then this one shown.
   bool openParagraph(const QString& name) override;
   bool openParagraphField(const QString& name, ParagraphField field, int row = -1) override;
 
@@ -188,7 +192,22 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // "View > Story Map" (window_map.cpp): the story map beside the window, following the
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
-  MapWindow* mapWindow() const { return mapWindow_; }
+  MapWindow* mapWindow() const;
+
+  // The panes beside the form (window_panes.cpp). Each has a row in the pane table
+  // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
+  // and place, and the window grows by the docked panes and goes back to the form's size
+  // when none is docked. A View menu row shows its pane with showPane.
+  QDockWidget* showPane(const QString& id);
+  void hidePane(const QString& id);
+  QDockWidget* paneDock(const QString& id) const;  // null until made
+  QWidget* pane(const QString& id) const;
+  // The size the window has with no pane: the form and the menu bar.
+  QSize formSize() const;
+  // Which panes are open and where, into the settings and back. Only a window that
+  // restored them (the program's, not a test's) writes them when it goes.
+  void restorePanes();
+  void savePanes() const;
 
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
@@ -236,6 +255,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   std::vector<std::string> indexNames() const;
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
+  // "File > Story Settings..." (window_settings.cpp): the settings file beside the story.
+  void onStorySettingsClicked();
   // "File > Import Twee or Twine Story..." and "File > Export Twee Story..."
   // (window_twee.cpp): a Twine story made into a story beside it, which the editor may
   // then open; the story as last saved written as Twee beside it.
@@ -335,8 +356,23 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   WindowControls c_;
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
-  MapWindow* mapWindow_ = nullptr;
+  // A row of the pane table: its id (the dock's objectName is id + "Dock"), its title, where
+  // it docks first, whether it stands alone first, and how it is made.
+  struct PaneRow {
+    const char* id;
+    const char* title;
+    Qt::DockWidgetArea area;
+    bool floating;
+    std::function<QWidget*()> make;
+  };
+  std::vector<PaneRow> paneRows();
+  QDockWidget* makePane(const QString& id);
+  void fitToPanes();
+  std::map<QString, QDockWidget*> docks_;
+  QStringList dockedPanes_;  // docked and shown at the last fit
+  bool remembersPanes_ = false;
   PrintChoices printChoices_;
+  bool printChoicesRead_ = false;  // from the story's settings, once a session
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;
   NameModel* targetNames_ = nullptr;

@@ -68,6 +68,7 @@ void WriteitWriteit::buildMenus() {
                &c_.tweeimportmenu},
               {QT_TRANSLATE_NOOP("Menus", "Export Twee Story..."), "tweeexportmenu", 0, {}, [this] { onExportTweeClicked(); }, &c_.tweeexportmenu},
               {QT_TRANSLATE_NOOP("Menus", "Print Edition..."), "printmenu", 0, {}, [this] { onPrintEditionClicked(); }, &c_.printmenu},
+              {QT_TRANSLATE_NOOP("Menus", "Story Settings..."), "settingsmenu", 0, {}, [this] { onStorySettingsClicked(); }, &c_.settingsmenu},
               {},  // a separator
               {QT_TRANSLATE_NOOP("Menus", "Exit"), "filemenu(5)", 5, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { onFilemenuClicked(5); },
                &c_.filemenu[5]},

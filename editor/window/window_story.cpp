@@ -227,6 +227,7 @@ void WriteitWriteit::removeWorkingFiles() {
 }
 
 void WriteitWriteit::endProgram() {
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   close();
@@ -247,6 +248,7 @@ void WriteitWriteit::onWindowClosing(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   event->accept();
