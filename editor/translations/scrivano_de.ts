@@ -259,4 +259,79 @@
         <translation>Kompilieren zu Glulx abgeschlossen. Grundlage ist die zuletzt gespeicherte Fassung.</translation>
     </message>
 </context>
+<context>
+    <name>StorySettingsDialog</name>
+    <message>
+        <source>Story Settings</source>
+        <translation>Einstellungen der Geschichte</translation>
+    </message>
+    <message>
+        <source>(the game title)</source>
+        <translation>(der Titel des Spiels)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>(as the story's language)</source>
+        <translation>(wie die Sprache der Geschichte)</translation>
+    </message>
+    <message>
+        <source>PDF, for paper</source>
+        <translation>PDF, für Papier</translation>
+    </message>
+    <message>
+        <source>EPUB, for e-readers</source>
+        <translation>EPUB, für E-Book-Reader</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged, so the defaults are shown:
+%2
+OK replaces the file only if you agree.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt, darum werden die Vorgaben gezeigt:
+%2
+OK ersetzt die Datei nur, wenn Sie zustimmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>Story &amp;language:</source>
+        <translation>Sprache der &amp;Geschichte:</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling language:</source>
+        <translation>&amp;Rechtschreibprüfung:</translation>
+    </message>
+    <message>
+        <source>Printed &amp;book:</source>
+        <translation>Gedrucktes &amp;Buch:</translation>
+    </message>
+    <message>
+        <source>&amp;Page size:</source>
+        <translation>&amp;Seitengröße:</translation>
+    </message>
+    <message>
+        <source>Kept in %1 beside the story.</source>
+        <translation>Gespeichert in %1 neben der Geschichte.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a spelling language: use a form such as en_US, de_DE or fr.</source>
+        <translation>„%1“ ist keine Sprache für die Rechtschreibprüfung: Nehmen Sie eine Form wie en_US, de_DE oder fr.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged. Replace it with these settings? What it holds now is lost.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt. Durch diese Einstellungen ersetzen? Was sie jetzt enthält, geht verloren.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written: %1</source>
+        <translation>Die Einstellungen konnten nicht geschrieben werden: %1</translation>
+    </message>
+</context>
 </TS>

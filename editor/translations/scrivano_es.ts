@@ -259,4 +259,79 @@
         <translation>Compilación a Glulx completada. Se basa en la última copia guardada.</translation>
     </message>
 </context>
+<context>
+    <name>StorySettingsDialog</name>
+    <message>
+        <source>Story Settings</source>
+        <translation>Ajustes de la historia</translation>
+    </message>
+    <message>
+        <source>(the game title)</source>
+        <translation>(el título del juego)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>(as the story's language)</source>
+        <translation>(como el idioma de la historia)</translation>
+    </message>
+    <message>
+        <source>PDF, for paper</source>
+        <translation>PDF, para papel</translation>
+    </message>
+    <message>
+        <source>EPUB, for e-readers</source>
+        <translation>EPUB, para lectores electrónicos</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged, so the defaults are shown:
+%2
+OK replaces the file only if you agree.</source>
+        <translation>El archivo de ajustes «%1» está dañado, así que se muestran los valores por defecto:
+%2
+Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>Story &amp;language:</source>
+        <translation>&amp;Idioma de la historia:</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling language:</source>
+        <translation>Idioma de la &amp;ortografía:</translation>
+    </message>
+    <message>
+        <source>Printed &amp;book:</source>
+        <translation>Libro im&amp;preso:</translation>
+    </message>
+    <message>
+        <source>&amp;Page size:</source>
+        <translation>Tamaño de pá&amp;gina:</translation>
+    </message>
+    <message>
+        <source>Kept in %1 beside the story.</source>
+        <translation>Se guardan en %1, junto a la historia.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a spelling language: use a form such as en_US, de_DE or fr.</source>
+        <translation>«%1» no es un idioma de ortografía: use una forma como en_US, de_DE o fr.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged. Replace it with these settings? What it holds now is lost.</source>
+        <translation>El archivo de ajustes «%1» está dañado. ¿Sustituirlo por estos ajustes? Lo que contiene ahora se perderá.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written: %1</source>
+        <translation>No se pudieron escribir los ajustes: %1</translation>
+    </message>
+</context>
 </TS>

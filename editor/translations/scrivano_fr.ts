@@ -259,4 +259,79 @@
         <translation>Compilation en Glulx terminée. Elle repose sur la dernière version enregistrée.</translation>
     </message>
 </context>
+<context>
+    <name>StorySettingsDialog</name>
+    <message>
+        <source>Story Settings</source>
+        <translation>Paramètres de l’histoire</translation>
+    </message>
+    <message>
+        <source>(the game title)</source>
+        <translation>(le titre du jeu)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>(as the story's language)</source>
+        <translation>(comme la langue de l’histoire)</translation>
+    </message>
+    <message>
+        <source>PDF, for paper</source>
+        <translation>PDF, pour le papier</translation>
+    </message>
+    <message>
+        <source>EPUB, for e-readers</source>
+        <translation>EPUB, pour les liseuses</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged, so the defaults are shown:
+%2
+OK replaces the file only if you agree.</source>
+        <translation>Le fichier de paramètres « %1 » est endommagé, les valeurs par défaut sont donc affichées :
+%2
+OK ne remplace le fichier que si vous êtes d’accord.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>A&amp;uteur :</translation>
+    </message>
+    <message>
+        <source>Story &amp;language:</source>
+        <translation>&amp;Langue de l’histoire :</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling language:</source>
+        <translation>Langue de l’&amp;orthographe :</translation>
+    </message>
+    <message>
+        <source>Printed &amp;book:</source>
+        <translation>Livre im&amp;primé :</translation>
+    </message>
+    <message>
+        <source>&amp;Page size:</source>
+        <translation>&amp;Format de page :</translation>
+    </message>
+    <message>
+        <source>Kept in %1 beside the story.</source>
+        <translation>Conservés dans %1, à côté de l’histoire.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a spelling language: use a form such as en_US, de_DE or fr.</source>
+        <translation>« %1 » n’est pas une langue d’orthographe : utilisez une forme comme en_US, de_DE ou fr.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged. Replace it with these settings? What it holds now is lost.</source>
+        <translation>Le fichier de paramètres « %1 » est endommagé. Le remplacer par ces paramètres ? Ce qu’il contient maintenant sera perdu.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written: %1</source>
+        <translation>Impossible d’écrire les paramètres : %1</translation>
+    </message>
+</context>
 </TS>

@@ -259,4 +259,79 @@
         <translation>Compilazione in Glulx completata. Si basa sull’ultima copia salvata.</translation>
     </message>
 </context>
+<context>
+    <name>StorySettingsDialog</name>
+    <message>
+        <source>Story Settings</source>
+        <translation>Impostazioni della storia</translation>
+    </message>
+    <message>
+        <source>(the game title)</source>
+        <translation>(il titolo del gioco)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>(as the story's language)</source>
+        <translation>(come la lingua della storia)</translation>
+    </message>
+    <message>
+        <source>PDF, for paper</source>
+        <translation>PDF, per la carta</translation>
+    </message>
+    <message>
+        <source>EPUB, for e-readers</source>
+        <translation>EPUB, per gli e-reader</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged, so the defaults are shown:
+%2
+OK replaces the file only if you agree.</source>
+        <translation>Il file delle impostazioni «%1» è danneggiato, quindi sono mostrati i valori predefiniti:
+%2
+OK sostituisce il file solo se sei d’accordo.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autore:</translation>
+    </message>
+    <message>
+        <source>Story &amp;language:</source>
+        <translation>&amp;Lingua della storia:</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling language:</source>
+        <translation>Lingua per l’&amp;ortografia:</translation>
+    </message>
+    <message>
+        <source>Printed &amp;book:</source>
+        <translation>Libro &amp;stampato:</translation>
+    </message>
+    <message>
+        <source>&amp;Page size:</source>
+        <translation>&amp;Formato pagina:</translation>
+    </message>
+    <message>
+        <source>Kept in %1 beside the story.</source>
+        <translation>Conservate in %1 accanto alla storia.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a spelling language: use a form such as en_US, de_DE or fr.</source>
+        <translation>«%1» non è una lingua per l’ortografia: usa una forma come en_US, de_DE o fr.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged. Replace it with these settings? What it holds now is lost.</source>
+        <translation>Il file delle impostazioni «%1» è danneggiato. Sostituirlo con queste impostazioni? Ciò che contiene ora andrà perso.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written: %1</source>
+        <translation>Impossibile scrivere le impostazioni: %1</translation>
+    </message>
+</context>
 </TS>

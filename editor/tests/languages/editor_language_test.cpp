@@ -19,6 +19,7 @@
 
 #include "dialog/find_dialog.h"
 #include "dialog/rename_dialog.h"
+#include "dialog/story_settings_dialog.h"
 #include "platform/translations.h"
 #include "window/main_window.h"
 
@@ -44,18 +45,18 @@ QChar mnemonic(const QString& label) {
 struct Expected {
   QStringList titles;  // the menu bar's, in order
   QString fileMenuFirst, helpContents, renameTitle, renameLabel, cancel;  // cancel: Qt's own word
-  QString findTitle, replaceAll, close;
+  QString findTitle, replaceAll, close, settingsTitle;
 };
 
 const std::map<QString, Expected> kExpected = {
     {QStringLiteral("de"),
      {{"&Datei", "&Bearbeiten", "&Ansicht", "&Kompilieren", "&Hilfe"}, "&Neu", "&Inhalt", "Abschnitt umbenennen",
       "Neuer Name für den Abschnitt „Keller“:", "Abbrechen", "Suchen und Ersetzen", "&Alle ersetzen",
-      "Schließen"}},
+      "Schließen", "Einstellungen der Geschichte"}},
     {QStringLiteral("fr"),
      {{"&Fichier", "É&dition", "Aff&ichage", "&Compilation", "&Aide"}, "&Nouveau", "&Sommaire",
       "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler",
-      "Rechercher et remplacer", "Remplacer to&ut", "Fermer"}},
+      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire"}},
 };
 
 QString shotsDir() { return QString::fromLocal8Bit(qgetenv("SHOTS_DIR")); }
@@ -119,6 +120,21 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
   EXPECT_TRUE(shown.contains(want.replaceAll)) << text(shown.join(QStringLiteral(", ")));
   EXPECT_TRUE(shown.contains(want.close)) << text(shown.join(QStringLiteral(", ")));
   find.grab().save(shotsDir() + "/editor-" + language + "-find.png");
+
+  // The dialog where the story's language is chosen: its labels' Alt letters, one each.
+  StorySettingsDialog settings(dir.filePath(QStringLiteral("turm.adv")), &window);
+  settings.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(settings.windowTitle()), text(want.settingsTitle));
+  std::set<QChar> letters;
+  int labelled = 0;
+  for (QLabel* label : settings.findChildren<QLabel*>()) {
+    if (label->buddy() == nullptr) continue;
+    ++labelled;
+    EXPECT_TRUE(letters.insert(mnemonic(label->text())).second) << text(label->text()) << " shares its letter";
+  }
+  EXPECT_EQ(labelled, 6);
+  settings.grab().save(shotsDir() + "/editor-" + language + "-settings.png");
 }
 
 // Every translation: each menu's entries, and the menu bar's titles, have an Alt letter
