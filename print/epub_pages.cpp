@@ -113,7 +113,7 @@ class Pages {
 
   std::string sheetPage() const {
     std::string body = "<section class=\"sheet\">\n<h1>" + bookWords(edition_.language, pagelot::Msg::PrintSheet) + "</h1>\n";
-    body += "<p>Keep the Adventure Sheet on paper beside your reader, or in a note.</p>\n";
+    body += "<p>" + escaped(bookWords(edition_.language, pagelot::Msg::PrintSheetOnScreen)) + "</p>\n";
     body += "<div class=\"box\"><h2>" + bookWords(edition_.language, pagelot::Msg::PrintItemsBox) + "</h2></div>\n";
     body += "<div class=\"box\"><h2>" + bookWords(edition_.language, pagelot::Msg::PrintCodewordsBox) + "</h2>\n";
     if (!edition_.codewords.empty()) {
@@ -141,7 +141,7 @@ class Pages {
     const std::size_t from = chunk * kSectionsPerFile;
     const std::size_t to = std::min(edition_.sections.size(), from + kSectionsPerFile);
     std::string body;
-    if (chunk == 0) body += "<h1 class=\"sections\" epub:type=\"bodymatter\">Sections</h1>\n";
+    if (chunk == 0) body += "<h1 class=\"sections\" epub:type=\"bodymatter\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</h1>\n";
     for (std::size_t i = from; i < to; ++i) {
       const Section& s = edition_.sections[i];
       const std::string n = std::to_string(s.number);
@@ -164,16 +164,16 @@ class Pages {
     body += "<li><a href=\"play.xhtml\">" + bookWords(edition_.language, pagelot::Msg::PrintHowToPlay) + "</a></li>\n";
     body += "<li><a href=\"sheet.xhtml\">" + bookWords(edition_.language, pagelot::Msg::PrintSheet) + "</a></li>\n";
     if (!edition_.sections.empty()) {
-      body += "<li><a href=\"" + sectionFile(0) + "\">Sections</a>\n<ol>\n";
+      body += "<li><a href=\"" + sectionFile(0) + "\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</a>\n<ol>\n";
       for (const Section& s : edition_.sections)
         body += "<li><a href=\"" + href(s.number) + "\">" + std::to_string(s.number) + "</a></li>\n";
       body += "</ol>\n</li>\n";
     }
     body += "</ol>\n</nav>\n";
     body += "<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n<ol>\n"
-            "<li><a epub:type=\"titlepage\" href=\"title.xhtml\">Title page</a></li>\n";
+            "<li><a epub:type=\"titlepage\" href=\"title.xhtml\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintTitlePage)) + "</a></li>\n";
     if (!edition_.sections.empty())
-      body += "<li><a epub:type=\"bodymatter\" href=\"" + sectionFile(0) + "\">Sections</a></li>\n";
+      body += "<li><a epub:type=\"bodymatter\" href=\"" + sectionFile(0) + "\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</a></li>\n";
     body += "</ol>\n</nav>\n";
     return page(bookWords(edition_.language, pagelot::Msg::PrintContents), options_.language, body);
   }

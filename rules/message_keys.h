@@ -34,9 +34,9 @@
   /* The printed edition */ \
   X(PrintHowToPlay) X(PrintSheet) X(PrintItemsBox) X(PrintCodewordsBox) X(PrintLastChoiceBox) X(PrintTheEnd) \
   X(PrintSectionsOne) X(PrintSectionsMany) X(PrintColophonOne) X(PrintColophonMany) X(PrintOutlineSections) \
-  X(PrintContents) X(PrintSectionRange) \
+  X(PrintContents) X(PrintTitlePage) X(PrintSectionRange) \
   X(PrintHowToChoose) X(PrintHowToSheet) X(PrintHowToCodewords) X(PrintHowToStraightOn) X(PrintHowToReturns) \
-  X(PrintHowToEnds) X(PrintHowToScreen) X(PrintHowToPaper) X(PrintHowToBegin) \
+  X(PrintHowToEnds) X(PrintHowToScreen) X(PrintHowToPaper) X(PrintHowToBegin) X(PrintSheetOnScreen) \
   X(PrintTurnTo) X(PrintIfTurnTo) X(PrintListAnd) X(PrintListComma) X(PrintTheObject) X(PrintTheCodeword) \
   X(PrintHave) X(PrintNotHave) X(PrintWishChoice) X(PrintWishUseIt) X(PrintWishUse) \
   X(PrintNoteItem) X(PrintNoteCodeword) X(PrintCrossOff) X(PrintReturn) X(PrintLose)

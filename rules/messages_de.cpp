@@ -101,6 +101,7 @@ constexpr MessageEntry kGerman[] = {
     {Msg::PrintColophonMany, "Diese Ausgabe hat %1 Abschnitte, nummeriert von 1 bis %2. Beginne bei Abschnitt 1."},
     {Msg::PrintOutlineSections, "Abschnitte"},
     {Msg::PrintContents, "Inhalt"},
+    {Msg::PrintTitlePage, "Titelseite"},
     {Msg::PrintSectionRange, "Abschnitte %1\u2013%2"},
     {Msg::PrintHowToChoose,
      "Dieses Buch liest man nicht von vorn bis hinten. Es besteht aus nummerierten Abschnitten, und du "
@@ -132,6 +133,7 @@ constexpr MessageEntry kGerman[] = {
      "Du darfst den Abenteuerbogen kopieren oder mit Bleistift darauf schreiben. Liest du am Bildschirm, ist "
      "jedes „lies weiter bei“ in diesem Buch ein Verweis auf seinen Abschnitt."},
     {Msg::PrintHowToBegin, "Beginne nun und [lies weiter bei %1]."},
+    {Msg::PrintSheetOnScreen, "Führe den Abenteuerbogen auf Papier neben deinem Lesegerät oder in einer Notiz."},
     {Msg::PrintTurnTo, "[Lies weiter bei %1]."},
     {Msg::PrintIfTurnTo, "Wenn du %1, [lies weiter bei %2]."},
     {Msg::PrintListAnd, " und "},

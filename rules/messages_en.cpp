@@ -101,6 +101,7 @@ constexpr MessageEntry kEnglish[] = {
     {Msg::PrintColophonMany, "This edition has %1 sections, numbered 1 to %2. Begin at section 1."},
     {Msg::PrintOutlineSections, "Sections"},
     {Msg::PrintContents, "Contents"},
+    {Msg::PrintTitlePage, "Title page"},
     {Msg::PrintSectionRange, "Sections %1\u2013%2"},
     {Msg::PrintHowToChoose,
      "This book is not read from beginning to end. It is made of numbered sections, and you decide which one "
@@ -129,6 +130,7 @@ constexpr MessageEntry kEnglish[] = {
      "You may copy the Adventure Sheet, or write on it in pencil. Read on screen, every \"turn to\" in this "
      "book is a link to its section."},
     {Msg::PrintHowToBegin, "Now [turn to %1] and begin."},
+    {Msg::PrintSheetOnScreen, "Keep the Adventure Sheet on paper beside your reader, or in a note."},
     {Msg::PrintTurnTo, "[Turn to %1]."},
     {Msg::PrintIfTurnTo, "If you %1, [turn to %2]."},
     {Msg::PrintListAnd, " and "},

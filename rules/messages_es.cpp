@@ -102,6 +102,7 @@ constexpr MessageEntry kSpanish[] = {
     {Msg::PrintColophonMany, "Esta edición tiene %1 secciones, numeradas del 1 al %2. Empieza por la sección 1."},
     {Msg::PrintOutlineSections, "Secciones"},
     {Msg::PrintContents, "Índice"},
+    {Msg::PrintTitlePage, "Portada"},
     {Msg::PrintSectionRange, "Secciones %1\u2013%2"},
     {Msg::PrintHowToChoose,
      "Este libro no se lee de principio a fin. Está hecho de secciones numeradas, y eres tú quien decide cuál "
@@ -130,6 +131,7 @@ constexpr MessageEntry kSpanish[] = {
      "Puedes fotocopiar la Hoja de Aventura o escribir en ella a lápiz. Leído en pantalla, cada «ve a la "
      "sección» de este libro es un enlace a su sección."},
     {Msg::PrintHowToBegin, "Ahora [ve a la sección %1] y empieza."},
+    {Msg::PrintSheetOnScreen, "Lleva la Hoja de Aventura en papel junto a tu lector, o en una nota."},
     {Msg::PrintTurnTo, "[Ve a la sección %1]."},
     {Msg::PrintIfTurnTo, "Si %1, [ve a la sección %2]."},
     {Msg::PrintListAnd, " y "},

@@ -104,6 +104,7 @@ constexpr MessageEntry kFrench[] = {
     {Msg::PrintColophonMany, "Cette édition compte %1 paragraphes, numérotés de 1 à %2. Commencez au paragraphe 1."},
     {Msg::PrintOutlineSections, "Paragraphes"},
     {Msg::PrintContents, "Sommaire"},
+    {Msg::PrintTitlePage, "Page de titre"},
     {Msg::PrintSectionRange, "Paragraphes %1 à %2"},
     {Msg::PrintHowToChoose,
      "Ce livre ne se lit pas du début à la fin. Il est fait de paragraphes numérotés, et c’est vous qui "
@@ -136,6 +137,7 @@ constexpr MessageEntry kFrench[] = {
      "Vous pouvez photocopier la Feuille d’Aventure, ou y écrire au crayon. Lu sur écran, chaque "
      "«" NB "rendez-vous au" NB "» de ce livre est un lien vers son paragraphe."},
     {Msg::PrintHowToBegin, "À présent, [rendez-vous au %1] et commencez."},
+    {Msg::PrintSheetOnScreen, "Tenez la Feuille d’Aventure sur papier à côté de votre liseuse, ou dans une note."},
     {Msg::PrintTurnTo, "[Rendez-vous au %1]."},
     {Msg::PrintIfTurnTo, "Si vous %1, [rendez-vous au %2]."},
     {Msg::PrintListAnd, " et "},

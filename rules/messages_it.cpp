@@ -101,6 +101,7 @@ constexpr MessageEntry kItalian[] = {
     {Msg::PrintColophonMany, "Questa edizione ha %1 paragrafi, numerati da 1 a %2. Inizia dal paragrafo 1."},
     {Msg::PrintOutlineSections, "Paragrafi"},
     {Msg::PrintContents, "Indice"},
+    {Msg::PrintTitlePage, "Frontespizio"},
     {Msg::PrintSectionRange, "Paragrafi %1\u2013%2"},
     {Msg::PrintHowToChoose,
      "Questo libro non si legge dall’inizio alla fine. È fatto di paragrafi numerati, e sei tu a decidere "
@@ -130,6 +131,7 @@ constexpr MessageEntry kItalian[] = {
      "Puoi fotocopiare la Scheda d’avventura o scriverci a matita. Letto sullo schermo, ogni «vai al "
      "paragrafo» di questo libro è un collegamento al suo paragrafo."},
     {Msg::PrintHowToBegin, "Ora [vai al paragrafo %1] e comincia."},
+    {Msg::PrintSheetOnScreen, "Tieni la Scheda d’avventura su carta accanto al tuo lettore, o in una nota."},
     {Msg::PrintTurnTo, "[Vai al paragrafo %1]."},
     {Msg::PrintIfTurnTo, "Se %1, [vai al paragrafo %2]."},
     {Msg::PrintListAnd, " e "},

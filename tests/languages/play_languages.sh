@@ -26,7 +26,8 @@ english=("Press any key" "Command summary" "An interpreter for ADV files" "That'
   "Are you sure" "Please answer yes or no" "Saved as" "Loaded from" "Default is" "Default name is"
   "You are not carrying" "does not exist" "Enter an 8 letter" "Q to cancel" " edition" "Saved." "Repeat last"
   "How to Play" "Adventure Sheet" "Turn to" "turn to" "If you" "Note the" "Cross the" "Your adventure ends"
-  "THE END" "Section of your last choice" "This edition has" "A gamebook in" "Codewords" "Items")
+  "THE END" "Section of your last choice" "This edition has" "A gamebook in" "Codewords" "Items" "Sections"
+  "Title page" "Contents" "Keep the")
 noEnglish() {  # what, file
   local phrase
   for phrase in "${english[@]}"; do
@@ -139,6 +140,18 @@ for story in turm foret; do
   else
     fail "$story: printing failed"
     cat "$dir/print.txt"
+  fi
+  # The EPUB: the book's language declared, and the same words.
+  if (cd "$dir" && "$scrivano" --epub "$story.adv" --output "$dir/$story.epub" >"$dir/epub.txt" 2>&1); then
+    lang=$([ "$story" = turm ] && echo de || echo fr)
+    unzip -p "$dir/$story.epub" EPUB/package.opf | grep -q "<dc:language>$lang</dc:language>" ||
+      fail "$story's EPUB does not declare the language $lang"
+    unzip -p "$dir/$story.epub" EPUB/play.xhtml EPUB/sheet.xhtml EPUB/sections-1.xhtml EPUB/nav.xhtml >"$dir/epub-text.txt"
+    holds "$story's EPUB" "$dir/epub-text.txt" "xml:lang=\"$lang\"" "${book[0]}" "${book[1]}"
+    noEnglish "$story's EPUB" "$dir/epub-text.txt"
+  else
+    fail "$story: the EPUB failed"
+    cat "$dir/epub.txt"
   fi
 done
 
