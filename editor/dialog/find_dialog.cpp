@@ -1,8 +1,8 @@
 // The find and replace dialog's controls and its list of results.
 #include "find_dialog.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,17 +58,19 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent),
       find_(new QLineEdit(this)),
       replace_(new QLineEdit(this)),
-      texts_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph texts"), "FindInTexts", true, this)),
-      options_(check(QT_TRANSLATE_NOOP("FindDialog", "Option texts"), "FindInOptions", true, this)),
-      names_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph names"), "FindInNames", true, this)),
-      objects_(check(QT_TRANSLATE_NOOP("FindDialog", "Object names"), "FindInObjects", true, this)),
-      case_(check(QT_TRANSLATE_NOOP("FindDialog", "Match case"), "FindMatchCase", false, this)),
-      words_(check(QT_TRANSLATE_NOOP("FindDialog", "Whole words"), "FindWholeWords", false, this)),
+      texts_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph &texts"), "FindInTexts", true, this)),
+      options_(check(QT_TRANSLATE_NOOP("FindDialog", "&Option texts"), "FindInOptions", true, this)),
+      // A paragraph's name is renamed everywhere it stands: only when the author asks.
+      names_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph &names"), "FindInNames", false, this)),
+      objects_(check(QT_TRANSLATE_NOOP("FindDialog", "O&bject names"), "FindInObjects", true, this)),
+      case_(check(QT_TRANSLATE_NOOP("FindDialog", "&Match case"), "FindMatchCase", false, this)),
+      words_(check(QT_TRANSLATE_NOOP("FindDialog", "&Whole words"), "FindWholeWords", false, this)),
+      keepCase_(check(QT_TRANSLATE_NOOP("FindDialog", "&Keep the letter case of each match"), "FindKeepCase", true, this)),
       list_(new QTreeWidget(this)),
       status_(new QLabel(this)),
-      findButton_(new QPushButton(QCoreApplication::translate("FindDialog", "Find All"), this)),
-      replaceButton_(new QPushButton(QCoreApplication::translate("FindDialog", "Replace"), this)),
-      replaceAllButton_(new QPushButton(QCoreApplication::translate("FindDialog", "Replace All"), this)) {
+      findButton_(new QPushButton(QCoreApplication::translate("FindDialog", "&Find All"), this)),
+      replaceButton_(new QPushButton(QCoreApplication::translate("FindDialog", "&Replace"), this)),
+      replaceAllButton_(new QPushButton(QCoreApplication::translate("FindDialog", "Replace A&ll"), this)) {
   setObjectName(QStringLiteral("FindDialog"));
   setWindowTitle(QCoreApplication::translate("FindDialog", "Find and Replace"));
   setModal(false);
@@ -80,10 +82,14 @@ FindDialog::FindDialog(QWidget* parent)
   findButton_->setAutoDefault(true);
 
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QCoreApplication::translate("FindDialog", "Find:"), this), 0, 0);
+  auto* findLabel = new QLabel(QCoreApplication::translate("FindDialog", "F&ind:"), this);
+  findLabel->setBuddy(find_);
+  fields->addWidget(findLabel, 0, 0);
   fields->addWidget(find_, 0, 1);
   fields->addWidget(findButton_, 0, 2);
-  fields->addWidget(new QLabel(QCoreApplication::translate("FindDialog", "Replace with:"), this), 1, 0);
+  auto* replaceLabel = new QLabel(QCoreApplication::translate("FindDialog", "Re&place with:"), this);
+  replaceLabel->setBuddy(replace_);
+  fields->addWidget(replaceLabel, 1, 0);
   fields->addWidget(replace_, 1, 1);
   auto* replaceButtons = new QHBoxLayout;
   replaceButtons->addWidget(replaceButton_);
@@ -96,6 +102,9 @@ FindDialog::FindDialog(QWidget* parent)
   auto* how = new QHBoxLayout;
   how->addWidget(case_);
   how->addWidget(words_);
+  how->addWidget(keepCase_);
+  // The case of a match is kept only where case is not matched.
+  connect(case_, &QCheckBox::toggled, keepCase_, [this](bool on) { keepCase_->setEnabled(!on); });
   how->addStretch();
 
   list_->setColumnCount(3);
@@ -135,6 +144,7 @@ SearchQuery FindDialog::query() const {
   q.inObjects = objects_->isChecked();
   q.matchCase = case_->isChecked();
   q.wholeWords = words_->isChecked();
+  q.keepCase = keepCase_->isChecked();
   return q;
 }
 

@@ -426,6 +426,7 @@ void MapWindow::onBoxMenu(int node, const QPoint& globalPos) {
   QMenu menu(this);
   menu.addAction(QStringLiteral("Open \"%1\"").arg(name), this, [this, name] { navigator_.openParagraph(name); });
   menu.addAction(QStringLiteral("Walkthrough to Here"), this, [this, name] { walkthroughTo(name); });
+  menu.addAction(QStringLiteral("Play from Here"), this, [this, name] { navigator_.playFromHere(name); });
   menu.exec(globalPos);
 }
 

@@ -36,6 +36,12 @@ class ParagraphNavigator {
   // The same, then the field given the keyboard focus (a row beyond the form's rows focuses
   // the paragraph's name).
   virtual bool openParagraphField(const QString& name, ParagraphField field, int row = -1) = 0;
+  // A play that stands at the paragraph in a state a player can reach, in the play pane;
+  // false when the editor has no play pane.
+  virtual bool playFromHere(const QString& name) {
+    (void)name;
+    return false;
+  }
 };
 
 }  // namespace scrivano

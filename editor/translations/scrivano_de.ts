@@ -80,6 +80,14 @@
         <translation>&amp;Karte der Geschichte</translation>
     </message>
     <message>
+        <source>Play Pane</source>
+        <translation>&amp;Testspiel</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Testspiel &amp;ab hier</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Kompilieren</translation>
     </message>
@@ -141,52 +149,8 @@
         <translation>Suchen und Ersetzen</translation>
     </message>
     <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Ersetzen durch:</translation>
-    </message>
-    <message>
         <source>Look in:</source>
         <translation>Suchen in:</translation>
-    </message>
-    <message>
-        <source>Find All</source>
-        <translation>Alle &amp;finden</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>Replace All</source>
-        <translation>&amp;Alle ersetzen</translation>
-    </message>
-    <message>
-        <source>Paragraph texts</source>
-        <translation>Abschnitts&amp;texte</translation>
-    </message>
-    <message>
-        <source>Option texts</source>
-        <translation>Texte der &amp;Möglichkeiten</translation>
-    </message>
-    <message>
-        <source>Paragraph names</source>
-        <translation>Abschnitts&amp;namen</translation>
-    </message>
-    <message>
-        <source>Object names</source>
-        <translation>&amp;Gegenstände</translation>
-    </message>
-    <message>
-        <source>Match case</source>
-        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
         <source>Paragraph</source>
@@ -216,6 +180,54 @@
         <source>%1 matches in %2 paragraphs</source>
         <translation>%1 Treffer in %2 Abschnitten</translation>
     </message>
+    <message>
+        <source>&amp;Find All</source>
+        <translation>Alle &amp;finden</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace A&amp;ll</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;texts</source>
+        <translation>Abschnitts&amp;texte</translation>
+    </message>
+    <message>
+        <source>&amp;Option texts</source>
+        <translation>Texte der &amp;Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;names</source>
+        <translation>Abschnitts&amp;namen</translation>
+    </message>
+    <message>
+        <source>O&amp;bject names</source>
+        <translation>&amp;Gegenstände</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the letter case of each match</source>
+        <translation>Groß-/Kleinschreibung der Treffer &amp;beibehalten</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -224,8 +236,8 @@
         <translation>Achtung!</translation>
     </message>
     <message>
-        <source>Do you wish to save and compile the current file first?</source>
-        <translation>Möchten Sie die aktuelle Datei zuerst speichern und kompilieren?</translation>
+        <source>Do you want to save the story before another one is opened (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game.</source>
+        <translation>Möchten Sie die Geschichte speichern, bevor eine andere geöffnet wird (sonst gehen die Änderungen verloren)? „Ja“ speichert die Geschichtendatei; das Spiel wird dabei nicht kompiliert.</translation>
     </message>
     <message>
         <source>Okay to lose all information since last save?</source>

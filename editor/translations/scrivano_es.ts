@@ -80,6 +80,14 @@
         <translation>&amp;Mapa de la historia</translation>
     </message>
     <message>
+        <source>Play Pane</source>
+        <translation>Panel de &amp;juego</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jugar desde a&amp;quí</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilación</translation>
     </message>
@@ -141,52 +149,8 @@
         <translation>Buscar y reemplazar</translation>
     </message>
     <message>
-        <source>Find:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Reemplazar por:</translation>
-    </message>
-    <message>
         <source>Look in:</source>
         <translation>Buscar en:</translation>
-    </message>
-    <message>
-        <source>Find All</source>
-        <translation>&amp;Buscar todo</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>&amp;Reemplazar</translation>
-    </message>
-    <message>
-        <source>Replace All</source>
-        <translation>Reemplazar &amp;todo</translation>
-    </message>
-    <message>
-        <source>Paragraph texts</source>
-        <translation>Textos de los &amp;párrafos</translation>
-    </message>
-    <message>
-        <source>Option texts</source>
-        <translation>Textos de las &amp;opciones</translation>
-    </message>
-    <message>
-        <source>Paragraph names</source>
-        <translation>&amp;Nombres de los párrafos</translation>
-    </message>
-    <message>
-        <source>Object names</source>
-        <translation>Nombres de los ob&amp;jetos</translation>
-    </message>
-    <message>
-        <source>Match case</source>
-        <translation>&amp;Mayúsculas y minúsculas</translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation>Palabras &amp;completas</translation>
     </message>
     <message>
         <source>Paragraph</source>
@@ -216,6 +180,54 @@
         <source>%1 matches in %2 paragraphs</source>
         <translation>%1 coincidencias en %2 párrafos</translation>
     </message>
+    <message>
+        <source>&amp;Find All</source>
+        <translation>&amp;Buscar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace A&amp;ll</source>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;texts</source>
+        <translation>Textos de los &amp;párrafos</translation>
+    </message>
+    <message>
+        <source>&amp;Option texts</source>
+        <translation>Textos de las &amp;opciones</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;names</source>
+        <translation>&amp;Nombres de los párrafos</translation>
+    </message>
+    <message>
+        <source>O&amp;bject names</source>
+        <translation>Nombres de los ob&amp;jetos</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Palabras &amp;completas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the letter case of each match</source>
+        <translation>Cons&amp;ervar mayúsculas y minúsculas de cada coincidencia</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Bu&amp;scar:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Reemplaz&amp;ar por:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -224,8 +236,8 @@
         <translation>¡Atención!</translation>
     </message>
     <message>
-        <source>Do you wish to save and compile the current file first?</source>
-        <translation>¿Desea guardar y compilar primero el archivo actual?</translation>
+        <source>Do you want to save the story before another one is opened (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game.</source>
+        <translation>¿Desea guardar la historia antes de abrir otra (si no, se perderán los cambios)? «Sí» guarda el archivo de la historia; no compila el juego.</translation>
     </message>
     <message>
         <source>Okay to lose all information since last save?</source>

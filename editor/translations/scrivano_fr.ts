@@ -80,6 +80,14 @@
         <translation>&amp;Carte de l’histoire</translation>
     </message>
     <message>
+        <source>Play Pane</source>
+        <translation>Volet de &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jouer à partir d’&amp;ici</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilation</translation>
     </message>
@@ -141,52 +149,8 @@
         <translation>Rechercher et remplacer</translation>
     </message>
     <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Remplacer par :</translation>
-    </message>
-    <message>
         <source>Look in:</source>
         <translation>Chercher dans :</translation>
-    </message>
-    <message>
-        <source>Find All</source>
-        <translation>&amp;Tout rechercher</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>&amp;Remplacer</translation>
-    </message>
-    <message>
-        <source>Replace All</source>
-        <translation>Remplacer to&amp;ut</translation>
-    </message>
-    <message>
-        <source>Paragraph texts</source>
-        <translation>Te&amp;xtes des paragraphes</translation>
-    </message>
-    <message>
-        <source>Option texts</source>
-        <translation>Textes des &amp;options</translation>
-    </message>
-    <message>
-        <source>Paragraph names</source>
-        <translation>&amp;Noms des paragraphes</translation>
-    </message>
-    <message>
-        <source>Object names</source>
-        <translation>Noms des o&amp;bjets</translation>
-    </message>
-    <message>
-        <source>Match case</source>
-        <translation>Respecter la &amp;casse</translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation>&amp;Mots entiers</translation>
     </message>
     <message>
         <source>Paragraph</source>
@@ -216,6 +180,54 @@
         <source>%1 matches in %2 paragraphs</source>
         <translation>%1 résultats dans %2 paragraphes</translation>
     </message>
+    <message>
+        <source>&amp;Find All</source>
+        <translation>&amp;Tout rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace A&amp;ll</source>
+        <translation>Remplacer to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;texts</source>
+        <translation>Te&amp;xtes des paragraphes</translation>
+    </message>
+    <message>
+        <source>&amp;Option texts</source>
+        <translation>Textes des &amp;options</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;names</source>
+        <translation>&amp;Noms des paragraphes</translation>
+    </message>
+    <message>
+        <source>O&amp;bject names</source>
+        <translation>Noms des o&amp;bjets</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Mots entiers</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the letter case of each match</source>
+        <translation>&amp;Garder la casse de chaque résultat</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Remplacer &amp;par :</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -224,8 +236,8 @@
         <translation>Attention !</translation>
     </message>
     <message>
-        <source>Do you wish to save and compile the current file first?</source>
-        <translation>Voulez-vous d’abord enregistrer et compiler le fichier actuel ?</translation>
+        <source>Do you want to save the story before another one is opened (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game.</source>
+        <translation>Voulez-vous enregistrer l’histoire avant d’en ouvrir une autre (sinon les modifications seront perdues) ? « Oui » enregistre le fichier de l’histoire ; le jeu n’est pas compilé.</translation>
     </message>
     <message>
         <source>Okay to lose all information since last save?</source>

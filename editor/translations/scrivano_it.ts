@@ -80,6 +80,14 @@
         <translation>&amp;Mappa della storia</translation>
     </message>
     <message>
+        <source>Play Pane</source>
+        <translation>Riquadro di &amp;gioco</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Gioca da &amp;qui</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilazione</translation>
     </message>
@@ -141,52 +149,8 @@
         <translation>Trova e sostituisci</translation>
     </message>
     <message>
-        <source>Find:</source>
-        <translation>Trova:</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Sostituisci con:</translation>
-    </message>
-    <message>
         <source>Look in:</source>
         <translation>Cerca in:</translation>
-    </message>
-    <message>
-        <source>Find All</source>
-        <translation>&amp;Trova tutto</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>&amp;Sostituisci</translation>
-    </message>
-    <message>
-        <source>Replace All</source>
-        <translation>Sostituisci t&amp;utto</translation>
-    </message>
-    <message>
-        <source>Paragraph texts</source>
-        <translation>Testi dei &amp;paragrafi</translation>
-    </message>
-    <message>
-        <source>Option texts</source>
-        <translation>Testi delle &amp;opzioni</translation>
-    </message>
-    <message>
-        <source>Paragraph names</source>
-        <translation>&amp;Nomi dei paragrafi</translation>
-    </message>
-    <message>
-        <source>Object names</source>
-        <translation>Nomi degli o&amp;ggetti</translation>
-    </message>
-    <message>
-        <source>Match case</source>
-        <translation>&amp;Maiuscole/minuscole</translation>
-    </message>
-    <message>
-        <source>Whole words</source>
-        <translation>Parole &amp;intere</translation>
     </message>
     <message>
         <source>Paragraph</source>
@@ -216,6 +180,54 @@
         <source>%1 matches in %2 paragraphs</source>
         <translation>%1 risultati in %2 paragrafi</translation>
     </message>
+    <message>
+        <source>&amp;Find All</source>
+        <translation>&amp;Trova tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>Replace A&amp;ll</source>
+        <translation>Sostituisci t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;texts</source>
+        <translation>Testi dei &amp;paragrafi</translation>
+    </message>
+    <message>
+        <source>&amp;Option texts</source>
+        <translation>Testi delle &amp;opzioni</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;names</source>
+        <translation>&amp;Nomi dei paragrafi</translation>
+    </message>
+    <message>
+        <source>O&amp;bject names</source>
+        <translation>Nomi degli o&amp;ggetti</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Parole &amp;intere</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the letter case of each match</source>
+        <translation>Mantieni maiuscole e minuscole di ogni &amp;risultato</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Tro&amp;va:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Sostituisci &amp;con:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -224,8 +236,8 @@
         <translation>Attenzione!</translation>
     </message>
     <message>
-        <source>Do you wish to save and compile the current file first?</source>
-        <translation>Vuoi prima salvare e compilare il file attuale?</translation>
+        <source>Do you want to save the story before another one is opened (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game.</source>
+        <translation>Vuoi salvare la storia prima di aprirne un’altra (altrimenti le modifiche andranno perse)? «Sì» salva il file della storia; il gioco non viene compilato.</translation>
     </message>
     <message>
         <source>Okay to lose all information since last save?</source>

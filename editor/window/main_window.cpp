@@ -31,6 +31,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   nameControls();
   buildMenus();
   wireHandlers();
+  addSelectorPlayMenu();
   watchForChanges();
   // The client area keeps its designed size; the menu bar sits above it.
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

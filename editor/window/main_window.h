@@ -39,6 +39,7 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class PlayPane;
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -105,6 +106,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // first, then this one shown.
   bool openParagraph(const QString& name) override;
   bool openParagraphField(const QString& name, ParagraphField field, int row = -1) override;
+  bool playFromHere(const QString& name) override;  // window_play.cpp
 
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
@@ -123,6 +125,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void AddToWrit(const QString& parnum, int flag);
   void RubIt(const QString& par);
   void RemoveIt(const QString& para, QComboBox* Box);
+  void markShownInLists();
   void Findindex();
   std::int64_t Locate(const QString& parnm);
   void EraseIt(std::int64_t pointer);
@@ -193,6 +196,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
   MapWindow* mapWindow() const;
+  // "View > Play Pane" (F6): the play pane docked beside the form, opened or focused; and
+  // "View > Play from Here" (Shift+F6) for the shown paragraph (window_play.cpp).
+  void onPlayPaneClicked();
+  void onPlayFromHereClicked();
+  PlayPane* playPane() const;
 
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
@@ -245,6 +253,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   static QString refusedNewName(const QString& to);
   // "Find and Replace..." and "Go to Paragraph..." (window_find.cpp).
   void onFindAndReplace();
+  bool replaceAllAgreed(const SearchQuery& query, const QString& replacement);
   void onGoToParagraph();
   // Every match of the query in the working file (the shown paragraph stored first).
   std::vector<SearchHit> findInStory(const SearchQuery& query);
@@ -278,6 +287,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onGameFlagsChosen(int choice);
   void onTopar3FocusLost();
   void onToparFocusLost(int row);
+  void onTopar2FocusLost(int row);
+  // The one rule of every target box: a name the story file could not hold as a target
+  // is refused with a message; true when one of the shown paragraph's boxes holds one.
+  bool targetRefused();
   void onText2Clicked();
   void onText2KeyTyped(int key);
   void onObjectListClicked(int list, const QString& entry);
@@ -356,6 +369,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   WindowControls c_;
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
+  void addSelectorPlayMenu();  // window_play.cpp
   // A row of the pane table: its id (the dock's objectName is id + "Dock"), its title, where
   // it docks first, whether it stands alone first, and how it is made.
   struct PaneRow {
@@ -390,6 +404,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The name edits of the step being made, when one is.
   std::vector<NameEdit>* nameLog_ = nullptr;
   bool replayFailed_ = false;
+  // messageBoxesShown() when the author last typed in the selector.
+  int boxesAtSelectorTyping_ = 0;
 };
 
 }  // namespace scrivano

@@ -95,6 +95,9 @@ void WriteitWriteit::buildMenus() {
           {
               {QT_TRANSLATE_NOOP("Menus", "Story Map"), "mapmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { onStoryMapClicked(); },
                &c_.mapmenu},
+              {QT_TRANSLATE_NOOP("Menus", "Play Pane"), "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
+              {QT_TRANSLATE_NOOP("Menus", "Play from Here"), "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+               [this] { onPlayFromHereClicked(); }},
           },
           this);
   addMenu(bar, QT_TRANSLATE_NOOP("Menus", "Compilation"),

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "map/map_window.h"
+#include "play/play_pane.h"
 #include "window/main_window.h"
 #include "window/pane_placement.h"
 
@@ -44,6 +45,8 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
   return {
       {"StoryMap", "Story Map", Qt::RightDockWidgetArea, true,
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
+      {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
+       [this] { return new PlayPane(*doc_, *this, nullptr); }},
   };
 }
 
@@ -144,7 +147,15 @@ void WriteitWriteit::fitToPanes() {
   setMinimumSize(form + QSize(leastWide, leastHigh));
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // A pane newly docked grows the window by its size; the author's resizing stays otherwise.
-  if (docked != dockedPanes_) resize(form + QSize(wide, high));
+  if (docked != dockedPanes_) {
+    resize(form + QSize(wide, high));
+    // Grown, the window stays on its screen: it moves left as far as it must.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const int right = frameGeometry().left() + (frameGeometry().width() - width()) + form.width() + wide - 1;
+      if (right > free.right()) move(std::max(free.left(), x() - (right - free.right())), y());
+    }
+  }
   dockedPanes_ = docked;
 }
 

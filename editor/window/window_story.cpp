@@ -165,6 +165,7 @@ void WriteitWriteit::SaveAs() {
   }
   {
     StoryOpenDialog dialog(this);
+    dialog.forSaveAs(s_.FILENAME);
     dialog.runModal();
   }
   QString answer = dialogAnswer();
@@ -183,15 +184,24 @@ void WriteitWriteit::SaveAs() {
   Save();
 }
 
+// New and Open ask only when there is something to lose, and say what Yes does; once
+// it has saved, the open dialog follows as it does after No.
 void WriteitWriteit::NewStory() {
-  const Answer answer = messageBox(QCoreApplication::translate("Messages", "Do you wish to save and compile the current file first?"),
-                                   Buttons::YesNoCancel, warningTitle(), this);
-  if (answer == Answer::Yes) {
-    Save();
-  } else if (answer == Answer::No) {
-    blankout();
-    if (!formLoad()) endProgram();
+  settle();
+  if (s_.Compiledflag == -1) {
+    const Answer answer = messageBox(
+        QCoreApplication::translate("Messages",
+                                    "Do you want to save the story before another one is opened (otherwise "
+                                    "alterations will be lost)? Yes saves the story file; it does not compile the game."),
+        Buttons::YesNoCancel, warningTitle(), this);
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Yes) {
+      Save();
+      if (s_.Compiledflag == -1) return;  // the save failed and has said why
+    }
   }
+  blankout();
+  if (!formLoad()) endProgram();
 }
 
 void WriteitWriteit::RevertToSaved() {

@@ -166,10 +166,13 @@ TEST_F(EditorLanguage, EveryTranslationGivesEachMenuEntryItsOwnAltLetter) {
   }
 }
 
-// The find dialog's buttons and boxes: an Alt letter each, none shared, in every translation.
+// The find dialog's buttons, boxes and labels: an Alt letter each, none shared, in every
+// translation.
 TEST_F(EditorLanguage, EveryTranslationGivesTheFindDialogsButtonsTheirOwnAltLetters) {
-  const char* const controls[] = {"Find All",        "Replace",      "Replace All", "Paragraph texts", "Option texts",
-                                  "Paragraph names", "Object names", "Match case",  "Whole words"};
+  const char* const controls[] = {"&Find All",       "&Replace",     "Replace A&ll", "Paragraph &texts",
+                                  "&Option texts",   "Paragraph &names", "O&bject names", "&Match case",
+                                  "&Whole words",    "&Keep the letter case of each match", "F&ind:",
+                                  "Re&place with:"};
   for (const QString& code : {"de", "fr", "it", "es"}) {
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR)));
