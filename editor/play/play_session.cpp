@@ -190,7 +190,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
       break;
     case Command::Help: {
       Shown help{Shown::Kind::Help, {}, {}, {}};
-      for (std::string_view text : pagelot::kTitleScreenLines) help.lines.emplace_back(text);
+      help.lines = pagelot::titleScreenLines(play_.language);
       transcript_.push_back(std::move(help));
       break;
     }
