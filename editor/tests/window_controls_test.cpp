@@ -258,7 +258,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
                          "Export Twee Story...", "Print Edition...", "Story Settings...", "", "Exit"}));
   EXPECT_EQ(menus[1]->text(), "Edit");
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
-                                                  "Go to Paragraph..."}));
+                                                  "Go to Paragraph...", "", "Check Spelling..."}));
   EXPECT_EQ(menus[2]->text(), "View");
   EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
   EXPECT_EQ(menus[3]->text(), "Compilation");
@@ -282,6 +282,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
       {c().editmenu[3], {QKeySequence(Qt::Key_F2)}},
       {c().editmenu[4], {QKeySequence(Qt::CTRL | Qt::Key_G)}},
       {c().mapmenu, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+      {c().spellmenu, {QKeySequence(Qt::Key_F7)}},
   };
   for (const auto& [action, sequences] : keys) EXPECT_EQ(action->shortcuts(), sequences) << action->text().toStdString();
   EXPECT_EQ(c().helpmenu->shortcut(), QKeySequence(Qt::Key_F1));

@@ -72,6 +72,10 @@
         <translation>&amp;Gehe zu Abschnitt...</translation>
     </message>
     <message>
+        <source>Check Spelling...</source>
+        <translation>Rechtschreib&amp;prüfung...</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>&amp;Ansicht</translation>
     </message>

@@ -72,6 +72,10 @@
         <translation>&amp;Ir al párrafo...</translation>
     </message>
     <message>
+        <source>Check Spelling...</source>
+        <translation>Revisar &amp;ortografía...</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>&amp;Ver</translation>
     </message>

@@ -72,6 +72,10 @@
         <translation>Aller au &amp;paragraphe...</translation>
     </message>
     <message>
+        <source>Check Spelling...</source>
+        <translation>Vérifier l’&amp;orthographe...</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>Aff&amp;ichage</translation>
     </message>

@@ -72,6 +72,10 @@
         <translation>&amp;Vai al paragrafo...</translation>
     </message>
     <message>
+        <source>Check Spelling...</source>
+        <translation>Controllo &amp;ortografico...</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>&amp;Visualizza</translation>
     </message>

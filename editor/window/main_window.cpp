@@ -29,6 +29,7 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   doc_->setReplayer(this);
   buildControls();
   nameControls();
+  setUpSpelling();
   buildMenus();
   wireHandlers();
   addSelectorPlayMenu();

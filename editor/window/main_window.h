@@ -34,6 +34,12 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace spelling {
+class CheckSpellingDialog;
+class SpellingHost;
+class SpellingSession;
+}  // namespace spelling
+
 namespace scrivano {
 
 class CheckWindow;
@@ -88,6 +94,7 @@ struct WindowControls {
   QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
 class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public StepReplayer {
@@ -262,6 +269,12 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   int replaceInStory(const SearchQuery& query, const QString& replacement, const std::vector<SearchHit>& only = {});
   // Every name of the index, as the story file holds it.
   std::vector<std::string> indexNames() const;
+  // Spelling (window_spelling.cpp): the underlines in the paragraph text and the option
+  // texts, their context menus, and "Edit > Check Spelling..." (F7), whose Replace and
+  // Replace All go through replaceInStory as Find and Replace does.
+  spelling::SpellingSession* spelling() const { return spelling_; }
+  void onCheckSpelling();
+  spelling::CheckSpellingDialog* checkSpellingDialog() const { return spellDialog_; }
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
   // "File > Story Settings..." (window_settings.cpp): the settings file beside the story.
@@ -318,6 +331,16 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   bool writeLoadedStory(const std::string& working);
   // A loaded story's names into every list, and filed as written or not (window_load.cpp).
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
+
+  friend class WindowSpellingHost;
+  void setUpSpelling();  // window_spelling.cpp
+  // The story's spelling follows the working file: another story's settings and word list
+  // at once, its names a moment after the last change (a scan of the whole file, which a
+  // store should not wait for).
+  void spellingFollowsStory();
+  void spellingTakesNames();
+  // Save As: the story's word list goes with it to its new name.
+  void spellingFollowsSaveAs();
 
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
@@ -396,6 +419,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   bool ending_ = false;
   QUndoStack* undo_ = nullptr;  // the document's
   FindDialog* findDialog_ = nullptr;
+  spelling::SpellingSession* spelling_ = nullptr;
+  spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
+  spelling::CheckSpellingDialog* spellDialog_ = nullptr;
+  QTimer* spellingNames_ = nullptr;
+  bool spellingFollowPending_ = false;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;

@@ -89,6 +89,9 @@ void WriteitWriteit::buildMenus() {
                &c_.editmenu[3]},
               {QT_TRANSLATE_NOOP("Menus", "Go to Paragraph..."), "editmenu(4)", 4, {QKeySequence(Qt::CTRL | Qt::Key_G)},
                [this] { onEditmenuClicked(4); }, &c_.editmenu[4]},
+              {},  // a separator
+              {QT_TRANSLATE_NOOP("Menus", "Check Spelling..."), "spellmenu", 0, {QKeySequence(Qt::Key_F7)}, [this] { onCheckSpelling(); },
+               &c_.spellmenu},
           },
           this);
   addMenu(bar, QT_TRANSLATE_NOOP("Menus", "View"),

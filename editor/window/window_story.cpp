@@ -181,6 +181,7 @@ void WriteitWriteit::SaveAs() {
   }
   if (answer == QLatin1String("\\")) return;
   s_.FILENAME = answer;
+  spellingFollowsSaveAs();
   Save();
 }
 

@@ -177,7 +177,9 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
         for (const std::string& target : linkTargets(p.text)) {
           const bool toPassage = std::any_of(story.passages.begin(), story.passages.end(),
                                              [&](const Passage& q) { return q.name == target; });
-          if (toPassage && r.flag.empty()) EXPECT_EQ(offered.count(target), 1u) << p.name << " -> " << target;
+          if (toPassage && r.flag.empty()) {
+            EXPECT_EQ(offered.count(target), 1u) << p.name << " -> " << target;
+          }
         }
         EXPECT_TRUE(!r.flag.empty() || !r.options.empty() || !r.links.empty()) << "no way on and no ending: " << p.name;
         static const std::regex remnant(R"(\[\[|<<|>>|\(set:|\$[A-Za-z]|(^|[^A-Za-z0-9])_[A-Za-z])");
@@ -223,7 +225,7 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
     const char* what;
     std::string twee;
     std::vector<std::string> lines;  // the story file, or
-    std::string lastLine;            // the summary line ("" not checked)
+    std::string lastLine = {};       // the summary line ("" not checked)
   };
   const Case cases[] = {
       {"a (go-to:) in a (link:) in a (click:) is an option, not a divert",
