@@ -92,6 +92,10 @@
         <translation>Testspiel &amp;ab hier</translation>
     </message>
     <message>
+        <source>Findings</source>
+        <translation>&amp;Befunde</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Kompilieren</translation>
     </message>

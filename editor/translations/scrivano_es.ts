@@ -92,6 +92,10 @@
         <translation>Jugar desde a&amp;quí</translation>
     </message>
     <message>
+        <source>Findings</source>
+        <translation>&amp;Hallazgos</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilación</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Jouer à partir d’&amp;ici</translation>
     </message>
     <message>
+        <source>Findings</source>
+        <translation>&amp;Remarques</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilation</translation>
     </message>

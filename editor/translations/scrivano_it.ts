@@ -92,6 +92,10 @@
         <translation>Gioca da &amp;qui</translation>
     </message>
     <message>
+        <source>Findings</source>
+        <translation>&amp;Segnalazioni</translation>
+    </message>
+    <message>
         <source>Compilation</source>
         <translation>&amp;Compilazione</translation>
     </message>

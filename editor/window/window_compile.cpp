@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "build_driver.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "message_box.h"
 
@@ -168,14 +169,22 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
 
 // Each build says it has completed once it has: a build that fails later says only that.
 void WriteitWriteit::onTozcodeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Z5);
   AdvtoInf(*this, 0, QCoreApplication::translate("Compiler", compiler::kZ5Message), QCoreApplication::translate("Compiler", compiler::kZ5Title));
 }
 
 void WriteitWriteit::onToexeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Exe);
   AdvtoInf(*this, 1, QCoreApplication::translate("Compiler", compiler::kExeMessage), QCoreApplication::translate("Compiler", compiler::kExeTitle));
 }
 
+// The findings pane checks for the game last compiled.
+void WriteitWriteit::checkFindingsFor(storycheck::BuildTarget target) {
+  if (FindingsPane* findings = findingsPane()) findings->setTarget(target);
+}
+
 void WriteitWriteit::onGlulxClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Glulx);
   AdvtoInf(*this, 0, QCoreApplication::translate("Compiler", compiler::kGlulxMessage), QCoreApplication::translate("Compiler", compiler::kZ5Title),
            compiler::BuildTarget::Glulx);
 }

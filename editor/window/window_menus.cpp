@@ -101,6 +101,8 @@ void WriteitWriteit::buildMenus() {
               {QT_TRANSLATE_NOOP("Menus", "Play Pane"), "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
               {QT_TRANSLATE_NOOP("Menus", "Play from Here"), "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
                [this] { onPlayFromHereClicked(); }},
+              {QT_TRANSLATE_NOOP("Menus", "Findings"), "findingsmenu", 0, {QKeySequence(Qt::Key_F8)}, [this] { onFindingsClicked(); },
+               &c_.findingsmenu},
           },
           this);
   addMenu(bar, QT_TRANSLATE_NOOP("Menus", "Compilation"),
