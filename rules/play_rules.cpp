@@ -91,11 +91,8 @@ const Choice* chosenChoice(const PlayState& play, const std::string& input) {
   return nullptr;
 }
 
-std::string missingParagraphLine(std::string_view name) {
-  std::string s = "*** The paragraph ";
-  s += name;
-  s += " does not exist! ***";
-  return s;
+std::string missingParagraphLine(std::string_view name, Language language) {
+  return say(language, Msg::MissingParagraph, {name});
 }
 
 }  // namespace pagelot
