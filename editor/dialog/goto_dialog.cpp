@@ -1,6 +1,7 @@
 // The go-to dialog and its loose matching of names.
 #include "goto_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,14 +49,14 @@ QStringList looseMatches(const QStringList& names, const QString& typed, int lim
 GoToDialog::GoToDialog(QStringList names, QWidget* parent)
     : QDialog(parent), names_(std::move(names)), typed_(new QLineEdit(this)), matches_(new QListWidget(this)) {
   setObjectName(QStringLiteral("GoToDialog"));
-  setWindowTitle(QStringLiteral("Go to Paragraph"));
+  setWindowTitle(QCoreApplication::translate("GoToDialog", "Go to Paragraph"));
   typed_->setObjectName(QStringLiteral("GoToName"));
   matches_->setObjectName(QStringLiteral("GoToMatches"));
   matches_->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QStringLiteral("&Paragraph:"), this);
+  auto* label = new QLabel(QCoreApplication::translate("GoToDialog", "&Paragraph:"), this);
   label->setBuddy(typed_);
-  matches_->setAccessibleName(QStringLiteral("Matching paragraphs"));
+  matches_->setAccessibleName(QCoreApplication::translate("GoToDialog", "Matching paragraphs"));
   layout->addWidget(label);
   layout->addWidget(typed_);
   layout->addWidget(matches_);

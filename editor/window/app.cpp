@@ -11,6 +11,7 @@
 #include "window/main_window.h"
 #include "platform/folder_session.h"
 #include "accessible_combo.h"
+#include "platform/translations.h"
 #include "message_box.h"
 
 namespace scrivano {
@@ -59,6 +60,7 @@ int runEditor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("scrivano"));
   installAccessibleComboBoxes();
+  installTranslations(app);
   const QStringList args = QApplication::arguments();
   const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
   if (shot > 0) {
