@@ -120,6 +120,14 @@
         <translation>Geschichte &amp;prüfen</translation>
     </message>
     <message>
+        <source>Run Story &amp;Tests</source>
+        <translation>&amp;Tests der Geschichte ausführen</translation>
+    </message>
+    <message>
+        <source>Save Play as Te&amp;st...</source>
+        <translation>Spielverlauf als Test &amp;speichern...</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -154,14 +162,6 @@
     <message>
         <source>&amp;Game Flags</source>
         <translation>Spiel-&amp;Flags</translation>
-    </message>
-    <message>
-        <source>Run Story &amp;Tests</source>
-        <translation>Geschichten&amp;tests ausführen</translation>
-    </message>
-    <message>
-        <source>Save Play as Te&amp;st...</source>
-        <translation>Spiel als Te&amp;st speichern...</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <translation>&amp;Revisar la historia</translation>
     </message>
     <message>
+        <source>Run Story &amp;Tests</source>
+        <translation>Ejecutar las pr&amp;uebas de la historia</translation>
+    </message>
+    <message>
+        <source>Save Play as Te&amp;st...</source>
+        <translation>Guar&amp;dar la partida como prueba...</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -154,14 +162,6 @@
     <message>
         <source>&amp;Game Flags</source>
         <translation>&amp;Indicadores de juego</translation>
-    </message>
-    <message>
-        <source>Run Story &amp;Tests</source>
-        <translation>E&amp;jecutar las pruebas de la historia</translation>
-    </message>
-    <message>
-        <source>Save Play as Te&amp;st...</source>
-        <translation>Guardar la partida como pr&amp;ueba...</translation>
     </message>
 </context>
 <context>

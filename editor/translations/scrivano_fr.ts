@@ -120,6 +120,14 @@
         <translation>&amp;Vérifier l’histoire</translation>
     </message>
     <message>
+        <source>Run Story &amp;Tests</source>
+        <translation>Lancer les &amp;tests de l’histoire</translation>
+    </message>
+    <message>
+        <source>Save Play as Te&amp;st...</source>
+        <translation>Enregistrer la partie comme te&amp;st...</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -154,14 +162,6 @@
     <message>
         <source>&amp;Game Flags</source>
         <translation>&amp;Drapeaux de jeu</translation>
-    </message>
-    <message>
-        <source>Run Story &amp;Tests</source>
-        <translation>Lancer les &amp;tests de l’histoire</translation>
-    </message>
-    <message>
-        <source>Save Play as Te&amp;st...</source>
-        <translation>Enregistrer la partie comme te&amp;st...</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <translation>&amp;Controlla la storia</translation>
     </message>
     <message>
+        <source>Run Story &amp;Tests</source>
+        <translation>Esegui i &amp;test della storia</translation>
+    </message>
+    <message>
+        <source>Save Play as Te&amp;st...</source>
+        <translation>&amp;Salva la partita come test...</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -154,14 +162,6 @@
     <message>
         <source>&amp;Game Flags</source>
         <translation>&amp;Indicatori di gioco</translation>
-    </message>
-    <message>
-        <source>Run Story &amp;Tests</source>
-        <translation>Esegui i &amp;test della storia</translation>
-    </message>
-    <message>
-        <source>Save Play as Te&amp;st...</source>
-        <translation>&amp;Salva la partita come test...</translation>
     </message>
 </context>
 <context>
