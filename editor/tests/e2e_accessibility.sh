@@ -58,7 +58,14 @@ close_by_escape() {
 
 mkdir "$work/story"
 cd "$work/story"
-cp "$sample" story.adv
+# The sample, with a paragraph nothing leads to: the map marks it with a finding.
+"$python" - "$sample" story.adv <<'PY'
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+end = max(i for i, line in enumerate(lines) if line.startswith(b"#end"))
+lines[end:end] = [b"* Lonely Attic", b"   Dust."]
+open(sys.argv[2], "wb").write(b"\r\n".join(lines))
+PY
 "$scrivano" story.adv > "$work/scrivano.log" 2>&1 &
 editor_pid=$!
 x_started "$editor_pid"
@@ -127,6 +134,19 @@ close_by_escape
 xdotool key ctrl+m
 window '^Story Map$' > /dev/null
 check '^Story Map$' "the story map"
+# Its boxes are items named by their paragraphs, with their findings as descriptions.
+atspi dump > "$work/map.jsonl"
+"$python" - "$work/map.jsonl" <<'PY' || failures=$((failures + 1))
+import json, sys
+boxes = [o for o in map(json.loads, open(sys.argv[1])) if o["window"] == "Story Map" and o["role"] == "list item"]
+names = {o["name"] for o in boxes}
+missing = {"Cottage Kitchen", "The Logbook", "Lamp Room", "Lonely Attic"} - names
+if missing or len(boxes) < 20:
+    sys.exit(f"the map's boxes read {len(boxes)} items; missing {sorted(missing)}")
+attic = next(o for o in boxes if o["name"] == "Lonely Attic")
+if "reach" not in attic["description"].lower():
+    sys.exit(f"the box of a paragraph nothing leads to says {attic['description']!r}")
+PY
 xdotool windowfocus --sync "$main"
 xdotool key alt+c c
 window '^Check Story$' > /dev/null
