@@ -42,6 +42,7 @@ constexpr HeadlessCommand kCommands[] = {
     {"--walkthrough", storycheck::kWalkthroughSummary, storyTool},
     {"--map", storycheck::kMapSummary, storyTool},
     {"--stats", storycheck::kStatsSummary, storyTool},
+    {"--reached", storycheck::kReachedSummary, storyTool},
     {"--print", print::kPrintSummary, print::printFromCommandLine},
     {"--epub", print::kEpubSummary, print::printFromCommandLine},
     {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},

@@ -11,8 +11,15 @@
 # or xdotool is missing.
 set -euo pipefail
 # A D-Bus session of its own, so that the pane is read over AT-SPI as a screen reader reads it.
+# The accessibility bus keeps its socket under XDG_RUNTIME_DIR: a folder of this run's own,
+# so that tests running at once never take each other's bus.
 if [ -z "${PLAY_E2E_BUS:-}" ] && command -v dbus-run-session > /dev/null; then
-  PLAY_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  status=0
+  PLAY_E2E_BUS=1 dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
 atspi_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/support" && pwd)/atspi_tree.py

@@ -260,7 +260,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
                                                   "Go to Paragraph...", "", "Check Spelling..."}));
   EXPECT_EQ(menus[2]->text(), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here", "Findings"}));
   EXPECT_EQ(menus[3]->text(), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
                                                   "Publish Web Page", "Check Story"}));

@@ -35,6 +35,10 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace storycheck {
+enum class BuildTarget;
+}
+
 namespace spelling {
 class CheckSpellingDialog;
 class SpellingHost;
@@ -46,6 +50,7 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class FindingsPane;
 class PlayPane;
 class NameModel;
 
@@ -95,6 +100,7 @@ struct WindowControls {
   QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* findingsmenu = nullptr;     // View > Findings, F8
   QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
@@ -219,6 +225,13 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onPlayPaneClicked();
   void onPlayFromHereClicked();
   PlayPane* playPane() const;
+
+  // "View > Findings" (window_findings.cpp): the findings pane docked beside the form, and
+  // its counts in the status bar while it is shown; the entry shows it, or hides it again.
+  void onFindingsClicked();
+  FindingsPane* findingsPane() const;
+  // The Compile entries (window_compile.cpp): the pane checks for the game compiled.
+  void checkFindingsFor(storycheck::BuildTarget target);
 
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
@@ -418,6 +431,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
     std::function<QWidget*()> make;
   };
   std::vector<PaneRow> paneRows();
+  QWidget* makeFindingsPane();
+  void showFindingsCounts();  // the status bar while the findings pane is shown
+  QLabel* findingsCounts_ = nullptr;
   QDockWidget* makePane(const QString& id);
   void fitToPanes();
   std::map<QString, QDockWidget*> docks_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "build_driver.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "message_box.h"
 
@@ -167,14 +168,22 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
 
 // Each build says it has completed once it has: a build that fails later says only that.
 void WriteitWriteit::onTozcodeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Z5);
   AdvtoInf(*this, 0, QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title));
 }
 
 void WriteitWriteit::onToexeClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Exe);
   AdvtoInf(*this, 1, QString::fromLatin1(compiler::kExeMessage), QString::fromLatin1(compiler::kExeTitle));
 }
 
+// The findings pane checks for the game last compiled.
+void WriteitWriteit::checkFindingsFor(storycheck::BuildTarget target) {
+  if (FindingsPane* findings = findingsPane()) findings->setTarget(target);
+}
+
 void WriteitWriteit::onGlulxClicked() {
+  checkFindingsFor(storycheck::BuildTarget::Glulx);
   AdvtoInf(*this, 0, QString::fromLatin1(compiler::kGlulxMessage), QString::fromLatin1(compiler::kZ5Title),
            compiler::BuildTarget::Glulx);
 }

@@ -98,6 +98,8 @@ void WriteitWriteit::buildMenus() {
               {"Play Pane", "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
               {"Play from Here", "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
                [this] { onPlayFromHereClicked(); }},
+              {"Findings", "findingsmenu", 0, {QKeySequence(Qt::Key_F8)}, [this] { onFindingsClicked(); },
+               &c_.findingsmenu},
           },
           this);
   addMenu(bar, "Compilation",

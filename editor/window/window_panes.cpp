@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,10 +48,15 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
       {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
        [this] { return new PlayPane(*doc_, *this, nullptr); }},
+      {"Findings", "Findings", Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
   };
 }
 
-QSize WriteitWriteit::formSize() const { return {kClientWidth, kClientHeight + menuBar()->sizeHint().height()}; }
+QSize WriteitWriteit::formSize() const {
+  // The status bar, while the findings pane shows its counts there, sits below the form.
+  const int status = findingsCounts_ != nullptr && !statusBar()->isHidden() ? statusBar()->sizeHint().height() : 0;
+  return {kClientWidth, kClientHeight + menuBar()->sizeHint().height() + status};
+}
 
 QDockWidget* WriteitWriteit::paneDock(const QString& id) const {
   const auto it = docks_.find(id);
@@ -107,6 +113,7 @@ void WriteitWriteit::hidePane(const QString& id) {
 }
 
 void WriteitWriteit::fitToPanes() {
+  showFindingsCounts();
   const QSize form = formSize();
   // What the docked panes take beside the form, at the least and as they are or wish: the
   // panes of one side stand side by side with those of the other.
