@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "command_parser.h"
 #include "graph_layout.h"
 #include "line_file.h"
 #include "story_facts.h"
+#include "story_tests_run.h"
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -57,7 +59,25 @@ int runCheck(const std::string& path, const CheckOptions& options) {
   return report.errors + report.warnings > 0 || !report.exploration.complete ? 1 : 0;
 }
 
-int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
+// The walkthrough kept in the story's tests file as the test `name`.
+int saveWalkthroughTest(const StoryModel& story, const std::string& path, const char* paragraph,
+                        const std::string& name, const std::vector<std::string>& lines) {
+  std::string testName = name;
+  if (testName.empty()) testName = paragraph == nullptr ? "Walkthrough" : "Walkthrough to " + adv::utf8ToCp1252(paragraph);
+  const std::string testsPath = storytests::testsPathFor(path);
+  bool replaced = false;
+  const std::string error = storytests::savePlayAsTest(story, testsPath, testName, lines, replaced);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::cout << testsPath << ": test \"" << adv::cp1252ToUtf8(testName) << "\" " << (replaced ? "replaced" : "added")
+            << " (" << lines.size() << " inputs)\n";
+  return 0;
+}
+
+int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo,
+                   const std::optional<std::string>& saveTest) {
   StoryModel story;
   if (!load(path, story)) return 2;
   const std::string wanted = paragraph == nullptr ? std::string() : adv::utf8ToCp1252(paragraph);
@@ -83,7 +103,9 @@ int runWalkthrough(const std::string& path, const char* paragraph, const Explore
                  ex.complete ? "" : " within the states explored");
     return 1;
   }
-  for (const std::string& line : walkthrough(story, ex, *best)) std::cout << adv::cp1252ToUtf8(line) << '\n';
+  const std::vector<std::string> lines = walkthrough(story, ex, *best);
+  if (saveTest) return saveWalkthroughTest(story, path, paragraph, adv::utf8ToCp1252(*saveTest), lines);
+  for (const std::string& line : lines) std::cout << adv::cp1252ToUtf8(line) << '\n';
   return 0;
 }
 
@@ -220,8 +242,12 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
                                                   : kStatsSummary;
   adv::CommandParser parser("scrivano", tool, summary);
   parser.argument("STORY", story, "the story file (.adv)");
-  if (tool == "--walkthrough")
+  std::optional<std::string> saveTest;
+  if (tool == "--walkthrough") {
     parser.argument("PARAGRAPH", extra, "the paragraph to reach (default: the nearest win)", false);
+    parser.optionalText("--save-test", saveTest, "TEST",
+                        "keeps the walkthrough in the story's tests file as the test TEST (default: \"Walkthrough\")");
+  }
   if (tool == "--reached") parser.argument("PARAGRAPH", extra, "the paragraph whose carried objects are told");
   if (tool == "--map")
     parser.argument("OUTPUT.dot|.svg|.png", extra, "where the map goes (default: DOT on standard output)", false);
@@ -252,7 +278,7 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   eo.threads = options.threads;
   eo.progress = options.progress;
   const char* given = extra.empty() ? nullptr : extra.c_str();
-  if (tool == "--walkthrough") return runWalkthrough(story, given, eo);
+  if (tool == "--walkthrough") return runWalkthrough(story, given, eo, saveTest);
   if (tool == "--map") return runMap(story, given, eo);
   if (tool == "--reached") return runReached(story, given, eo);
   return runStats(story, eo);

@@ -5,6 +5,7 @@
 
 #include "command_parser.h"
 #include "packing.h"
+#include "story_language.h"
 
 int main(int argc, char** argv) {
   std::string zcode, story;
@@ -12,10 +13,12 @@ int main(int argc, char** argv) {
                             "Packs a story and its player into one program, named after ZCODE, that plays it alone.");
   parser.argument("ZCODE.z5", zcode, "the Z-code game the program is named after");
   parser.argument("STORY", story, "the story packed (default: ZCODE with .adv)", false);
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   parser.version();
   if (const auto status = parser.parse(argc, argv, 1)) return *status;
   if (story.empty()) story = packer::storyPathFor(zcode);
-  const packer::PackResult result = packer::packStory(zcode, story, packer::kitPlayerPath());
+  const packer::PackResult result = packer::packStory(zcode, story, packer::kitPlayerPath(), pagelot::languageNamed(language));
   std::fprintf(result.ok ? stdout : stderr, "pagelot-pack: %s\n", result.message.c_str());
   return result.ok ? 0 : 1;
 }

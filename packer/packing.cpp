@@ -1,4 +1,5 @@
 // Packing a story: the checks, the program's name and its whole-or-nothing write.
+#include "story_language.h"
 #include "packing.h"
 
 #include <fcntl.h>
@@ -102,7 +103,8 @@ std::string storyPathFor(const std::string& zcodePath) {
   return endsWith(zcodePath, ".z5") ? zcodePath.substr(0, zcodePath.size() - 3) + ".adv" : zcodePath + ".adv";
 }
 
-PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath) {
+PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath,
+                     std::optional<pagelot::Language> language) {
   PackResult result;
   result.program = programPathFor(zcodePath);
   if (result.program.empty()) {
@@ -134,6 +136,11 @@ PackResult packStory(const std::string& zcodePath, const std::string& storyPath,
   if (hasTrailer(player)) {
     result.message = "The player " + quoted(playerPath) + " already holds a story; the kit's own player is needed.";
     return result;
+  }
+  // The story's language goes with it, since the packed program has no settings file
+  // beside it; an English story's program is laid out as it always was.
+  if (const pagelot::Language spoken = pagelot::storyLanguage(storyPath, language); spoken != pagelot::Language::En) {
+    player += languageBlock(pagelot::languageCode(spoken));
   }
   int error = 0;
   if (!writeProgram(result.program, player, story, makeTrailer(static_cast<std::int64_t>(player.size()), story),

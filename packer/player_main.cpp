@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   pagelot::Game game(console);
   game.commandLine = kOwnFile;
   game.storyWindow = {packed.offset, packed.length};
+  game.languageOption = pagelot::languageNamed(packed.language);
   const int status = pagelot::runProgram(game);
   frontend->shutdown();
   return status;

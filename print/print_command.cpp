@@ -12,6 +12,7 @@
 #include "command_parser.h"
 #include "page_size.h"
 #include "print_edition.h"
+#include "story_language.h"
 #include "story_settings.h"
 
 namespace print {
@@ -34,8 +35,11 @@ int printFromCommandLine(int argc, char** argv) {
                   "the page size: A5, or 6 x 9 inches (default: the story's settings, else a5)");
   parser.text("--title", title, "TEXT", "the title on the cover (default: the story's settings, else its own)");
   parser.text("--author", author, "TEXT", "the author's name on the cover (default: the story's settings)");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  request.language = pagelot::languageNamed(language);
   request.maxStates = static_cast<std::size_t>(maxStates);
   for (const auto& [name, text] : {std::pair{"--title", &title}, std::pair{"--author", &author}})
     if (!g_utf8_validate(text->c_str(), -1, nullptr)) return parser.refuse(std::string(name) + " must be UTF-8 text");

@@ -18,7 +18,7 @@ QWidget* WriteitWriteit::makeFindingsPane() {
   findingsCounts_ = new QLabel;
   findingsCounts_->setObjectName(QStringLiteral("findingsCounts"));
   statusBar()->addPermanentWidget(findingsCounts_);
-  statusBar()->hide();
+  findingsCounts_->hide();
   connect(findings, &FindingsPane::countsChanged, findingsCounts_, &QLabel::setText);
   return findings;
 }
@@ -26,7 +26,8 @@ QWidget* WriteitWriteit::makeFindingsPane() {
 void WriteitWriteit::showFindingsCounts() {
   if (findingsCounts_ == nullptr) return;
   const QDockWidget* dock = paneDock(QStringLiteral("Findings"));
-  statusBar()->setVisible(dock != nullptr && !dock->isHidden());
+  // The status bar stays (it holds the story tests' count too); only the counts come and go.
+  findingsCounts_->setVisible(dock != nullptr && !dock->isHidden());
 }
 
 void WriteitWriteit::onFindingsClicked() {

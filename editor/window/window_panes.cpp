@@ -15,6 +15,7 @@
 
 #include "map/map_window.h"
 #include "play/play_pane.h"
+#include "story_tests/story_tests_pane.h"
 #include "window/main_window.h"
 #include "window/pane_placement.h"
 
@@ -46,6 +47,8 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
   return {
       {"StoryMap", "Story Map", Qt::RightDockWidgetArea, true,
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
+      {"StoryTests", "Story Tests", Qt::BottomDockWidgetArea, true,
+       [this] { return new StoryTestsPane(*storyTests_, *this, nullptr); }},
       {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
        [this] { return new PlayPane(*doc_, *this, nullptr); }},
       {"Findings", "Findings", Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
@@ -53,9 +56,9 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
 }
 
 QSize WriteitWriteit::formSize() const {
-  // The status bar, while the findings pane shows its counts there, sits below the form.
-  const int status = findingsCounts_ != nullptr && !statusBar()->isHidden() ? statusBar()->sizeHint().height() : 0;
-  return {kClientWidth, kClientHeight + menuBar()->sizeHint().height() + status};
+  // The status bar below the form: the story tests' count, and the findings pane's while it
+  // is shown.
+  return {kClientWidth, kClientHeight + menuBar()->sizeHint().height() + kStatusBarHeight};
 }
 
 QDockWidget* WriteitWriteit::paneDock(const QString& id) const {

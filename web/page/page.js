@@ -33,6 +33,23 @@
   const lineButtons = Array.from(document.querySelectorAll('[data-line]'));
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
+  // The page's own words in the story's language, put in by the page maker; the English
+  // in the markup stays where a word is missing.
+  const words = (function () {
+    try {
+      return JSON.parse(byId('page-words').textContent) || {};
+    } catch (e) {
+      return {};
+    }
+  })();
+  const word = (key, fallback) => (typeof words[key] === 'string' ? words[key] : fallback);
+  const fill = (text, ...values) => text.replace(/%([1-9])/g, (place, n) => (n <= values.length ? values[n - 1] : place));
+  for (const node of document.querySelectorAll('[data-word]')) node.textContent = word(node.dataset.word, node.textContent);
+  for (const node of document.querySelectorAll('[data-label-word]')) {
+    node.setAttribute('aria-label', word(node.dataset.labelWord, node.getAttribute('aria-label')));
+  }
+  const language = /^[a-z]{2}$/.test(document.documentElement.lang) ? document.documentElement.lang : 'en';
+
   const storyData = byId('story-data');
   const fileName = new TextDecoder().decode(bytesOf(storyData.dataset.name || ''));
 
@@ -68,14 +85,14 @@
         return bytes;
       },
       write(name, bytes) {
-        if (!storage || !prefix) return 'this browser keeps no saved games for this page';
+        if (!storage || !prefix) return word('WebNoStorage', 'this browser keeps no saved games for this page');
         let value = '';
         for (const byte of bytes) value += String.fromCharCode(byte);
         try {
           storage.setItem(prefix + name, value);
           return '';
         } catch (e) {
-          return "the browser's storage is full";
+          return word('WebStorageFull', "the browser's storage is full");
         }
       },
     };
@@ -120,7 +137,7 @@
   }
 
   function title(text) {
-    const name = text || fileName.replace(/\.[^.]*$/, '') || 'Gamebook';
+    const name = text || fileName.replace(/\.[^.]*$/, '') || word('WebDefaultTitle', 'Gamebook');
     byId('game-title').textContent = name;
     document.title = name;
   }
@@ -186,8 +203,9 @@
         }
         case 'listing': {
           if (item.lines.length === 0) {
-            turn.append(make('p', 'message', 'No saved games yet.'));
-            spoken.push('No saved games yet.');
+            const none = word('WebNoSaves', 'No saved games yet.');
+            turn.append(make('p', 'message', none));
+            spoken.push(none);
             break;
           }
           const list = make('ul', 'listing');
@@ -238,8 +256,8 @@
     form.hidden = !playing;
     gameOver.hidden = playing || refused;
     const labels = {
-      command: 'Type a letter, an object\u2019s name or a command',
-      confirmation: 'Answer y or n',
+      command: word('WebCommandLabel', 'Type a letter, an object\u2019s name or a command'),
+      confirmation: word('WebAnswerLabel', 'Answer y or n'),
     };
     fieldLabel.textContent = labels[step.waiting] || step.prompt;
     prompt.textContent = step.prompt === '>' ? '>' : '';
@@ -293,7 +311,7 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
-    const note = make('p', 'note', `Save file ${file.name} downloaded.`);
+    const note = make('p', 'note', fill(word('WebSaveDownloaded', 'Save file %1 downloaded.'), file.name));
     const turn = make('div', 'turn');
     turn.append(note);
     transcript.append(turn);
@@ -322,7 +340,8 @@
 
   function broken(error) {
     const turn = make('div', 'turn');
-    turn.append(make('p', 'refusal', `This page could not start its game: ${error && error.message ? error.message : error}`));
+    const why = error && error.message ? error.message : String(error);
+    turn.append(make('p', 'refusal', fill(word('WebCannotStart', 'This page could not start its game: %1'), why)));
     transcript.append(turn);
   }
 
@@ -332,7 +351,7 @@
     startGamebookEngine(createGamebookEngine, wasm, saves)
       .then((started) => {
         engine = started;
-        show(engine.load(story));
+        show(engine.load(story, language));
         document.documentElement.dataset.ready = 'true';
       })
       .catch(broken);

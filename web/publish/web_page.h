@@ -3,7 +3,10 @@
 // needed: the template already holds the engine.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "messages.h"
 
 namespace webpage {
 
@@ -25,8 +28,18 @@ struct Published {
   bool refused = false;  // the story itself was refused
 };
 
-// Writes the page for the story at storyPath to pagePath from the template.
-Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath);
+// Writes the page for the story at storyPath to pagePath from the template. The page
+// speaks the language given, else the one the story's settings name.
+Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
+                         std::optional<pagelot::Language> language = std::nullopt);
+
+// The page's own words in a language (its controls, headings and notes), as the JSON
+// object the page reads: {"WebHelp": "Hilfe", ...}. Safe inside a script element.
+std::string pageWordsJson(pagelot::Language language);
+
+// The language's places filled in a page: "@STORY_LANGUAGE@" (the code), "@PAGE_WORDS@"
+// (pageWordsJson) and "@NOSCRIPT_WORDS@" (the note for a browser without scripts).
+std::string fillLanguage(std::string page, pagelot::Language language);
 
 // The story's bytes and file name put into the template's places (as base64, so that no
 // story text can ever be read as markup). "" when the template lacks either place.
