@@ -2,6 +2,7 @@
 #include "window/app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -77,15 +78,18 @@ bool startSession(WriteitWriteit& window, const Recovery& recovery, const QStrin
   if (broughtBack) {
     const QString name = QFileInfo(recovery.story).fileName();
     const QString shown = window.state().SETUPPAR;
-    const QString what = shown.isEmpty()
-                             ? QStringLiteral("The story \"%1\" is open again as it was, with the changes that were "
-                                              "not saved.")
-                                   .arg(name)
-                             : QStringLiteral("The story \"%1\" is open again as it was, with the changes that were "
-                                              "not saved, and paragraph '%2' as it was being written.")
-                                   .arg(name, shown);
-    messageBox(QStringLiteral("The last scrivano in this folder ended without saving. %1 Save writes them to the "
-                              "story; a copy of this work is kept as \"%2\" in this folder.")
+    const QString what =
+        shown.isEmpty()
+            ? QCoreApplication::translate("Messages", "The story \"%1\" is open again as it was, with the changes "
+                                                      "that were not saved.")
+                  .arg(name)
+            : QCoreApplication::translate("Messages", "The story \"%1\" is open again as it was, with the changes "
+                                                      "that were not saved, and paragraph '%2' as it was being "
+                                                      "written.")
+                  .arg(name, shown);
+    messageBox(QCoreApplication::translate("Messages", "The last scrivano in this folder ended without saving. %1 Save "
+                                                       "writes them to the story; a copy of this work is kept as "
+                                                       "\"%2\" in this folder.")
                    .arg(what, recovery.copy),
                Buttons::Ok, kProgramName, &window);
   }
