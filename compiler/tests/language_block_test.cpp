@@ -46,7 +46,9 @@ TEST(LanguageBlock, EveryLanguageGivesEveryConstantAndZ5GetsFormsItShows) {
       for (const char c : block) {
         const auto byte = static_cast<unsigned char>(c);
         EXPECT_FALSE(byte >= 0x80 && byte < 0xA0) << pagelot::languageCode(language);
-        if (target == BuildTarget::Z5) EXPECT_NE(byte, 0xA0) << pagelot::languageCode(language);
+        if (target == BuildTarget::Z5) {
+          EXPECT_NE(byte, 0xA0) << pagelot::languageCode(language);
+        }
       }
     }
   }

@@ -120,6 +120,14 @@
         <translation>Geschichte &amp;prüfen</translation>
     </message>
     <message>
+        <source>Run Story Tests</source>
+        <translation>&amp;Tests der Geschichte ausführen</translation>
+    </message>
+    <message>
+        <source>Save Play as Test...</source>
+        <translation>Spielverlauf als Test &amp;speichern...</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

@@ -120,6 +120,14 @@
         <translation>&amp;Revisar la historia</translation>
     </message>
     <message>
+        <source>Run Story Tests</source>
+        <translation>Ejecutar las pr&amp;uebas de la historia</translation>
+    </message>
+    <message>
+        <source>Save Play as Test...</source>
+        <translation>Guar&amp;dar la partida como prueba...</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>A&amp;yuda</translation>
     </message>

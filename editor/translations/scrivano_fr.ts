@@ -120,6 +120,14 @@
         <translation>&amp;Vérifier l’histoire</translation>
     </message>
     <message>
+        <source>Run Story Tests</source>
+        <translation>Lancer les &amp;tests de l’histoire</translation>
+    </message>
+    <message>
+        <source>Save Play as Test...</source>
+        <translation>Enregistrer la partie comme te&amp;st...</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>&amp;Aide</translation>
     </message>

@@ -120,6 +120,14 @@
         <translation>&amp;Controlla la storia</translation>
     </message>
     <message>
+        <source>Run Story Tests</source>
+        <translation>Esegui i &amp;test della storia</translation>
+    </message>
+    <message>
+        <source>Save Play as Test...</source>
+        <translation>&amp;Salva la partita come test...</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>&amp;Aiuto</translation>
     </message>

@@ -82,7 +82,9 @@ TEST_P(EveryLanguage, TitleScreenKeepsItsColumnsAndTheEnglishLetters) {
     // The command summary: the word ends in column 24, then " / " and the English letter.
     if (english[i].size() > 30 && english[i].substr(24, 3) == " / ") {
       EXPECT_EQ(lines[i].substr(24, 8), english[i].substr(24, 8)) << adv::cp1252ToUtf8(lines[i]);
-      if (language != Language::En) EXPECT_NE(lines[i][23], ' ') << adv::cp1252ToUtf8(lines[i]);
+      if (language != Language::En) {
+        EXPECT_NE(lines[i][23], ' ') << adv::cp1252ToUtf8(lines[i]);
+      }
     }
   }
   // The pause prompt is erased with 29 blanks.
@@ -135,7 +137,7 @@ TEST_P(EveryLanguage, QuestionsNameTheLettersThatAnswerThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryLanguage, testing::ValuesIn(pagelot::kLanguages),
-                         [](const testing::TestParamInfo<Language>& info) { return nameOf(info.param); });
+                         [](const testing::TestParamInfo<Language>& param) { return nameOf(param.param); });
 
 // Each language quotes as its writers do; French also keeps its spaces before two-part
 // signs and inside « », non-breaking so that they never begin a line.

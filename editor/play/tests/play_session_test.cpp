@@ -184,7 +184,7 @@ TEST(PlaySession, SpeaksTheStorysLanguage) {
   session.answer("j");
   EXPECT_EQ(session.shownParagraph(), "Hall");
   const std::vector<std::string> lines = playpane::plainTranscript(session);
-  for (const std::string& said :
+  for (const char* said :
        {"Diesen Befehl gibt es nicht.", "Willst du das Spiel wirklich neu beginnen? (j/n) >vielleicht",
         "Bitte antworte mit ja oder nein>j"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;

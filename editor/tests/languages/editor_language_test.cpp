@@ -128,10 +128,10 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
   EXPECT_EQ(text(settings.windowTitle()), text(want.settingsTitle));
   std::set<QChar> letters;
   int labelled = 0;
-  for (QLabel* label : settings.findChildren<QLabel*>()) {
-    if (label->buddy() == nullptr) continue;
+  for (QLabel* named : settings.findChildren<QLabel*>()) {
+    if (named->buddy() == nullptr) continue;
     ++labelled;
-    EXPECT_TRUE(letters.insert(mnemonic(label->text())).second) << text(label->text()) << " shares its letter";
+    EXPECT_TRUE(letters.insert(mnemonic(named->text())).second) << text(named->text()) << " shares its letter";
   }
   EXPECT_EQ(labelled, 6);
   settings.grab().save(shotsDir() + "/editor-" + language + "-settings.png");
@@ -141,7 +141,8 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
 // each, and no two share one.
 TEST_F(EditorLanguage, EveryTranslationGivesEachMenuEntryItsOwnAltLetter) {
   WriteitWriteit window;  // its menus, whose entries keep their English source texts
-  for (const QString& code : {"de", "fr", "it", "es"}) {
+  for (const char* each : {"de", "fr", "it", "es"}) {
+    const QString code = QString::fromLatin1(each);
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR))) << text(code);
     std::set<QChar> titleLetters;
@@ -173,7 +174,8 @@ TEST_F(EditorLanguage, EveryTranslationGivesTheFindDialogsButtonsTheirOwnAltLett
                                   "&Option texts",   "Paragraph &names", "O&bject names", "&Match case",
                                   "&Whole words",    "&Keep the letter case of each match", "F&ind:",
                                   "Re&place with:"};
-  for (const QString& code : {"de", "fr", "it", "es"}) {
+  for (const char* each : {"de", "fr", "it", "es"}) {
+    const QString code = QString::fromLatin1(each);
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR)));
     std::set<QChar> letters;
