@@ -65,6 +65,7 @@ bool takeFolder(FolderLock& lock, Recovery* recovery) {
 bool startSession(WriteitWriteit& window, const Recovery& recovery, const QString& story, bool remembered) {
   const bool broughtBack = !recovery.work.empty() && window.bringBack(recovery);
   if (!broughtBack && !recovery.work.empty()) {
+    window.blankout();  // the window as before the attempt
     tell(QStringLiteral("The last scrivano in this folder ended without closing. Its unsaved work is kept as the "
                         "story \"%1\" in this folder; open it to go on with that work.")
              .arg(recovery.copy));
