@@ -20,7 +20,14 @@ if [ -z "${SCRIVANO_A11Y_SESSION:-}" ]; then
   command -v dbus-run-session > /dev/null || { echo "skipped: dbus-run-session is not installed"; exit 77; }
   [ -x "$bus_launcher" ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
   "$python" -c 'import pyatspi' 2> /dev/null || { echo "skipped: pyatspi is not installed"; exit 77; }
-  exec env SCRIVANO_A11Y_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+  # The accessibility bus keeps its socket under XDG_RUNTIME_DIR: a folder of this run's
+  # own, so that tests running at once never take each other's bus.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  status=0
+  SCRIVANO_A11Y_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR" 2> /dev/null || true  # the bus may still be leaving it
+  exit "$status"
 fi
 
 source "$here/../../tests/support/x_session.sh"
