@@ -45,7 +45,13 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   }
 }
 
-WriteitWriteit::~WriteitWriteit() = default;
+WriteitWriteit::~WriteitWriteit() {
+  // The document is one of the window's children and goes after the window's own members:
+  // what its undo stack and signals say on the way out must not reach the window then.
+  undo_->disconnect(this);
+  doc_->disconnect(this);
+  doc_->setReplayer(nullptr);
+}
 
 void WriteitWriteit::setUpWindowState() {
   c_.Text1->setText(kNewGameTitle);

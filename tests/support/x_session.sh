@@ -129,12 +129,20 @@ x_finish() {
     x_shot "$x_failure_shot"
     echo "screenshot: $x_failure_shot" >&2
   fi
-  # The newest first: the programs under test before their X server.
+  # The newest first: the programs under test before their X server. Each is given a moment
+  # to end, since a program asked to end may still write its files (the editor keeps its
+  # work on SIGTERM).
   for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do
     kill "${x_pids[i]}" 2> /dev/null || true
   done
+  for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do
+    for _ in $(seq 50); do
+      kill -0 "${x_pids[i]}" 2> /dev/null || break
+      sleep 0.1
+    done
+  done
   if [ -n "$x_work" ] && { [ "$status" -eq 0 ] || [ -z "$x_keep_work_on_failure" ]; }; then
-    rm -rf "$x_work"
+    rm -rf "$x_work" 2> /dev/null || { sleep 0.5; rm -rf "$x_work" 2> /dev/null || true; }
   fi
   exit "$status"
 }
