@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command_parser.h"
+#include "edition_facts.h"
 #include "page_size.h"
 #include "print_edition.h"
 
@@ -32,6 +33,8 @@ int printFromCommandLine(int argc, char** argv) {
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
   request.pageSize = *pageSizeNamed(page);
+  if (const std::string note = adv::rememberTitleAndAuthor(request.story, request.title, request.author); !note.empty())
+    std::fprintf(stderr, "%s\n", note.c_str());
   request.maxStates = static_cast<std::size_t>(maxStates);
   for (const auto& [name, text] : {std::pair{"--title", &request.title}, std::pair{"--author", &request.author}})
     if (!g_utf8_validate(text->c_str(), -1, nullptr)) return parser.refuse(std::string(name) + " must be UTF-8 text");

@@ -25,12 +25,25 @@ struct Published {
   bool refused = false;  // the story itself was refused
 };
 
-// Writes the page for the story at storyPath to pagePath from the template.
-Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath);
+// What the page says of the story besides its text (UTF-8; "" for the story's own title).
+struct PageFacts {
+  std::string title;
+  std::string author;
+};
 
-// The story's bytes and file name put into the template's places (as base64, so that no
-// story text can ever be read as markup). "" when the template lacks either place.
-std::string fillTemplate(const std::string& templateText, const std::string& storyBytes, const std::string& storyName);
+// Writes the page for the story at storyPath to pagePath from the template.
+Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
+                         const PageFacts& facts = {});
+
+// The story's bytes (deflated, zlib's format), its file name, title and author put into
+// the template's places as base64, so that no story text can ever be read as markup. ""
+// when the template lacks one of the places or holds one twice.
+std::string fillTemplate(const std::string& templateText, const std::string& storyBytes, const std::string& storyName,
+                         const PageFacts& facts = {});
+
+// The bytes in zlib's deflate format, as the browser's DecompressionStream("deflate")
+// reads them; "" if zlib fails.
+std::string deflated(const std::string& bytes);
 
 std::string base64(const std::string& bytes);
 
