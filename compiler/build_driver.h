@@ -26,6 +26,7 @@ struct BuildPlan {
   bool exe = false;
   bool packerMissing = false;  // exe build with neither "Jzexe" nor the kit's packer: only the compiler runs
   std::string packedProgram;   // exe build by the kit's packer: the program it writes (full path)
+  bool packOnly = false;       // exe build by the kit's packer: it alone runs, on the story as saved
   std::vector<std::string> command;  // the argument vector to start
   BuildValues values;
   std::string storyBytes;  // the story file as read, to explain a failed compile

@@ -87,7 +87,7 @@ TEST_F(WindowCompile, ExeMenuEntryPacksTheStoryAndSaysWhereTheProgramWent) {
                                           "on its own: no other file of the kit is needed.")
                                .arg(program));
   EXPECT_TRUE(QFileInfo(program).isExecutable());
-  EXPECT_NE(readBytes("exer.bat").find("/pagelot-pack' 'quest.z5' 'quest.adv' #\r\n"), std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("quest.z5")));  // packed with no Inform build
 }
 
 // A build that ends while the first box is still open (it is modal, and events go on
