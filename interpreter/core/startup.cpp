@@ -129,7 +129,16 @@ void TitleScreen(Game& game) {
   Console& con = game.console;
   con.OverlayScreen();
   con.clearPage();
-  for (std::string_view line : kTitleScreenLines) con.printLine(line);
+  std::size_t from = 0;
+  if (!game.title.empty()) {
+    // The story's own name, underlined as the player's name is, in place of it.
+    const std::string title = game.title.substr(0, 70);
+    con.printLine(kTitleScreenLines[0]);
+    con.printLine("        " + title);
+    con.printLine("       " + std::string(title.size() + 2, '-'));
+    from = 3;
+  }
+  for (std::size_t i = from; i < std::size(kTitleScreenLines); ++i) con.printLine(kTitleScreenLines[i]);
 }
 
 int ScanObjects(Game& game) { return ScanObjects(game.reader, game.objtable, game.savename); }

@@ -163,6 +163,35 @@ TEST_F(Packer, PacksAStoryTooLargeForZ5WithNoZcodeGame) {
   EXPECT_NE(both.err.find("give ZCODE.z5 or --from-story, not both"), std::string::npos) << both.err;
 }
 
+// The packed program alone in an 80x24 terminal (tmux): its title screen shows the story's
+// title, and it plays, with nothing but its own file.
+TEST_F(Packer, ThePackedProgramPlaysAloneAt80By24) {
+  writeFile(dir / "quest.adv", kStory);
+  ASSERT_EQ(run(dir, {kPacker, "--from-story", "quest.adv"}).status, 0);
+  fs::remove(dir / "quest.adv");
+  const std::string socket = "packer_test_" + std::to_string(::getpid());
+  const auto tmux = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"/usr/bin/tmux", "-L", socket});
+    return run(dir, args).out;
+  };
+  tmux({"new-session", "-d", "-s", "play", "-x", "80", "-y", "24", "-c", dir.string(), (dir / "quest").string()});
+  const auto waitFor = [&](const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+      if (tmux({"capture-pane", "-p", "-t", "play"}).find(text) != std::string::npos) return true;
+      ::usleep(50000);
+    }
+    return false;
+  };
+  EXPECT_TRUE(waitFor("Press any key...")) << tmux({"capture-pane", "-p", "-t", "play"});
+  const std::string title = tmux({"capture-pane", "-p", "-t", "play"});
+  EXPECT_NE(title.find("        quest\n       -------\n"), std::string::npos) << title;
+  EXPECT_EQ(title.find("PAGELOT"), std::string::npos) << title;
+  tmux({"send-keys", "-t", "play", "Enter"});
+  EXPECT_TRUE(waitFor("A) Out")) << tmux({"capture-pane", "-p", "-t", "play"});
+  EXPECT_EQ(tmux({"capture-pane", "-p", "-t", "play"}).find("rows"), std::string::npos);
+  tmux({"kill-server"});
+}
+
 // What the packer refuses, and that it then leaves nothing behind.
 TEST_F(Packer, RefusesWhatCannotBePlayedAndWritesNothing) {
   struct Case {
