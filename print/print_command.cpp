@@ -27,7 +27,8 @@ int printFromCommandLine(int argc, char** argv) {
               epub ? "where the book goes (default: the story's name with .epub)"
                    : "where the book goes (default: the story's name with .pdf)");
   parser.number("--seed", request.seed, "shuffles the section numbers given for the first time (default 1)");
-  if (!epub) parser.choice("--page", page, {"a5", "6x9"}, "the page size: A5, or 6 x 9 inches (default a5)");
+  if (!epub) parser.choice("--page", page, {"a5", "6x9", "letter"},
+                            "the page size: A5, 6 x 9 inches or US Letter (default a5)");
   parser.text("--title", request.title, "TEXT", "the title on the cover (default: the story's own)");
   parser.text("--author", request.author, "TEXT", "the author's name on the cover");
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);

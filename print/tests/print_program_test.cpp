@@ -236,6 +236,7 @@ TEST(PrintedEdition, PageSizesAndTitles) {
   } cases[] = {
       {{"--page", "a5"}, "419.528 x 595.276 pts"},
       {{"--page", "6X9", "--title", "Gull Rock", "--author", "A. Keeper"}, "432 x 648 pts"},
+      {{"--page", "letter"}, "612 x 792 pts (letter)"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;
@@ -388,6 +389,8 @@ TEST(PrintedEdition, StoriesThatCannotBePrintedAndWrongCommandLines) {
       {{"#startA", "* A", "#win", "#end"}, {"--print"}, 2, "usage: scrivano --print STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--epub", "story.adv", "--page", "a5"}, 2, "usage: scrivano --epub STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--page", "a4"}, 2, "usage: scrivano --print"},
+      {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--page", "a4"}, 2,
+       "scrivano --print: --page takes a5, 6x9 or letter, not 'a4'"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--seed", "x"}, 2, "usage: scrivano --print"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--output", "no/such/dir/b.pdf"}, 1,
        "error: no/such/dir/b.pdf cannot be written"},
