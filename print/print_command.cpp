@@ -31,8 +31,11 @@ int printFromCommandLine(int argc, char** argv) {
                             "the page size: A5, 6 x 9 inches or US Letter (default a5)");
   parser.text("--title", request.title, "TEXT", "the title on the cover (default: the story's own)");
   parser.text("--author", request.author, "TEXT", "the author's name on the cover");
+  parser.flag("--renumber", request.renumber,
+              "numbers every section afresh from the seed, replacing the numbers file STORY.numbers");
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  request.seedGiven = parser.given("--seed");
   request.pageSize = *pageSizeNamed(page);
   if (const std::string note = adv::rememberTitleAndAuthor(request.story, request.title, request.author); !note.empty())
     std::fprintf(stderr, "%s\n", note.c_str());

@@ -158,7 +158,18 @@ PrintResult printEdition(const PrintRequest& request) {
     result.report.push_back("a second record named " + quoted(d) + " is left out: the edition prints the first");
 
   // The numbers: those the file keeps, new ones for the rest.
-  const NumbersFileRead numbersRead = readNumbersFile(result.numbersFile);
+  NumbersFileRead numbersRead = readNumbersFile(result.numbersFile);
+  if (request.renumber) {
+    if (numbersRead.exists)
+      result.report.push_back("every section is numbered afresh from seed " + std::to_string(request.seed) +
+                              "; the numbers file " + result.numbersFile + " is replaced");
+    numbersRead = NumbersFileRead{};
+    numbersRead.exists = true;  // replaced whatever it holds
+  } else if (request.seedGiven && numbersRead.exists && !numbersRead.damaged() && !numbersRead.entries.empty()) {
+    result.report.push_back("the numbers file " + result.numbersFile +
+                            " keeps the sections' numbers, so --seed numbers only sections new to it; "
+                            "--renumber numbers every section afresh");
+  }
   if (numbersRead.damaged()) {
     result.error = "the numbers file " + result.numbersFile +
                    " is damaged, so nothing was printed: mend it, or remove it to number the story afresh";

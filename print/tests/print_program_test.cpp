@@ -375,6 +375,30 @@ TEST(PrintedEdition, WhatNoPlayerCanReachIsLeftOutAndReported) {
   EXPECT_EQ(numbersOf(dir.read("story.numbers")).count("Hidden"), 0u);
 }
 
+// Once the numbers file exists it decides the numbers: --seed is said to touch only new
+// sections, and --renumber numbers them all afresh from the seed.
+TEST(PrintedEdition, TheNumbersFileDecidesUnlessRenumbered) {
+  ScratchDir dir;
+  fs::copy_file(kSample, dir.path() / "story.adv");
+  ASSERT_EQ(scrivano(dir, {"--print", "story.adv", "--seed", "1"}).status, 0);
+  const std::map<std::string, int> first = numbersOf(dir.read("story.numbers"));
+  const ProgramRun again = scrivano(dir, {"--print", "story.adv", "--seed", "99"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("story.adv: the numbers file story.numbers keeps the sections' numbers, so --seed numbers "
+                           "only sections new to it; --renumber numbers every section afresh"),
+            std::string::npos)
+      << again.out;
+  EXPECT_EQ(numbersOf(dir.read("story.numbers")), first);
+  const ProgramRun renumbered = scrivano(dir, {"--print", "story.adv", "--seed", "99", "--renumber"});
+  ASSERT_EQ(renumbered.status, 0) << renumbered.err;
+  EXPECT_NE(renumbered.out.find("every section is numbered afresh from seed 99"), std::string::npos) << renumbered.out;
+  const std::map<std::string, int> fresh = numbersOf(dir.read("story.numbers"));
+  EXPECT_EQ(fresh.size(), first.size());
+  EXPECT_NE(fresh, first);
+  // Without --seed nothing is said of it.
+  EXPECT_EQ(scrivano(dir, {"--print", "story.adv"}).out.find("--seed"), std::string::npos);
+}
+
 TEST(PrintedEdition, StoriesThatCannotBePrintedAndWrongCommandLines) {
   const struct {
     std::vector<std::string> lines;  // empty: no story file at all
