@@ -84,8 +84,12 @@ TEST(PrintedSample, PdfReadsAsTheBookAndItsWalkthroughReachesTheEnd) {
   expectTheSampleBook(book);
   EXPECT_NE(book.front.find("keeper"), std::string::npos);  // the game title on the title page
   EXPECT_NE(book.front.find("How to Play"), std::string::npos);
-  for (const char* box : {"Items", "Codewords", "FILLED", "LIT", "WARNED", "WOUND", "Section of your last choice"})
+  for (const char* box : {"Items", "Codewords", "FILLED", "LIT", "WARNED", "WOUND"})
     EXPECT_NE(book.front.find(box), std::string::npos) << box;
+  // Each of the sample's returns has one section that leads to it, so each says "Turn to
+  // N." and the sheet needs no box for the section of the last choice.
+  EXPECT_EQ(book.front.find("Section of your last choice"), std::string::npos);
+  EXPECT_EQ(text.out.find("Turn back to the section you came from"), std::string::npos);
 
   // The pages, in A5; every page can be drawn.
   const ProgramRun info = runArgv({"pdfinfo", "lighthouse.pdf"}, dir.path());
