@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "command_parser.h"
+#include "story_start.h"
 #include "graph_layout.h"
 #include "line_file.h"
 #include "story_lines.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Loads the story or says why pagelot refuses it.
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
-  const std::string refusal = loadStory(path, story, withNameChecks);
+  const std::string refusal = pagelot::refusalForAuthor(loadStory(path, story, withNameChecks));
   if (refusal.empty()) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
   return false;

@@ -3,6 +3,8 @@
 // replaced before the edition, so that no edition ever carries numbers it did not keep.
 #include "print_edition.h"
 
+#include "story_start.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -115,7 +117,8 @@ PrintResult printEdition(const PrintRequest& request) {
   // The story, as pagelot would take it, and what a player can reach.
   storycheck::StoryModel model;
   if (const std::string refusal = storycheck::loadStory(request.story, model); !refusal.empty()) {
-    result.error = "the story cannot be played: " + adv::cp1252ToUtf8(refusal);
+    const std::string explained = pagelot::refusalForAuthor(refusal);
+    result.error = explained != refusal ? explained : "the story cannot be played: " + adv::cp1252ToUtf8(refusal);
     return result;
   }
   StoryRecords story;

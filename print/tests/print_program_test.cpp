@@ -414,6 +414,8 @@ TEST(PrintedEdition, StoriesThatCannotBePrintedAndWrongCommandLines) {
       {{"* A", "   text", "#end"}, {"--epub", "story.adv"}, 1, "the story cannot be played: File not in correct format."},
       {{"#startNowhere", "* A", "   text", "#end"}, {"--print", "story.adv"}, 1,
        "error: the starting paragraph \"Nowhere\" has no record"},
+      {{"#startA", "* A", "   text"}, {"--print", "story.adv"}, 1,
+       "story.adv: error: The story has no \"#end\" line, so it cannot be played"},
       {{"#startA", "* A", "#win", "#end"}, {"--print"}, 2, "usage: scrivano --print STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--epub", "story.adv", "--page", "a5"}, 2, "usage: scrivano --epub STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--page", "a4"}, 2, "usage: scrivano --print"},

@@ -149,7 +149,7 @@ Published publishWebPage(const std::string& storyPath, const std::string& pagePa
       refusal = pagelot::startStory(reader, play, savename);
     }
     if (!refusal.empty()) {
-      result.message = refusal;
+      result.message = pagelot::refusalForAuthor(refusal);
       result.refused = true;
       return result;
     }
