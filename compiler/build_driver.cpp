@@ -381,7 +381,24 @@ std::vector<std::string> explainZ5Limits(const BuildPlan& plan, const std::strin
   return lines;
 }
 
-std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput, bool quoteOutput) {
+std::string withoutWithdrawnSettingNotes(const std::string& toolOutput) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < toolOutput.size()) {
+    std::size_t end = toolOutput.find('\n', from);
+    end = end == std::string::npos ? toolOutput.size() : end + 1;
+    const std::string_view line(toolOutput.data() + from, end - from);
+    const bool withdrawn = line.find("is no longer needed and has been withdrawn") != std::string_view::npos &&
+                           (line.find("\"MAX_INDIV_PROP_TABLE_SIZE\"") != std::string_view::npos ||
+                            line.find("\"MAX_OBJECTS\"") != std::string_view::npos);
+    if (!withdrawn) out.append(line);
+    from = end;
+  }
+  return out;
+}
+
+std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& rawOutput, bool quoteOutput) {
+  const std::string toolOutput = withoutWithdrawnSettingNotes(rawOutput);
   if (plan.packOnly) {
     if (exitCode == 0) return std::string();
     return "The story " + quoted(plan.values.storyDirectory + plan.values.gameFileName) +

@@ -54,6 +54,11 @@ bool hasGlulxPart(const std::string& gameSourceBytes);
 std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput,
                          bool quoteOutput = true);
 
+// The compiler's words as the author sees them: without Inform 6.41's notes that the
+// settings the kit's command line gives ($MAX_INDIV_PROP_TABLE_SIZE, $MAX_OBJECTS, which
+// older compilers need) are no longer needed.
+std::string withoutWithdrawnSettingNotes(const std::string& toolOutput);
+
 // What to add once a build has succeeded: where the kit's packer put the program; ""
 // for a Z5 build or one packed by Jzexe, whose output is its own.
 std::string buildSuccess(const BuildPlan& plan);

@@ -246,5 +246,23 @@ TEST_F(FakeTools, CommandLineRunsTheBuildAndReturnsTheCompilersStatus) {
   EXPECT_FALSE(handled);
 }
 
+// Inform 6.41's two notes on the settings the kit gives for older compilers are not
+// shown; everything else the compiler says is.
+TEST(CompilerWords, TheWithdrawnSettingsNotesAreLeftOut) {
+  const std::string said =
+      "Inform 6.41 (22nd July 2022)\n"
+      "The Inform 6 memory setting \"MAX_INDIV_PROP_TABLE_SIZE\" is no longer needed and has been withdrawn.\n"
+      "The Inform 6 memory setting \"MAX_OBJECTS\" is no longer needed and has been withdrawn.\n"
+      "The Inform 6 memory setting \"MAX_ZCODE_SIZE\" is no longer needed and has been withdrawn.\n"
+      "\"advgame.h\", line 7: Error:  Expected something\n"
+      "Compiled with 1 error (no output)";
+  EXPECT_EQ(withoutWithdrawnSettingNotes(said),
+            "Inform 6.41 (22nd July 2022)\n"
+            "The Inform 6 memory setting \"MAX_ZCODE_SIZE\" is no longer needed and has been withdrawn.\n"
+            "\"advgame.h\", line 7: Error:  Expected something\n"
+            "Compiled with 1 error (no output)");
+  EXPECT_EQ(withoutWithdrawnSettingNotes(""), "");
+}
+
 }  // namespace
 }  // namespace compiler
