@@ -595,10 +595,10 @@
     transcript.append(turn);
   }
 
-  // The story is held deflated in the page; the browser's own stream inflates it.
+  // The story is held deflated (in base85) in the page; the browser's own stream inflates it.
   function storyBytes() {
-    const packed = bytesOf(storyData.textContent);
-    if (storyData.dataset.packing !== 'deflate') return Promise.resolve(packed);
+    if (storyData.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(storyData.textContent));
+    const packed = decodeBase85(storyData.textContent);
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
     return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
   }

@@ -95,6 +95,24 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
+std::string base85(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() / 4 * 5 + 5);
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const std::size_t n = std::min<std::size_t>(4, bytes.size() - i);
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+      value = value << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    char digits[5];
+    for (int k = 4; k >= 0; --k) {
+      digits[k] = kBase85Alphabet[value % 85];
+      value /= 85;
+    }
+    out.append(digits, n + 1);  // a last group of n bytes needs n + 1 digits
+  }
+  return out;
+}
+
 std::string deflated(const std::string& bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::string out(size, '\0');
@@ -110,11 +128,11 @@ std::string fillTemplate(const std::string& templateText, const std::string& sto
   const std::string packed = deflated(storyBytes);
   // Each place is filled with base64, so that no text of the author's is ever read as markup.
   const std::pair<std::string_view, std::string> places[] = {
-      {kBytesPlace, base64(packed.empty() ? storyBytes : packed)},
+      {kBytesPlace, packed.empty() ? base64(storyBytes) : base85(packed)},
       {kNamePlace, base64(storyName)},
       {kTitlePlace, base64(facts.title)},
       {kAuthorPlace, base64(facts.author)},
-      {kPackingPlace, packed.empty() ? "" : "deflate"},
+      {kPackingPlace, packed.empty() ? "" : "deflate-base85"},
   };
   std::vector<std::pair<std::size_t, std::size_t>> order;  // where each place stands, and which
   for (std::size_t i = 0; i < std::size(places); ++i) {

@@ -35,9 +35,9 @@ struct PageFacts {
 Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
                          const PageFacts& facts = {});
 
-// The story's bytes (deflated, zlib's format), its file name, title and author put into
-// the template's places as base64, so that no story text can ever be read as markup. ""
-// when the template lacks one of the places or holds one twice.
+// The story's bytes (deflated, zlib's format, in base85), its file name, title and author
+// (base64) put into the template's places, so that no story text can ever be read as
+// markup. "" when the template lacks one of the places or holds one twice.
 std::string fillTemplate(const std::string& templateText, const std::string& storyBytes, const std::string& storyName,
                          const PageFacts& facts = {});
 
@@ -46,5 +46,13 @@ std::string fillTemplate(const std::string& templateText, const std::string& sto
 std::string deflated(const std::string& bytes);
 
 std::string base64(const std::string& bytes);
+
+// Four bytes as five characters of kBase85Alphabet, most significant first; a last group
+// of n bytes as n + 1 characters. A fifth smaller than base64, for the story's bytes.
+std::string base85(const std::string& bytes);
+// 85 printable ASCII characters, none of < > & " ' \ ` } ~, so that nothing in the text
+// can end the script element it stands in or be read as markup.
+inline constexpr char kBase85Alphabet[] =
+    "!#$%()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_abcdefghijklmnopqrstuvwxyz{|";
 
 }  // namespace webpage

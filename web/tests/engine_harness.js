@@ -59,10 +59,11 @@ function storyOfPage(pagePath) {
   const html = fs.readFileSync(pagePath, 'utf8');
   const data = html.match(/<script type="application\/octet-stream" id="story-data" data-name="([^"]*)"[^>]*data-packing="([^"]*)">([^<]*)<\/script>/);
   if (!data) throw new Error('the page holds no story');
-  const packed = Buffer.from(data[3], 'base64');
+  if (data[2] !== 'deflate-base85') return { name: Buffer.from(data[1], 'base64').toString('utf8'), bytes: Buffer.from(data[3], 'base64') };
+  const client = require(path.join(__dirname, '../page/engine_client.js'));
   return {
     name: Buffer.from(data[1], 'base64').toString('utf8'),
-    bytes: data[2] === 'deflate' ? require('zlib').inflateSync(packed) : packed,
+    bytes: require('zlib').inflateSync(Buffer.from(client.decodeBase85(data[3]))),
   };
 }
 

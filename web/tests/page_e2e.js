@@ -452,8 +452,34 @@ async function step(name, body) {
     assert.equal(await page.$$eval('#transcript pre', (found) => found.length), 0);
   });
 
+  await step('a save made before the story was republished is explained and offered for download', async () => {
+    const story = path.join(work, 'edition.adv');
+    const edition = story.replace(/\.adv$/, '.html');
+    const first = ['#startHall', '* Hall', '   A hall.', '+Wait+Hall', '#endedition'];
+    fs.writeFileSync(story, Buffer.from(first.map((l) => l + '\r\n').join(''), 'latin1'));
+    execFileSync(scrivano, ['--web', story], { cwd: work });
+    await open(edition);
+    await type('SAVE');
+    await type('first');
+    assert.match(await lastTurn(), /Saved as first\.sav/);
+    await page.waitForTimeout(1000);  // the storage write reaches the browser process
+    // The author changes the story and publishes it again under the same name.
+    const second = ['#startHall', '* Hall', '   A hall, repainted.', '+Wait+Hall', '#endedition'];
+    fs.writeFileSync(story, Buffer.from(second.map((l) => l + '\r\n').join(''), 'latin1'));
+    execFileSync(scrivano, ['--web', story], { cwd: work });
+    await open(edition);
+    await type('RESTORE');
+    await type('*');
+    const listed = await lastTurn();
+    assert.match(listed, /No saved games yet\./);
+    assert.match(listed, /Saves made for an earlier edition of this story are kept in this browser, but this edition cannot load them: first\.sav\./);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('button:text-is("Download save first.sav")')]);
+    assert.equal(download.suggestedFilename(), 'first.sav');
+    await type('Q');
+  });
+
   await step('nothing was asked of the network, and the page reported no error', async () => {
-    const pages = [lighthouse, cellar, markup, ledge, corridor, titled].map((f) => 'file://' + f);
+    const pages = [lighthouse, cellar, markup, ledge, corridor, titled, path.join(work, 'edition.html')].map((f) => 'file://' + f);
     const elsewhere = requests.filter((url) => !pages.includes(url) && !url.startsWith('blob:file://'));
     assert.deepEqual(elsewhere, []);
     assert.deepEqual(problems, []);
