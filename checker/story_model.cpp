@@ -258,6 +258,11 @@ std::vector<Piece> splitReaderLines(std::string_view bytes, std::size_t parts) {
   return pieces;
 }
 
+namespace {
+// The pieces, records, names and object table of the bytes in story.bytes.
+std::string modelOfBytes(StoryModel& story);
+}  // namespace
+
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks) {
   story = StoryModel{};
   story.path = path;
@@ -278,6 +283,21 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
                            return compiler::findNameProblems(bytes);
                          }).share();
   }
+  return modelOfBytes(story);
+}
+
+std::string loadStoryBytes(std::string_view bytes, StoryModel& story) {
+  story = StoryModel{};
+  std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);
+  std::memcpy(buffer.get(), bytes.data(), bytes.size());
+  story.bytes = std::string_view(buffer.get(), bytes.size());
+  story.storage = std::move(buffer);
+  return modelOfBytes(story);
+}
+
+namespace {
+
+std::string modelOfBytes(StoryModel& story) {
   if (story.bytes.size() >= 0xFFFFFFFFu) return errorLine(pagelot::failureCodeFromErrno(EFBIG));
 
   story.pieces = splitReaderLines(story.bytes);
@@ -362,5 +382,7 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   }
   return "";
 }
+
+}  // namespace
 
 }  // namespace storycheck

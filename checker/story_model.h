@@ -97,5 +97,8 @@ struct StoryModel {
 // thread of their own beside the rest of the loading (they need nothing else), for
 // informNameFindings to take.
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks = false);
+// The same for a story's bytes held in memory (a copy is kept): what pagelot would make
+// of a file holding them.
+std::string loadStoryBytes(std::string_view bytes, StoryModel& story);
 
 }  // namespace storycheck

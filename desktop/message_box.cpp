@@ -19,6 +19,7 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
   }
   return QMessageBox::Ok;
 }
@@ -30,17 +31,28 @@ Answer fromStandard(int button, Buttons buttons) {
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Retry: return Answer::Retry;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    default: return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
   }
 }
 
 }  // namespace
 
+namespace {
+int shownBoxes = 0;
+}  // namespace
+
+int messageBoxesShown() { return shownBoxes; }
+
 Answer messageBox(const QString& text, Buttons buttons, const QString& title, QWidget* parent) {
+  ++shownBoxes;
   if (answerer()) return answerer()({text, buttons, title});
   QMessageBox box(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Warning, title, text,
                   standardButtons(buttons), parent ? parent : QApplication::activeWindow());
   if (buttons == Buttons::OkCancel || buttons == Buttons::RetryCancel) box.setEscapeButton(QMessageBox::Cancel);
+  if (buttons == Buttons::YesNo) {
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  }
   return fromStandard(box.exec(), buttons);
 }
 

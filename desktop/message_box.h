@@ -8,7 +8,9 @@ class QWidget;
 
 namespace scrivano {
 
-enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel };
+// YesNo asks before something that cannot be taken back: No is the default, and
+// closing the box answers No.
+enum class Buttons { Ok, OkCancel, YesNoCancel, RetryCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Used when a box has no title of its own: the program's name.
@@ -22,6 +24,10 @@ struct MessageRequest {
 
 // Shows text with the buttons and title and returns the button chosen. Closing the box
 // without a button counts as Cancel where there is one, otherwise as the only button.
+// How many boxes have been shown (or answered by a test) so far: a box that came up
+// while the author typed took the keys that followed.
+int messageBoxesShown();
+
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = kProgramName,
                   QWidget* parent = nullptr);
 

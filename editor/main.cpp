@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "command_parser.h"
 #include "print_command.h"
+#include "spell_command.h"
 #include "story_tools.h"
 #include "twee_files.h"
 #include "web_command.h"
@@ -45,6 +46,7 @@ constexpr HeadlessCommand kCommands[] = {
     {"--epub", print::kEpubSummary, print::printFromCommandLine},
     {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},
     {"--export-twee", twee::kExportSummary, twee::tweeFromCommandLine},
+    {"--spell", spelling::kSpellSummary, spelling::spellFromCommandLine},
 };
 
 std::string commandList() {

@@ -54,6 +54,11 @@ std::string valueProblem(std::string_view section, std::string_view key, std::st
   if (section == kSettingSpellingLanguage.section && key == kSettingSpellingLanguage.key &&
       !isSpellingLanguage(value))
     return "\"" + std::string(value) + "\" is not a spelling language: use a form such as en_US, de_DE or fr";
+  const auto oneOf = [&](const auto& words) { return std::find(std::begin(words), std::end(words), value) != std::end(words); };
+  if (section == kSettingPrintFormat.section && key == kSettingPrintFormat.key && !oneOf(kPrintFormats))
+    return "\"" + std::string(value) + "\" is not a book's form: use pdf or epub";
+  if (section == kSettingPrintPage.section && key == kSettingPrintPage.key && !oneOf(kPrintPages))
+    return "\"" + std::string(value) + "\" is not a page size: use a5 or 6x9";
   return {};
 }
 

@@ -29,6 +29,11 @@ inline constexpr SettingKey kSettingTitle{"story", "title"};
 inline constexpr SettingKey kSettingAuthor{"story", "author"};
 inline constexpr SettingKey kSettingLanguage{"story", "language"};         // en de fr it es
 inline constexpr SettingKey kSettingSpellingLanguage{"spelling", "language"};  // en_US, de_DE, ...
+// The print edition's choices: the book's form and the printed book's page size.
+inline constexpr SettingKey kSettingPrintFormat{"print", "format"};  // pdf epub
+inline constexpr SettingKey kSettingPrintPage{"print", "page"};      // a5 6x9
+inline constexpr std::string_view kPrintFormats[] = {"pdf", "epub"};
+inline constexpr std::string_view kPrintPages[] = {"a5", "6x9"};
 
 // The languages a story can be written in; English when none is set.
 inline constexpr std::string_view kStoryLanguages[] = {"en", "de", "fr", "it", "es"};

@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
       case scrivano::Buttons::Ok:
       case scrivano::Buttons::OkCancel: return scrivano::Answer::Ok;
       case scrivano::Buttons::YesNoCancel: return scrivano::Answer::Yes;
+      case scrivano::Buttons::YesNo: return scrivano::Answer::No;
       case scrivano::Buttons::RetryCancel: return scrivano::Answer::Cancel;
     }
     return scrivano::Answer::Cancel;

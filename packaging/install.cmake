@@ -26,6 +26,7 @@ if(KIT_WEB_TEMPLATE)
   install(FILES ${KIT_WEB_TEMPLATE} DESTINATION ${KIT_DATA_DIR})
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/examples/lighthouse.adv ${PROJECT_SOURCE_DIR}/examples/lighthouse.walkthrough
+              ${PROJECT_SOURCE_DIR}/examples/lighthouse.words
               ${PROJECT_SOURCE_DIR}/examples/README.md
         DESTINATION ${KIT_DATA_DIR}/examples)
 

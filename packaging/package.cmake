@@ -22,7 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Run-time libraries (Qt 6, ncursesw, the C++ library) are read off the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "inform6-compiler")
+# Spelling needs a Hunspell dictionary (libhunspell itself is read off scrivano); without
+# one it stays off and says which package to install.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "inform6-compiler, hunspell-en-us | hunspell-dictionary")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "frotz, xterm")
 # The story map is laid out and drawn by Graphviz's libraries (libgvc6, with its layout
 # and drawing plugins), read off scrivano like the other run-time libraries.

@@ -34,6 +34,8 @@ packages+=(libcairo2-dev libpango1.0-dev libzip-dev poppler-utils epubcheck)
 packages+=(libcli11-dev)
 # Spelling: Hunspell and the system's dictionaries for the kit's five languages.
 packages+=(libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de-frami hunspell-fr hunspell-it hunspell-es)
+# The hunspell program: "hunspell -l" is what the spelling benchmark measures itself against.
+packages+=(hunspell)
 # The editor's own words in other languages (Qt Linguist), and Qt's own dialogs' words.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The editor read as a screen reader reads it: AT-SPI on a D-Bus session, read from Python.

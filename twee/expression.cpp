@@ -257,6 +257,24 @@ std::vector<Assignment> readAssignments(std::string_view arguments, bool put) {
       }
     }
     if (op == part.second) {
+      // SugarCube's carried lists: $bag.push("lamp"), .pushUnique(...), .delete(...).
+      const std::size_t n = part.second - part.first;
+      const Token* v = &t[part.first];
+      if (n >= 5 && v[0].kind == Kind::Variable && isPunct(v[1], ".") &&
+          (isWord(v[2], "push") || isWord(v[2], "pushunique") || isWord(v[2], "delete")) && isPunct(v[3], "(") &&
+          isPunct(v[n - 1], ")")) {
+        std::vector<std::string> names;
+        bool strings = true;
+        for (std::size_t k = 4; k + 1 < n; ++k) {
+          if (v[k].kind == Kind::String && (k == 4 || isPunct(v[k - 1], ","))) names.push_back(v[k].text);
+          else if (!isPunct(v[k], ",")) strings = false;
+        }
+        if (strings && !names.empty()) {
+          a.variable = v[0].text;
+          a.kind = isWord(v[2], "delete") ? Assignment::Kind::ListRemove : Assignment::Kind::ListAdd;
+          a.names = std::move(names);
+        }
+      }
       out.push_back(a);
       continue;
     }

@@ -24,7 +24,9 @@ bool needsVerbatim(std::string_view line) {
   if (line.find_first_not_of(" \t") == std::string_view::npos) return true;  // a blank line would vanish
   const std::size_t first = line.find_first_not_of(" \t");
   if (std::string_view("#*-=:0+>").find(line[first]) != std::string_view::npos) return true;
-  if (line.find_first_of("`<>&[]{}|$_\\") != std::string_view::npos) return true;
+  if (line.find_first_of("`<>&[]{}|$_\\*\t") != std::string_view::npos) return true;
+  // A browser shows runs of blanks, and blanks at either end, as one blank or none.
+  if (line.front() == ' ' || line.back() == ' ' || line.find("  ") != std::string_view::npos) return true;
   for (const std::string_view pair : {"''", "//", "**", "~~", "^^", "@@", "==", "/*", "/%"})
     if (line.find(pair) != std::string_view::npos) return true;
   // A macro call: "(" then a name and ":".

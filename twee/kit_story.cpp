@@ -181,6 +181,15 @@ std::vector<std::string> objectTable(const KitStory& story) {
   std::unordered_set<std::string> known;
   std::vector<std::string> scratch;
   for (const KitRecord& record : story.records) {
+    // A record made from fields writes its pick-ups, then its drops: no need to write it.
+    if (record.fileLine == 0) {
+      for (const std::vector<std::string>* names : {&record.pickUps, &record.drops})
+        for (const std::string& n : *names) {
+          std::string name = adv::toUpper(n);
+          if (known.insert(name).second) table.push_back(std::move(name));
+        }
+      continue;
+    }
     for (const std::string& line : linesToWrite(record, scratch)) {
       const char first = adv::firstChar(line);
       if (first != adv::kPickUpMark && first != adv::kDropMark) continue;

@@ -80,6 +80,14 @@ constexpr Entity kEntities[] = {
     {"sect", 0xA7},     {"para", 0xB6},     {"deg", 0xB0},      {"middot", 0xB7},   {"bull", 0x2022},
     {"times", 0xD7},    {"eacute", 0xE9},   {"egrave", 0xE8},   {"agrave", 0xE0},   {"auml", 0xE4},
     {"ouml", 0xF6},     {"uuml", 0xFC},     {"szlig", 0xDF},    {"ccedil", 0xE7},   {"ntilde", 0xF1},
+    {"num", '#'},       {"excl", '!'},      {"quest", '?'},     {"dollar", '$'},    {"percnt", '%'},
+    {"lpar", '('},      {"rpar", ')'},      {"lsqb", '['},      {"rsqb", ']'},      {"lbrack", '['},
+    {"rbrack", ']'},    {"lcub", '{'},      {"rcub", '}'},      {"ast", '*'},       {"plus", '+'},
+    {"comma", ','},     {"period", '.'},    {"colon", ':'},     {"semi", ';'},      {"equals", '='},
+    {"sol", '/'},       {"bsol", '\\'},     {"verbar", '|'},    {"grave", '`'},     {"lowbar", '_'},
+    {"Hat", '^'},       {"tilde", '~'},     {"commat", '@'},    {"hearts", 0x2665}, {"larr", 0x2190},
+    {"rarr", 0x2192},   {"uarr", 0x2191},   {"darr", 0x2193},   {"shy", 0xAD},      {"iexcl", 0xA1},
+    {"iquest", 0xBF},   {"Eacute", 0xC9},   {"Auml", 0xC4},     {"Ouml", 0xD6},     {"Uuml", 0xDC},
 };
 
 // An HTML character reference at `at` ("&name;", "&#NN;", "&#xHH;"): its length and text.
@@ -118,6 +126,53 @@ std::optional<std::pair<std::size_t, std::string>> characterReference(std::strin
 
 bool isConditionMacro(std::string_view n) { return n == "if" || n == "unless" || n == "elseif" || n == "else"; }
 
+// Harlowe macros whose hook runs when the player clicks their text: a (go-to:) inside is
+// where the link leads.
+bool isLinkHookMacro(std::string_view n) {
+  return n == "link" || n == "linkreveal" || n == "linkrepeat" || n == "linkrerun" || n == "click" ||
+         n == "clickreplace" || n == "clickappend" || n == "clickprepend";
+}
+
+std::string collapsedBlanks(std::string_view text);
+
+// Blanks of verbatim text stand in the line as these two characters until the line is done.
+constexpr char kKeptBlank = '\x01';
+constexpr char kKeptTab = '\x02';
+
+std::string keptBlanks(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = c == ' ' ? kKeptBlank : c == '\t' ? kKeptTab : c;
+  return out;
+}
+
+// Blanks as a browser shows them: runs of blanks as one, none at either end; verbatim
+// blanks as written.
+std::string browserBlanks(std::string_view text) {
+  std::string out = collapsedBlanks(text);
+  for (char& c : out) c = c == kKeptBlank ? ' ' : c == kKeptTab ? '\t' : c;
+  return out;
+}
+
+std::string collapsedBlanks(std::string_view text) {
+  std::string out;
+  bool pending = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      pending = !out.empty();
+      continue;
+    }
+    // A blank left before a full stop or comma, where what stood between them was markup
+    // (not before "!", "?", ":" or ";", which French sets apart).
+    const bool closing = std::string_view(",.").find(c) != std::string_view::npos &&
+                         (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n');
+    if (pending && !closing) out += ' ';
+    pending = false;
+    out += c;
+  }
+  return out;
+}
+
 // Macros whose hook is shown only after the player does something, or not at all.
 bool isDeferredMacro(std::string_view n) {
   for (const std::string_view p : {"link", "click", "mouse", "hover", "after", "event", "live", "more", "show",
@@ -131,12 +186,24 @@ struct Frame {
   std::vector<Literal> literals;  // what must hold inside (a Condition)
   bool unreadable = false;        // the condition could not be read
   bool never = false;             // the condition is false
+  // A Condition's text is kept (the branch shown while nothing is carried, or the (else:)
+  // of a chain the kit cannot test); the condition as written, for the messages.
+  bool kept = true;
+  std::string conditionText;
+  bool textNoted = false;
+  // What a link's hook picks up and drops.
+  std::vector<std::string> pickUps;
+  std::vector<std::string> drops;
+  int collapses = 0;  // whitespace collapsing this frame began (<<nobr>>)
+  std::string hookText;  // a link's hook: the text it shows once clicked
   std::string sugarName;          // a SugarCube container: the macro whose closing tag ends it
   std::size_t line = 0;
   // A (link:) or <<link>> whose content may be a single (go-to:): the link's text and target.
   std::string linkText;
   std::string linkTarget;
   bool linkIdiom = false;
+  bool linkTextInProse = false;  // (click:) makes a link of text the prose shows anyway
+  bool goesBack = false;         // its hook goes back to the passage the player came from
   // The if-chain this frame is a branch of: the literal each earlier branch tested.
   std::vector<Literal> earlier;
   bool chainReadable = true;
@@ -146,6 +213,8 @@ struct Frame {
 struct Chain {
   std::vector<Literal> branches;  // the single literal of each branch so far
   bool readable = false;
+  bool kept = false;              // the text of one branch is kept already
+  std::string first;              // the chain's first condition as written
 };
 
 class Reader {
@@ -154,6 +223,7 @@ class Reader {
 
   ReadPassage run() {
     frames_.push_back(Frame());
+    if (c_.noBreaks) collapse_ = 1;
     while (at_ < s_.size()) step();
     endLine();
     for (std::size_t i = 1; i < frames_.size(); ++i)
@@ -177,7 +247,6 @@ class Reader {
   bool token_ = false;  // it holds any markup at all
   std::size_t textStart_ = 0;
   int collapse_ = 0;
-  bool conditionalTextNoted_ = false;
   bool htmlNoted_ = false;
   // A (display:) of another passage, taken as a divert when nothing else moves on.
   std::string display_;
@@ -185,8 +254,27 @@ class Reader {
   bool hardFlag_ = false;
 
   std::size_t line() const { return c_.firstLine + line_; }
-  void note(std::size_t line, std::string text) { out_.messages.push_back({line, std::move(text)}); }
-  void note(std::string text) { note(line(), std::move(text)); }
+  void note(std::size_t line, std::string text, MessageKind kind = MessageKind::Macro) {
+    out_.messages.push_back({line, std::move(text), kind});
+  }
+  void note(std::string text, MessageKind kind = MessageKind::Macro) { note(line(), std::move(text), kind); }
+
+  // The innermost condition frame whose text is not kept, or null.
+  Frame* droppedBranch() {
+    for (Frame& f : frames_)
+      if (f.kind == Frame::Kind::Condition && !f.kept) return &f;
+    return nullptr;
+  }
+
+  // The (link:)-like frame a (go-to:) or <<goto>> here belongs to: the nearest one, with
+  // nothing deferred in between; null when there is none.
+  Frame* enclosingLink() {
+    for (std::size_t i = frames_.size(); i-- > 0;) {
+      if (frames_[i].linkIdiom) return &frames_[i];
+      if (frames_[i].kind == Frame::Kind::Deferred) return nullptr;
+    }
+    return nullptr;
+  }
 
   bool deferred() const {
     return std::any_of(frames_.begin(), frames_.end(), [](const Frame& f) { return f.kind == Frame::Kind::Deferred; });
@@ -197,23 +285,70 @@ class Reader {
   bool topLevel() const { return !deferred() && !conditional(); }
 
   void addText(std::string_view text, bool isProse) {
+    if (isProse && !trimmed(text).empty() && !deferred()) noteTextTests();
+    if (Frame* dropped = droppedBranch()) {
+      // A branch of an if-chain the kit does not show: its text goes with it. (The import
+      // tells of branches on conditions it can test, which it may show in paragraphs of
+      // their own.)
+      if (isProse && !trimmed(text).empty() && !dropped->textNoted && !deferred() && dropped->unreadable) {
+        dropped->textNoted = true;
+        note(dropped->line, "the text shown only " + whenShown(*dropped) + " is left out: " + keptBranchWhy(*dropped),
+             MessageKind::Condition);
+      }
+      return;
+    }
+    // Text a hook shows only once the player acts is left out with the hook.
+    if (isProse && deferred()) {
+      // What a link shows where it stands once clicked, kept for the paragraph it leads to.
+      if (Frame* link = enclosingLink(); link != nullptr && !droppedBranch()) link->hookText += text;
+      return;
+    }
     if (!prose_ && !isProse && text_.empty()) textStart_ = line();
     text_ += text;
     if (isProse && !trimmed(text).empty()) {
       prose_ = true;
       if (deferred()) return;
-      if (conditional() && !conditionalTextNoted_) {
-        note("text shown only under a condition is kept as plain text");
-        conditionalTextNoted_ = true;
+      for (Frame& f : frames_) {
+        if (f.kind != Frame::Kind::Condition || f.textNoted || !f.unreadable) continue;
+        f.textNoted = true;
+        note(f.line, "the text shown only " + whenShown(f) + " is kept as if it always showed: " + keptBranchWhy(f),
+             MessageKind::Condition);
       }
     }
+  }
+
+  // The objects that the conditions around text here ask about.
+  void noteTextTests() {
+    for (const Frame& f : frames_) {
+      if (f.kind != Frame::Kind::Condition || f.unreadable) continue;
+      for (const Literal& l : f.literals)
+        if (std::find(out_.textTests.begin(), out_.textTests.end(), l.object) == out_.textTests.end())
+          out_.textTests.push_back(l.object);
+    }
+  }
+
+  // Whether the object is taken as carried here: what the passage picked up or dropped so
+  // far, else what the context assumes.
+  bool assumedCarried(const std::string& object) const {
+    for (std::size_t i = out_.pickUps.size(); i-- > 0;)
+      if (out_.pickUps[i] == object) return std::find(out_.drops.begin(), out_.drops.end(), object) == out_.drops.end();
+    if (std::find(out_.drops.begin(), out_.drops.end(), object) != out_.drops.end()) return false;
+    return std::find(c_.carried.begin(), c_.carried.end(), object) != c_.carried.end();
+  }
+
+  static std::string whenShown(const Frame& f) {
+    return f.conditionText.empty() ? std::string("under a condition") : "under " + f.conditionText;
+  }
+  static std::string keptBranchWhy(const Frame& f) {
+    return f.unreadable ? "the kit cannot test the condition, and keeps the text of the (else:) branch"
+                        : "the kit keeps the text shown while nothing is carried";
   }
 
   void endLine() {
     if (deferred()) {
       // Its text is shown only later, or never: left out with the macro.
-    } else if (prose_) {
-      out_.paragraphs.push_back(text_);
+    } else if (std::string shown = prose_ ? browserBlanks(text_) : std::string(); !shown.empty()) {
+      out_.paragraphs.push_back(std::move(shown));
       out_.paragraphLines.push_back(line());
     } else if (!token_ && trimmed(text_).empty() && collapse_ == 0) {
       out_.paragraphs.emplace_back();
@@ -236,19 +371,14 @@ class Reader {
 
   // The literals of every enclosing condition, or nullopt (with a message) when one could
   // not be read; `never` when one is false.
-  std::optional<std::vector<Literal>> enclosingConditions(bool& never, const std::string& what) {
+  std::vector<Literal> enclosingConditions(bool& never, std::string& untestable) {
     std::vector<Literal> all;
     never = false;
-    bool unreadable = false;
     for (const Frame& f : frames_) {
       if (f.kind != Frame::Kind::Condition) continue;
-      unreadable = unreadable || f.unreadable;
+      if (f.unreadable && untestable.empty()) untestable = f.conditionText.empty() ? "a condition" : f.conditionText;
       never = never || f.never;
       all.insert(all.end(), f.literals.begin(), f.literals.end());
-    }
-    if (unreadable) {
-      note("the condition around " + what + " cannot be read as objects carried or not: it is left out");
-      return std::nullopt;
     }
     return all;
   }
@@ -257,14 +387,18 @@ class Reader {
     return std::any_of(frames_.begin(), frames_.end(), [](const Frame& f) { return f.kind == Frame::Kind::Use; });
   }
 
-  void addChoice(const std::string& text, const std::string& target, std::size_t lineNo) {
-    if (deferred()) return;
-    const std::string what = "link \"" + text + "\"";
+  ReadChoice* addChoice(const std::string& text, const std::string& target, std::size_t lineNo) {
+    // A link that a (click:) or (link:) reveals is a link all the same.
+    if (std::any_of(frames_.begin(), frames_.end(),
+                    [](const Frame& f) { return f.kind == Frame::Kind::Deferred && !f.linkIdiom; }))
+      return nullptr;
     bool never = false;
-    std::optional<std::vector<Literal>> conditions = enclosingConditions(never, what);
+    std::string untestable;
+    std::vector<Literal> literals = enclosingConditions(never, untestable);
+    std::optional<std::vector<Literal>> conditions = literals;
     if (never) {
-      note(lineNo, "link \"" + text + "\" is never offered (its condition is false): it is left out");
-      return;
+      note(lineNo, "link \"" + text + "\" is never offered (its condition is false): it is left out", MessageKind::Link);
+      return nullptr;
     }
     if (inUseHook()) {
       std::string object = text.substr(0, 4) == "Use " ? text.substr(4) : text;
@@ -277,9 +411,16 @@ class Reader {
         if (!rest.empty()) note(lineNo, "the other conditions of the use of " + object + " are left out");
       }
       out_.uses.push_back({object, target, lineNo});
-      return;
+      return nullptr;
     }
-    out_.options.push_back({text, target, conditions ? *conditions : std::vector<Literal>(), lineNo});
+    ReadChoice choice;
+    choice.text = text;
+    choice.target = target;
+    choice.conditions = *conditions;
+    choice.line = lineNo;
+    choice.untestable = untestable;
+    out_.options.push_back(std::move(choice));
+    return &out_.options.back();
   }
 
   // A link "[[...]]" at at_.
@@ -287,15 +428,16 @@ class Reader {
     const std::size_t close = s_.find("]]", at_ + 2);
     const std::size_t lf = s_.find('\n', at_ + 2);
     if (close == std::string_view::npos || (lf != std::string_view::npos && lf < close)) {
-      note("\"[[\" is not closed by \"]]\" on its line: it is kept as text");
+      note("\"[[\" is not closed by \"]]\" on its line: it is kept as text", MessageKind::Link);
       return false;
     }
     std::string_view inner = s_.substr(at_ + 2, close - at_ - 2);
     std::size_t end = close + 2;
-    // SugarCube's setter: [[text|target][$x to 1]].
-    if (const std::size_t setter = inner.find("]["); setter != std::string_view::npos) {
-      note("the setter of link \"" + std::string(inner.substr(0, setter)) + "\" is left out");
-      inner = inner.substr(0, setter);
+    // SugarCube's setter: [[text|target][$x to true]].
+    std::string_view setter;
+    if (const std::size_t at = inner.find("]["); at != std::string_view::npos) {
+      setter = inner.substr(at + 2);
+      inner = inner.substr(0, at);
     }
     std::string text, target;
     const std::size_t arrow = inner.rfind("->");
@@ -317,18 +459,58 @@ class Reader {
     at_ = end;
     token_ = true;
     if (trimmed(target).empty()) {
-      note(lineNo, "link \"" + text + "\" names no passage: it is kept as text");
+      note(lineNo, "link \"" + text + "\" names no passage: it is kept as text", MessageKind::Link);
       addText(text, true);
       return true;
     }
-    if (target.find('$') != std::string::npos || target.find('(') == 0) {
-      note(lineNo, "link \"" + text + "\" goes to a passage named by code: it is left out");
+    if (target == "previous()") {
+      at_ = end;
+      token_ = true;
+      backLink(lineNo);
+      return true;
+    }
+    // A target that is code: a variable, a macro call, or SugarCube's previous().
+    if (target.find('$') != std::string::npos || target.find('(') == 0 ||
+        (target.size() > 2 && target.compare(target.size() - 2, 2, "()") == 0)) {
+      note(lineNo, "link \"" + text + "\" goes to a passage named by code: it is left out", MessageKind::Link);
       addText(text, false);
       return true;
     }
     addText(text, false);
-    addChoice(text, target, lineNo);
+    ReadChoice* choice = addChoice(text, target, lineNo);
+    if (choice != nullptr && !setter.empty()) {
+      Effects effects;
+      linkEffects(setter, false, lineNo, "the setter of link \"" + text + "\"", effects);
+      choice->pickUps = std::move(effects.pickUps);
+      choice->drops = std::move(effects.drops);
+    }
     return true;
+  }
+
+  // A link back to where the player came from: the kit returns from a paragraph with
+  // nothing else to offer.
+  void backLink(std::size_t lineNo) {
+    if (droppedBranch() != nullptr || deferred()) return;
+    if (out_.backLine == 0) out_.backLine = lineNo;
+  }
+
+  struct Effects {
+    std::vector<std::string> pickUps;
+    std::vector<std::string> drops;
+  };
+
+  // What an assignment done by following a link picks up and drops.
+  void linkEffects(std::string_view arguments, bool put, std::size_t lineNo, const std::string& what, Effects& effects) {
+    for (const Assignment& a : readAssignments(arguments, put)) {
+      using K = Assignment::Kind;
+      if (a.kind == K::Flag) {
+        (a.value ? effects.pickUps : effects.drops).push_back("-" + a.variable);
+      } else if (a.kind == K::ListAdd || a.kind == K::ListRemove) {
+        for (const std::string& name : a.names) (a.kind == K::ListAdd ? effects.pickUps : effects.drops).push_back(name);
+      } else if (!(a.kind == K::Back && a.text == c_.name)) {
+        note(lineNo, what + ": " + a.text + " is left out: the kit keeps only what is carried or not", MessageKind::Variable);
+      }
+    }
   }
 
   void hardFlag(KitFlag flag, std::string target, std::size_t lineNo, const std::string& what) {
@@ -347,21 +529,29 @@ class Reader {
   }
 
   void assignments(std::string_view arguments, bool put, std::size_t lineNo, const std::string& macro) {
+    if (Frame* link = enclosingLink(); link != nullptr && !c_.startup) {
+      Effects effects;
+      linkEffects(arguments, put, lineNo, macro, effects);
+      link->pickUps.insert(link->pickUps.end(), effects.pickUps.begin(), effects.pickUps.end());
+      link->drops.insert(link->drops.end(), effects.drops.begin(), effects.drops.end());
+      return;
+    }
     for (const Assignment& a : readAssignments(arguments, put)) {
       using K = Assignment::Kind;
       if (a.kind == K::Back && a.text == c_.name) continue;  // the exported code's own bookkeeping
       if (c_.startup && (a.kind == K::Initial || a.kind == K::Back || (a.kind == K::Flag && !a.value))) continue;
       if (a.kind == K::Other || a.kind == K::Back || a.kind == K::Initial) {
-        note(lineNo, macro + " " + a.text + " is left out: the kit keeps only what is carried or not");
+        note(lineNo, macro + " " + a.text + " is left out: the kit keeps only what is carried or not", MessageKind::Variable);
         continue;
       }
       if (c_.startup) {
-        note(lineNo, macro + " " + a.text + " is left out: no object is carried at the start");
+        note(lineNo, macro + " " + a.text + " is left out: no object is carried at the start", MessageKind::Variable);
         continue;
       }
       if (!topLevel()) {
         note(lineNo, macro + " " + a.text + (deferred() ? " that happens only when the player acts is left out"
-                                                       : " under a condition is left out"));
+                                                       : " under a condition is left out"),
+             MessageKind::Condition);
         continue;
       }
       if (a.kind == K::Flag) {
@@ -379,7 +569,7 @@ class Reader {
   }
 
   // A condition frame for a branch of an if-chain; `condition` is null for (else:).
-  Frame conditionFrame(const Condition* condition, bool continuesChain, const std::string& macro) {
+  Frame conditionFrame(const Condition* condition, bool continuesChain) {
     Frame f;
     f.kind = Frame::Kind::Condition;
     f.line = line();
@@ -395,10 +585,7 @@ class Reader {
       }
     }
     if (condition != nullptr) {
-      if (!condition->understood) {
-        f.unreadable = true;
-        note(macro + " is not a test of objects carried or not");
-      }
+      if (!condition->understood) f.unreadable = true;
       f.never = condition->never;
       for (const Test& t : condition->tests)
         f.literals.push_back({t.onVariable ? "-" + t.name : t.name, t.carried});
@@ -406,10 +593,34 @@ class Reader {
     return f;
   }
 
+  // The frame of one branch of an if-chain ("written": the macro as the author wrote it),
+  // with whether its text is the one kept; the chain goes on with it.
+  Frame branchFrame(const Condition* condition, bool continues, const std::string& written) {
+    Frame f = conditionFrame(condition, continues);
+    const bool earlierKept = continues && chain().kept;
+    const std::string first = continues ? chain().first : written;
+    extendChain(condition, continues);
+    if (f.unreadable) {
+      f.kept = condition == nullptr && !earlierKept;
+    } else {
+      f.kept = !f.never && !earlierKept && std::all_of(f.literals.begin(), f.literals.end(), [this](const Literal& l) {
+                 return l.carried == assumedCarried(l.object);
+               });
+    }
+    Chain& c = chain();
+    c.kept = earlierKept || f.kept;
+    c.first = first;
+    f.conditionText = condition == nullptr ? "the (else:) of " + first : written;
+    return f;
+  }
+
   // Records the branch's single literal in the chain (an (else:) negates it).
   void extendChain(const Condition* condition, bool continues) {
     Chain& c = chain();
-    if (!continues) c = Chain{{}, true};
+    if (!continues) {
+      c = Chain();
+      c.readable = true;
+    }
     if (condition == nullptr) return;
     if (!condition->understood || condition->tests.size() != 1 || condition->never) {
       c.readable = false;
@@ -429,6 +640,7 @@ class Reader {
       return;
     }
     const std::size_t colon = s_.find(':', at_);
+    const std::size_t macroStart = at_;
     const std::string name = macroName(s_.substr(at_ + 1, colon - at_ - 1));
     const std::string_view args = s_.substr(colon + 1, end - colon - 2);
     const std::size_t lineNo = line();
@@ -447,8 +659,9 @@ class Reader {
       Condition condition;
       if (name != "else") condition = readCondition(args, name == "unless");
       const bool continues = name == "else" || name == "elseif";
-      Frame f = conditionFrame(name == "else" ? nullptr : &condition, continues, shown);
-      extendChain(name == "else" ? nullptr : &condition, continues);
+      Frame f = branchFrame(name == "else" ? nullptr : &condition, continues,
+                            "(" + std::string(s_.substr(macroStart + 1, colon - macroStart - 1)) + ": " +
+                                std::string(trimmed(args)) + ")");
       f.line = lineNo;
       frames_.push_back(std::move(f));
       ++at_;
@@ -458,20 +671,29 @@ class Reader {
       assignments(args, name == "put", lineNo, shown);
       return;
     }
-    if (name == "linkgoto") {
+    if (name == "linkgoto" || name == "linkrevealgoto" || name == "clickgoto") {
       const auto strings = stringArguments(args);
       if (!strings || strings->empty() || strings->size() > 2) {
-        note(lineNo, "(link-goto:) with other than one or two strings is left out");
+        note(lineNo, shown + " with other than one or two strings is left out", MessageKind::Link);
         return;
       }
       const std::string text = plainProse(strings->front());
-      addText(text, false);
+      // (click-goto:) makes a link of text already in the prose.
+      if (name != "clickgoto") addText(text, false);
       addChoice(text, strings->back(), lineNo);
+      if (hook) {
+        Frame f;
+        f.kind = Frame::Kind::Deferred;
+        f.line = lineNo;
+        frames_.push_back(std::move(f));
+        ++at_;
+      }
       return;
     }
     if (name == "goto" || name == "redirect" || name == "display" || name == "undo") {
       if (name == "undo" || namesPreviousPassage(args)) {
-        hardFlag(KitFlag::Ret, "", lineNo, shown);
+        if (Frame* link = enclosingLink()) link->goesBack = true;
+        else hardFlag(KitFlag::Ret, "", lineNo, shown);
         return;
       }
       const auto strings = stringArguments(args);
@@ -479,13 +701,11 @@ class Reader {
         note(lineNo, shown + " of a passage named by code is left out");
         return;
       }
-      if (!frames_.back().linkText.empty() || frames_.back().linkIdiom) {
+      if (Frame* link = enclosingLink(); link != nullptr && name != "display") {
         // (link: "text")[(go-to: "target")]: the link's content leaves for the target.
-        Frame& f = frames_.back();
-        if (f.linkTarget.empty() && name != "display") {
-          f.linkTarget = strings->front();
-          return;
-        }
+        if (link->linkTarget.empty()) link->linkTarget = strings->front();
+        else note(lineNo, shown + " after the link's first (go-to:) is left out", MessageKind::Link);
+        return;
       }
       if (name == "display") {
         if (!topLevel() || !display_.empty()) {
@@ -499,13 +719,13 @@ class Reader {
       hardFlag(KitFlag::Div, strings->front(), lineNo, shown);
       return;
     }
-    if (name == "link" && hook) {
-      const auto strings = stringArguments(args);
+    if (isLinkHookMacro(name) && hook) {
       Frame f;
       f.kind = Frame::Kind::Deferred;
       f.line = lineNo;
       f.linkIdiom = true;
-      if (strings && strings->size() == 1) f.linkText = plainProse(strings->front());
+      f.linkText = linkHookText(name, args);
+      f.linkTextInProse = name.rfind("click", 0) == 0;
       frames_.push_back(std::move(f));
       ++at_;
       return;
@@ -526,16 +746,53 @@ class Reader {
     note(lineNo, shown + " is left out");
   }
 
+  // The text of a (link:) or (click:): its first string, or the text of the named hook a
+  // (click: ?name) makes a link of.
+  std::string linkHookText(const std::string& name, std::string_view args) {
+    if (const auto strings = stringArguments(args); strings && !strings->empty()) return plainProse(strings->front());
+    const std::string_view a = trimmed(args);
+    if (name.rfind("click", 0) != 0 || a.size() < 2 || a[0] != '?') return "";
+    const std::string hookName(a.substr(1));
+    // "[text]<name|" or "|name>[text]".
+    if (const std::size_t tail = s_.find("]<" + hookName + "|"); tail != std::string_view::npos) {
+      const std::size_t open = s_.rfind('[', tail);
+      if (open != std::string_view::npos) return plainProse(s_.substr(open + 1, tail - open - 1));
+    }
+    if (const std::size_t head = s_.find("|" + hookName + ">["); head != std::string_view::npos) {
+      const std::size_t from = head + hookName.size() + 3;
+      const std::size_t close = s_.find(']', from);
+      if (close != std::string_view::npos) return plainProse(s_.substr(from, close - from));
+    }
+    return hookName;
+  }
+
   // Ends the innermost frame at a "]" (or a SugarCube closing tag).
   void closeFrame() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
+    collapse_ -= f.collapses;
     if (f.linkIdiom) {
-      if (!f.linkText.empty() && !f.linkTarget.empty()) {
-        addText(f.linkText, false);
-        addChoice(f.linkText, f.linkTarget, f.line);
+      if (f.goesBack && f.linkTarget.empty()) {
+        backLink(f.line);
+      } else if (!f.linkText.empty() && !f.linkTarget.empty()) {
+        // Text a (click:) makes a link of is in the prose already.
+        if (!f.linkTextInProse) addText(f.linkText, false);
+        if (ReadChoice* choice = addChoice(f.linkText, f.linkTarget, f.line)) {
+          choice->pickUps = std::move(f.pickUps);
+          choice->drops = std::move(f.drops);
+        }
+      } else if (!f.linkText.empty() && (!f.pickUps.empty() || !f.drops.empty() || !browserBlanks(f.hookText).empty())) {
+        // A link that shows more text or changes what is carried, and stays: its paragraph
+        // does that and comes back here.
+        if (!f.linkTextInProse) addText(f.linkText, false);
+        if (ReadChoice* choice = addChoice(f.linkText, c_.name, f.line)) {
+          choice->pickUps = std::move(f.pickUps);
+          choice->drops = std::move(f.drops);
+          choice->shown = browserBlanks(f.hookText);
+          choice->stays = true;
+        }
       } else {
-        note(f.line, "a (link:) that does not go to a passage is left out with its hook");
+        note(f.line, "a link that does not go to a passage is left out with its hook", MessageKind::Link);
       }
     }
   }
@@ -559,9 +816,13 @@ class Reader {
     if (closing) body.remove_prefix(1);
     std::size_t n = 0;
     while (n < body.size() && (nameByte(static_cast<unsigned char>(body[n])) || body[n] == '-')) ++n;
-    const std::string name = macroName(body.substr(0, n));
-    const std::string_view args = trimmed(body.substr(n));
-    const std::string shown = "<<" + std::string(body.substr(0, n)) + ">>";
+    std::string name = macroName(body.substr(0, n));
+    std::string_view args = trimmed(body.substr(n));
+    if (n == 0 && !closing && !body.empty() && (body[0] == '=' || body[0] == '-')) {
+      name = "print";
+      args = trimmed(body.substr(1));
+    }
+    const std::string shown = "<<" + (n == 0 ? name : std::string(body.substr(0, n))) + ">>";
     if (closing) {
       for (std::size_t i = frames_.size(); i-- > 1;) {
         if (frames_[i].sugarName != name) continue;
@@ -582,15 +843,23 @@ class Reader {
       }
       Condition condition;
       if (name != "else") condition = readCondition(args);
-      Frame f = conditionFrame(name == "else" ? nullptr : &condition, continues, shown);
-      extendChain(name == "else" ? nullptr : &condition, continues);
+      Frame f = branchFrame(name == "else" ? nullptr : &condition, continues,
+                            "<<" + name + (args.empty() ? "" : " ") + std::string(args) + ">>");
       f.sugarName = "if";
       f.line = lineNo;
       frames_.push_back(std::move(f));
       return;
     }
-    if (name == "set") {
+    if (name == "set" || name == "run") {
       assignments(args, false, lineNo, shown);
+      return;
+    }
+    if (name == "print") {
+      note(lineNo, shown + " " + std::string(args.substr(0, 40)) + " shown in the text is left out", MessageKind::Variable);
+      return;
+    }
+    if (name == "actions" || name == "choice") {
+      sugarLinkList(name, args, lineNo);
       return;
     }
     if (name == "goto" || name == "include") {
@@ -606,24 +875,28 @@ class Reader {
           display_ = target;
           displayLine_ = lineNo;
         }
+      } else if (Frame* link = enclosingLink()) {
+        if (link->linkTarget.empty()) link->linkTarget = target;
+        else note(lineNo, shown + " after the link's first <<goto>> is left out", MessageKind::Link);
       } else {
         hardFlag(KitFlag::Div, target, lineNo, shown);
       }
       return;
     }
     if (name == "back" || name == "return") {
-      hardFlag(KitFlag::Ret, "", lineNo, shown);
+      // A link back to the passage the player came from.
+      if (!deferred()) backLink(lineNo);
       return;
     }
-    if (name == "link" || name == "button") {
+    if (name == "link" || name == "button" || name == "linkreplace" || name == "linkappend" || name == "linkprepend") {
       Frame f;
       f.kind = Frame::Kind::Deferred;
       f.sugarName = name;
       f.line = lineNo;
       f.linkIdiom = true;
-      if (const auto strings = stringArguments(args); strings && !strings->empty()) {
-        f.linkText = plainProse(strings->front());
-        if (strings->size() == 2) f.linkTarget = (*strings)[1];
+      if (const std::vector<std::string> strings = sugarStrings(args); !strings.empty()) {
+        f.linkText = plainProse(strings.front());
+        if (strings.size() == 2) f.linkTarget = strings[1];
       } else if (args.substr(0, 2) == "[[") {
         std::string_view inner = args.substr(2, args.find("]]") == std::string_view::npos ? 0 : args.find("]]") - 2);
         const std::size_t pipe = inner.find('|');
@@ -634,14 +907,17 @@ class Reader {
       return;
     }
     for (const std::string_view container : {"nobr", "silently", "script", "widget", "type", "timed", "repeat",
-                                             "capture", "for", "switch", "done", "do", "linkappend", "linkprepend",
-                                             "linkreplace", "append", "prepend", "replace", "createaudiogroup"}) {
+                                             "capture", "for", "switch", "done", "do", "append", "prepend",
+                                             "replace", "createaudiogroup"}) {
       if (name != container) continue;
       Frame f;
       f.sugarName = name;
       f.line = lineNo;
       const bool keepsText = name == "nobr";
-      if (!keepsText) {
+      if (keepsText) {
+        f.collapses = 1;
+        ++collapse_;
+      } else {
         f.kind = Frame::Kind::Deferred;
         note(lineNo, shown + " and what it holds are left out");
       }
@@ -649,6 +925,62 @@ class Reader {
       return;
     }
     note(lineNo, shown + " is left out");
+  }
+
+  // SugarCube's arguments when they are all quoted strings, set apart by blanks.
+  static std::vector<std::string> sugarStrings(std::string_view args) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < args.size()) {
+      while (i < args.size() && blank(args[i])) ++i;
+      if (i >= args.size()) break;
+      const char quote = args[i];
+      if (quote != '"' && quote != '\'') return {};
+      std::string value;
+      for (++i; i < args.size() && args[i] != quote; ++i) {
+        if (args[i] == '\\' && i + 1 < args.size()) ++i;
+        value += args[i];
+      }
+      if (i >= args.size()) return {};
+      ++i;
+      out.push_back(std::move(value));
+    }
+    return out;
+  }
+
+  // <<actions>> and <<choice>>: links given as "[[text|target]]" or a passage's name.
+  void sugarLinkList(const std::string& name, std::string_view args, std::size_t lineNo) {
+    std::vector<std::pair<std::string, std::string>> links;  // text, target
+    std::size_t i = 0;
+    while (i < args.size()) {
+      while (i < args.size() && blank(args[i])) ++i;
+      if (i >= args.size()) break;
+      if (args.substr(i, 2) == "[[") {
+        const std::size_t close = args.find("]]", i);
+        if (close == std::string_view::npos) break;
+        std::string_view inner = args.substr(i + 2, close - i - 2);
+        if (const std::size_t setter = inner.find("]["); setter != std::string_view::npos) inner = inner.substr(0, setter);
+        const std::size_t pipe = inner.find('|');
+        links.emplace_back(plainProse(inner.substr(0, pipe)),
+                           std::string(pipe == std::string_view::npos ? inner : inner.substr(pipe + 1)));
+        i = close + 2;
+      } else if (args[i] == '"' || args[i] == '\'') {
+        const std::size_t close = args.find(args[i], i + 1);
+        if (close == std::string_view::npos) break;
+        const std::string passage(args.substr(i + 1, close - i - 1));
+        links.emplace_back(passage, passage);
+        i = close + 1;
+      } else {
+        note(lineNo, "<<" + name + ">> with arguments other than links and passage names is left out", MessageKind::Link);
+        return;
+      }
+    }
+    // <<choice "passage" "text">>: the second string is the link's text.
+    if (name == "choice" && links.size() == 2 && args.find("[[") == std::string_view::npos) {
+      links.front().first = links.back().first;
+      links.pop_back();
+    }
+    for (const auto& [text, target] : links) addChoice(text, target, lineNo);
   }
 
   void htmlTag(std::size_t end) {
@@ -665,7 +997,7 @@ class Reader {
       return;
     }
     if (!htmlNoted_) {
-      note("HTML markup (" + std::string(tag.substr(0, 40)) + ") is left out");
+      note("HTML markup (" + std::string(tag.substr(0, 40)) + ") is left out", MessageKind::Style);
       htmlNoted_ = true;
     }
   }
@@ -714,15 +1046,16 @@ class Reader {
         const std::string_view inner = s_.substr(at_ + n, close - at_ - n);
         at_ = after;
         token_ = true;
-        // Inside, line breaks are line breaks and nothing else is markup.
+        // Inside, line breaks are line breaks and nothing else is markup; its blanks are
+        // shown as written.
         std::size_t b = 0;
         for (std::size_t lf; (lf = inner.find('\n', b)) != std::string_view::npos; b = lf + 1) {
-          addText(inner.substr(b, lf - b), true);
+          addText(keptBlanks(inner.substr(b, lf - b)), true);
           ++line_;
           if (!inner.substr(b, lf - b).empty()) prose_ = true;
           endLine();
         }
-        addText(inner.substr(b), true);
+        addText(keptBlanks(inner.substr(b)), true);
         if (!inner.substr(b).empty()) prose_ = true;
         return;
       }
@@ -750,7 +1083,7 @@ class Reader {
       const std::string lowerStart = adv::toLower(rest.substr(0, 8));
       if (lowerStart.substr(0, 7) == "<script" || lowerStart.substr(0, 6) == "<style") {
         const std::string closer = lowerStart.substr(0, 7) == "<script" ? "</script>" : "</style>";
-        note(closer == "</script>" ? "a script is left out" : "a style sheet is left out");
+        note(closer == "</script>" ? "a script is left out" : "a style sheet is left out", MessageKind::Style);
         token_ = true;
         std::size_t end = at_;
         const std::string lowerRest = adv::toLower(rest);
@@ -860,7 +1193,7 @@ class Reader {
         (c == '$' || at_ == 0 || !nameByte(static_cast<unsigned char>(s_[at_ - 1])))) {
       std::size_t k = 1;
       while (k < rest.size() && nameByte(static_cast<unsigned char>(rest[k]))) ++k;
-      note("the variable " + std::string(rest.substr(0, k)) + " shown in the text is left out");
+      note("the variable " + std::string(rest.substr(0, k)) + " shown in the text is left out", MessageKind::Variable);
       at_ += k;
       token_ = true;
       return;
@@ -875,7 +1208,38 @@ class Reader {
       if (mark == "//" && at_ > 0 && s_[at_ - 1] == ':') break;  // a web address
       at_ += 2;
       token_ = true;
+      // SugarCube's "@@.class;text@@" and "@@color:red;text@@": the style goes too.
+      if (mark == "@@") {
+        std::size_t k = at_;
+        while (k < s_.size() && s_[k] != ';' && s_[k] != '\n' && s_[k] != ' ' && s_[k] != '@') ++k;
+        if (k < s_.size() && s_[k] == ';' && k > at_) at_ = k + 1;
+      }
       return;
+    }
+    // Harlowe's "*emphasis*": a lone asterisk that opens or closes a word.
+    if (harlowe && c == '*' && !(rest.size() > 1 && rest[1] == '*')) {
+      const bool before = at_ > 0 && !blank(s_[at_ - 1]) && s_[at_ - 1] != '\n';
+      const bool after = rest.size() > 1 && !blank(rest[1]) && rest[1] != '\n';
+      if (before != after && !(lineStart() && !after)) {
+        ++at_;
+        token_ = true;
+        return;
+      }
+    }
+    if (!harlowe && lineStart()) {
+      // SugarCube's headings ("!" at a line's start) and rules ("----").
+      const std::size_t lf = rest.find('\n');
+      const std::string_view wholeLine = trimmed(rest.substr(0, lf));
+      if (wholeLine.size() >= 4 && wholeLine.find_first_not_of('-') == std::string_view::npos) {
+        at_ += lf == std::string_view::npos ? rest.size() : lf;
+        token_ = true;
+        return;
+      }
+      if (c == '!') {
+        while (at_ < s_.size() && s_[at_] == '!') ++at_;
+        token_ = true;
+        return;
+      }
     }
     if (harlowe && lineStart()) {
       // A heading's marks, and the lines of aligner, column and rule markup.
@@ -916,6 +1280,17 @@ class Reader {
         note(displayLine_, "(display:) of \"" + display_ + "\" in a passage with links of its own is left out");
       }
     }
+    // The author's paragraph breaks: one empty line between text paragraphs, however many
+    // blank lines the source has (the browser shows them as space, not as more text).
+    std::vector<std::string> paragraphs;
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < out_.paragraphs.size(); ++i) {
+      if (out_.paragraphs[i].empty() && !paragraphs.empty() && paragraphs.back().empty()) continue;
+      paragraphs.push_back(std::move(out_.paragraphs[i]));
+      lines.push_back(out_.paragraphLines[i]);
+    }
+    out_.paragraphs = std::move(paragraphs);
+    out_.paragraphLines = std::move(lines);
     // Blank lines before the first line of text and after the last.
     while (!out_.paragraphs.empty() && trimmed(out_.paragraphs.back()).empty() && out_.paragraphs.back().empty()) {
       out_.paragraphs.pop_back();

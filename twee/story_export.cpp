@@ -130,6 +130,11 @@ ExportResult exportStory(const std::vector<std::string>& fileLines, const std::s
     NameMapper names(ignored);
     const ReadPassage read = readPassage(trial.text, {name, StoryFormat::Harlowe, 1, false});
     const KitRecord back = toRecord(read, record.name, trial, names, ignored);
+    // A paragraph with no way on that does not end the game says so: an import would end it.
+    if (back.flag == KitFlag::None && back.options.empty() && back.links.empty()) {
+      tags.emplace_back(kDeadEndTag);
+      if (std::find(tagsUsed.begin(), tagsUsed.end(), kDeadEndTag) == tagsUsed.end()) tagsUsed.emplace_back(kDeadEndTag);
+    }
     const std::vector<std::string>& lines = linesToWrite(record, scratch);
     const bool exact = recordLines(back) == lines && !lines.empty();
 

@@ -2,9 +2,11 @@
 // paragraph read from its kit lines (the kit's own export, unedited) or from its code.
 #include "story_import.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "story_lines.h"
+#include "text_variants.h"
 #include "text_codec.h"
 #include "twee_reader.h"
 #include "twine_html_reader.h"
@@ -108,7 +110,7 @@ std::string kitText(const std::string& utf8, std::size_t line, std::vector<Messa
   bool lossless = true;
   std::string out = adv::utf8ToCp1252(utf8, &lossless);
   if (!lossless)
-    messages.push_back({line, where + ": characters that Windows-1252 lacks are written as \"?\""});
+    messages.push_back({line, where + ": characters that Windows-1252 lacks are written as \"?\"", MessageKind::Naming});
   return out;
 }
 
@@ -127,7 +129,8 @@ std::string NameMapper::paragraph(const std::string& utf8, std::size_t line) {
     name = "none";
     why = "\"(none)\" means no paragraph in the editor";
   }
-  if (!why.empty()) messages_.push_back({line, "the name " + quoted(utf8) + " is written " + quoted(name) + ": " + why});
+  if (!why.empty())
+    messages_.push_back({line, "the name " + quoted(utf8) + " is written " + quoted(name) + ": " + why, MessageKind::Naming});
   paragraphs_.emplace(utf8, name);
   return name;
 }
@@ -144,13 +147,33 @@ std::string NameMapper::object(const std::string& utf8, std::size_t line) {
     why += std::string(why.empty() ? "" : "; ") + "\"" + mark + "\" cannot stand in an object name";
   }
   if (breaksToBlanks(name)) why += std::string(why.empty() ? "" : "; ") + kLineBreakWhy;
-  if (!why.empty()) messages_.push_back({line, "the object " + quoted(utf8) + " is written " + quoted(name) + ": " + why});
+  if (!why.empty())
+    messages_.push_back({line, "the object " + quoted(utf8) + " is written " + quoted(name) + ": " + why, MessageKind::Naming});
   objects_.emplace(utf8, name);
   return name;
 }
 
+namespace {
+
+// The tags that make a passage with no way on a loss; any other ending is a win.
+bool tagsLoss(const Passage& p) {
+  for (const char* tag : {"lose", "loss", "die", "death", "dead", "bad-ending", "badending", "bad_ending", "game-over",
+                          "gameover", "fail", "failure"})
+    if (p.hasTag(tag)) return true;
+  return false;
+}
+
+// A paragraph name no other paragraph has.
+std::string freshName(const std::string& wanted, const std::unordered_set<std::string>& used) {
+  std::string name = wanted;
+  for (int n = 2; used.count(name) > 0; ++n) name = wanted + " " + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
 KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Passage& passage, NameMapper& names,
-                   std::vector<Message>& messages) {
+                   std::vector<Message>& messages, std::vector<KitRecord>* added, std::unordered_set<std::string>* used) {
   KitRecord record;
   record.name = kitName;
   std::vector<std::string> paragraphs;
@@ -166,7 +189,8 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
   const bool lose = passage.hasTag("lose") || passage.hasTag("die");
   if (win || lose) {
     if (record.flag != KitFlag::None)
-      messages.push_back({read.flagLine, "the passage is tagged to end the game: where it moves on is left out"});
+      messages.push_back({read.flagLine, "the passage is tagged to end the game: where it moves on is left out",
+                          MessageKind::Ending});
     record.flag = win ? KitFlag::Win : KitFlag::Die;
     record.divertTarget.clear();
   }
@@ -176,13 +200,21 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
       messages.push_back({read.options.empty() ? read.uses.front().line : read.options.front().line,
                           std::string(record.flag == KitFlag::Win || record.flag == KitFlag::Die ? "the passage ends the game"
                                                                                                  : "the passage moves on at once") +
-                              ": its " + std::to_string(links) + (links == 1 ? " link is" : " links are") + " left out"});
+                              ": its " + std::to_string(links) + (links == 1 ? " link is" : " links are") + " left out",
+                          MessageKind::Link});
     return record;
   }
 
+  // A link under a condition the kit cannot test stays closed, unless closing them all
+  // would leave the passage with no way on: then they are all offered.
+  std::vector<std::size_t> staying;  // the added paragraphs of links that stay in the passage
+  const bool allUntestable =
+      read.uses.empty() && !read.options.empty() &&
+      std::all_of(read.options.begin(), read.options.end(), [](const ReadChoice& c) { return !c.untestable.empty(); });
   for (const ReadChoice& choice : read.options) {
     if (record.options.size() == kOptionRows) {
-      messages.push_back({choice.line, "link " + quoted(choice.text) + " is left out: the editor holds 12 options"});
+      messages.push_back({choice.line, "link " + quoted(choice.text) + " is left out: the editor holds 12 options",
+                          MessageKind::Link});
       continue;
     }
     KitOption option;
@@ -190,26 +222,101 @@ KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Pa
     if (option.text.find(adv::kOptionMark) != std::string::npos) {
       option.text = noMark(option.text, adv::kOptionMark, '&');
       messages.push_back({choice.line, "\"+\" cannot stand in an option's text: link " + quoted(choice.text) +
-                                           " is written with \"&\""});
+                                           " is written with \"&\"",
+                          MessageKind::Naming});
     }
     option.target = names.paragraph(choice.target, choice.line);
     if (option.text.find_first_not_of(' ') == std::string::npos) {
       option.text = option.target;
-      messages.push_back({choice.line, "a link without text is written with its passage's name"});
+      messages.push_back({choice.line, "a link without text is written with its passage's name", MessageKind::Link});
     }
     for (const Literal& l : choice.conditions) {
       option.condition += std::string(option.hasCondition ? "~" : "") + (l.carried ? "" : "@") +
                           names.object(l.object, choice.line);
       option.hasCondition = true;
     }
+    if (!choice.untestable.empty()) {
+      if (allUntestable) {
+        messages.push_back({choice.line, "link " + quoted(choice.text) + " stands under " + choice.untestable +
+                                             ", which the kit cannot test: it is offered whatever holds, as every way "
+                                             "on of the passage stands under such a condition",
+                            MessageKind::GatedOption});
+      } else {
+        // An object no paragraph moves is never carried: as the last condition it closes the option.
+        option.condition += std::string(option.hasCondition ? "~" : "") + kUntestedFlag;
+        option.hasCondition = true;
+        messages.push_back({choice.line, "link " + quoted(choice.text) + " stands under " + choice.untestable +
+                                             ", which the kit cannot test: it is closed, offered only with " +
+                                             kUntestedFlag + ", which no paragraph gives",
+                            MessageKind::GatedOption});
+      }
+    }
+    // What following the link picks up or drops, or shows where it stands, is done by a
+    // paragraph of its own on the way.
+    if ((!choice.pickUps.empty() || !choice.drops.empty() || choice.stays) && added != nullptr && used != nullptr) {
+      KitRecord step;
+      step.name = freshName(kitName + " > " + option.text, *used);
+      used->insert(step.name);
+      step.text = kitText(choice.shown, choice.line, messages, "the text of link " + quoted(choice.text));
+      for (const std::string& o : choice.pickUps) step.pickUps.push_back(names.object(o, choice.line));
+      for (const std::string& o : choice.drops) step.drops.push_back(names.object(o, choice.line));
+      step.flag = KitFlag::Div;
+      step.divertTarget = option.target;
+      messages.push_back({choice.line, choice.stays
+                                           ? "link " + quoted(choice.text) + " shows more or changes what is carried "
+                                                 "where it stands: the paragraph " + quoted(adv::cp1252ToUtf8(step.name)) +
+                                                 " does it and comes back to " + quoted(adv::cp1252ToUtf8(option.target))
+                                           : "link " + quoted(choice.text) + " also changes what is carried: the paragraph " +
+                                                 quoted(adv::cp1252ToUtf8(step.name)) + " does it and moves on to " +
+                                                 quoted(adv::cp1252ToUtf8(option.target)),
+                          MessageKind::Effect});
+      option.target = step.name;
+      if (choice.stays) staying.push_back(added->size());
+      added->push_back(std::move(step));
+    }
     record.options.push_back(std::move(option));
   }
   for (const ReadUse& use : read.uses) {
     if (record.links.size() == kObjectRows) {
-      messages.push_back({use.line, "the use of " + use.object + " is left out: the editor holds 4 usable objects"});
+      messages.push_back({use.line, "the use of " + use.object + " is left out: the editor holds 4 usable objects",
+                          MessageKind::Link});
       continue;
     }
     record.links.push_back({names.object(use.object, use.line), names.paragraph(use.target, use.line)});
+  }
+  // Coming back into a passage that picks up or drops would do it again: the paragraph of a
+  // link that stays there offers the passage's other options itself.
+  if (!record.pickUps.empty() || !record.drops.empty()) {
+    for (const std::size_t i : staying) {
+      KitRecord& step = (*added)[i];
+      step.flag = KitFlag::None;
+      step.divertTarget.clear();
+      for (const KitOption& o : record.options)
+        if (o.target != step.name) step.options.push_back(o);
+      step.links = record.links;
+    }
+  }
+  // A link back to where the player came from: a paragraph with nothing else to offer
+  // returns there once its text is shown; one with options cannot.
+  if (read.backLine != 0 && added != nullptr) {
+    if (record.options.empty() && record.links.empty()) {
+      record.flag = KitFlag::Ret;
+      messages.push_back({read.backLine, "the link back to the passage the player came from is the only way on: the "
+                                         "paragraph returns there once its text is shown",
+                          MessageKind::Link});
+      return record;
+    }
+    messages.push_back({read.backLine, "the link back to the passage the player came from is left out: the kit "
+                                       "returns only from a paragraph with no options",
+                        MessageKind::Link});
+  }
+  // A passage with no way on is where a Twine story ends.
+  if (record.options.empty() && record.links.empty() && !passage.hasTag(kDeadEndTag) && added != nullptr) {
+    const bool loss = tagsLoss(passage);
+    record.flag = loss ? KitFlag::Die : KitFlag::Win;
+    messages.push_back({passage.headerLine, loss ? "the passage has no way on: it loses the game, as its tags say"
+                                                 : "the passage has no way on: it wins the game (no tag says it is lost)",
+                        MessageKind::Ending});
   }
   return record;
 }
@@ -240,9 +347,14 @@ ImportResult importStory(std::string_view bytes) {
 
   std::unordered_set<std::string> used;  // kit names of the paragraphs so far
   std::vector<std::string> passageNames;  // the Twine name of each record
+  // Every name a passage takes, so that paragraphs added on the way take none of them.
+  std::unordered_set<std::string> taken;
+  for (const Passage& p : twine.passages) taken.insert(adv::utf8ToCp1252(p.name));
+  std::vector<VariantSource> variants;  // passages whose text depends on what is carried
   for (const Passage& p : twine.passages) {
     if (const std::string why = specialPassage(p); !why.empty()) {
-      messages.push_back({p.headerLine, why + ", " + quoted(p.name) + ", is left out"});
+      messages.push_back({p.headerLine, why + ", " + quoted(p.name) + ", is left out",
+                          p.hasTag("script") || p.hasTag("stylesheet") ? MessageKind::Style : MessageKind::Structure});
       continue;
     }
     if (isStartupPassage(p)) {
@@ -272,16 +384,43 @@ ImportResult importStory(std::string_view bytes) {
       passageNames.push_back(p.name);
       continue;
     }
-    PassageContext context{p.name, format, p.textLine, false};
+    PassageContext context{p.name, format, p.textLine, false, p.hasTag("nobr")};
     ReadPassage read = readPassage(p.text, context);
     for (Message& m : read.messages) messages.push_back(std::move(m));
-    KitRecord record = toRecord(read, name, p, names, messages);
-    if (recordLines(record).empty()) {
-      messages.push_back({p.headerLine, "passage " + quoted(p.name) + " is empty: it stays an unwritten paragraph"});
-      continue;
-    }
+    std::vector<KitRecord> added;
+    KitRecord record = toRecord(read, name, p, names, messages, &added, &taken);
+    if (!read.textTests.empty()) variants.push_back({story.records.size(), &p, context, read.textTests});
     story.records.push_back(std::move(record));
     passageNames.push_back(p.name);
+    for (KitRecord& step : added) {
+      story.records.push_back(std::move(step));
+      passageNames.emplace_back();
+    }
+  }
+  addTextVariants(story, variants, names, messages);
+
+  // A Twine variable no passage sets is false, an item no passage puts in a list is not in
+  // it: the test that it is not carried always holds. The interpreter meets such a test
+  // only for objects the story moves, so it is left out where nothing moves the object.
+  const std::vector<std::string> table = objectTable(story);
+  const std::unordered_set<std::string> moved(table.begin(), table.end());
+  for (KitRecord& record : story.records) {
+    if (record.fileLine != 0) continue;  // the kit's own lines, kept as they were
+    for (KitOption& option : record.options) {
+      if (!option.hasCondition) continue;
+      std::string kept;
+      for (std::string_view rest = option.condition;;) {
+        const std::size_t tilde = rest.find(adv::kConditionMark);
+        const std::string_view test = rest.substr(0, tilde);
+        const bool alwaysHolds = !test.empty() && test.front() == adv::kNotCarriedMark &&
+                                 moved.count(adv::toUpper(test.substr(1))) == 0;
+        if (!alwaysHolds) kept += (kept.empty() ? "" : "~") + std::string(test);
+        if (tilde == std::string_view::npos) break;
+        rest.remove_prefix(tilde + 1);
+      }
+      option.condition = kept;
+      option.hasCondition = !kept.empty();
+    }
   }
   if (story.records.empty()) {
     result.read.ok = false;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "kit_story.h"
@@ -31,10 +32,18 @@ class NameMapper {
 // Windows-1252 for prose; characters it lacks become "?" with a message at `line`.
 std::string kitText(const std::string& utf8, std::size_t line, std::vector<Message>& messages, const std::string& where);
 
+// The flag that closes a link under a condition the kit cannot test: no paragraph gives it.
+inline constexpr const char* kUntestedFlag = "-NOT TESTED";
+// The tag the kit's export gives a paragraph with no way on that does not end the game.
+inline constexpr const char* kDeadEndTag = "dead-end";
+
 // A read passage as the record the editor would store: options up to the editor's 12,
-// usable objects up to its 4, a game flag from the tags "win" and "lose".
+// usable objects up to its 4, a game flag from the tags "win" and "lose". With `added`,
+// a link that changes what is carried leads through a paragraph of its own, added there
+// (named apart from `used`), and a passage with no way on ends the game.
 KitRecord toRecord(const ReadPassage& read, const std::string& kitName, const Passage& passage, NameMapper& names,
-                   std::vector<Message>& messages);
+                   std::vector<Message>& messages, std::vector<KitRecord>* added = nullptr,
+                   std::unordered_set<std::string>* used = nullptr);
 
 struct ImportResult {
   ReadResult read;

@@ -91,6 +91,7 @@ Outcome importTweeFile(const std::string& input, const std::string& output, bool
   }
   ImportResult result = importStory(bytes);
   outcome.messages = formatted(input, result.messages);
+  outcome.summary = messageSummary(result.messages);
   if (!result.read.ok) {
     outcome.error = input + (result.read.refusalLine > 0 ? ":" + std::to_string(result.read.refusalLine) : "") +
                     ": error: " + result.read.refusal;
@@ -155,6 +156,7 @@ int tweeFromCommandLine(int argc, char** argv) {
   std::cout << input << ": " << outcome.paragraphs << (outcome.paragraphs == 1 ? " paragraph" : " paragraphs")
             << " written to " << outcome.output << "; " << outcome.messages.size()
             << (outcome.messages.size() == 1 ? " warning" : " warnings") << '\n';
+  if (!outcome.summary.empty()) std::cout << input << ": " << outcome.summary << '\n';
   return 0;
 }
 

@@ -14,6 +14,7 @@ struct Outcome {
   std::vector<std::string> messages;  // "FILE:LINE: warning: ...", sorted by line; UTF-8
   std::string error;                  // "FILE: error: ..." when nothing was written
   std::size_t paragraphs = 0;         // records written or exported
+  std::string summary;                // the import's messages counted by kind, or ""
 };
 
 // "book.twee" -> "book.adv" and "book.adv" -> "book.twee", in the same folder.

@@ -10,11 +10,30 @@
 
 namespace twee {
 
+// What a message is about, for the summary that counts them by kind.
+enum class MessageKind {
+  Structure,   // passages, story data, the Twee or HTML around them
+  Variable,    // variables that are not carried things, shown or set
+  Style,       // styles, scripts and HTML
+  Condition,   // text and changes shown only under a condition
+  GatedOption, // options under conditions the kit cannot test
+  Macro,       // macros the kit has no form for
+  Link,        // links left out or changed
+  Effect,      // paragraphs added to carry what a link does
+  Ending,      // endings chosen for passages with no way on
+  Naming,      // names and characters changed to fit the story file
+};
+
 // A message about the input, at a 1-based line (0: the file as a whole).
 struct Message {
   std::size_t line = 0;
   std::string text;
+  MessageKind kind = MessageKind::Structure;
 };
+
+// "412 warnings: 180 variables that are not carried things, 96 styles, scripts and HTML, ...",
+// the kinds in order of their counts; "" when there are none.
+std::string messageSummary(const std::vector<Message>& messages);
 
 struct Passage {
   std::string name;

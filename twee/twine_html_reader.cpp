@@ -114,7 +114,7 @@ ReadResult readTwineHtml(std::string_view bytes, TweeStory& story, std::vector<M
     if (named(n, "style") || named(n, "script")) {
       if (!normalizedText(content(n)).empty())
         messages.push_back({lineOf(n), named(n, "style") ? "the story's style sheet is left out"
-                                                         : "the story's JavaScript is left out"});
+                                                         : "the story's JavaScript is left out", MessageKind::Style});
       continue;
     }
     if (!named(n, "tw-passagedata")) continue;

@@ -24,9 +24,14 @@ CheckWindow::CheckWindow(ParagraphNavigator& navigator, QWidget* parent)
   layout->addWidget(findings_);
   layout->addWidget(summary_);
   resize(900, 360);
-  connect(findings_, &QListWidget::itemDoubleClicked, this, [&navigator](QListWidgetItem* item) {
+  connect(findings_, &QListWidget::itemDoubleClicked, this, [this, &navigator](QListWidgetItem* item) {
     const QString paragraph = item->data(Qt::UserRole).toString();
-    if (!paragraph.isEmpty()) navigator.openParagraph(paragraph);
+    if (paragraph.isEmpty() || !navigator.openParagraph(paragraph)) return;
+    // The paragraph is in the main window's fields: they come to the front.
+    if (QWidget* editor = parentWidget() ? parentWidget()->window() : nullptr) {
+      editor->raise();
+      editor->activateWindow();
+    }
   });
 }
 

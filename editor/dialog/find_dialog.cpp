@@ -46,17 +46,19 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent),
       find_(new QLineEdit(this)),
       replace_(new QLineEdit(this)),
-      texts_(check("Paragraph texts", "FindInTexts", true, this)),
-      options_(check("Option texts", "FindInOptions", true, this)),
-      names_(check("Paragraph names", "FindInNames", true, this)),
-      objects_(check("Object names", "FindInObjects", true, this)),
-      case_(check("Match case", "FindMatchCase", false, this)),
-      words_(check("Whole words", "FindWholeWords", false, this)),
+      texts_(check("Paragraph &texts", "FindInTexts", true, this)),
+      options_(check("&Option texts", "FindInOptions", true, this)),
+      // A paragraph's name is renamed everywhere it stands: only when the author asks.
+      names_(check("Paragraph &names", "FindInNames", false, this)),
+      objects_(check("O&bject names", "FindInObjects", true, this)),
+      case_(check("&Match case", "FindMatchCase", false, this)),
+      words_(check("&Whole words", "FindWholeWords", false, this)),
+      keepCase_(check("&Keep the letter case of each match", "FindKeepCase", true, this)),
       list_(new QTreeWidget(this)),
       status_(new QLabel(this)),
-      findButton_(new QPushButton(QStringLiteral("Find All"), this)),
-      replaceButton_(new QPushButton(QStringLiteral("Replace"), this)),
-      replaceAllButton_(new QPushButton(QStringLiteral("Replace All"), this)) {
+      findButton_(new QPushButton(QStringLiteral("&Find All"), this)),
+      replaceButton_(new QPushButton(QStringLiteral("&Replace"), this)),
+      replaceAllButton_(new QPushButton(QStringLiteral("Replace A&ll"), this)) {
   setObjectName(QStringLiteral("FindDialog"));
   setWindowTitle(QStringLiteral("Find and Replace"));
   setModal(false);
@@ -68,10 +70,14 @@ FindDialog::FindDialog(QWidget* parent)
   findButton_->setAutoDefault(true);
 
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QStringLiteral("Find:"), this), 0, 0);
+  auto* findLabel = new QLabel(QStringLiteral("F&ind:"), this);
+  findLabel->setBuddy(find_);
+  fields->addWidget(findLabel, 0, 0);
   fields->addWidget(find_, 0, 1);
   fields->addWidget(findButton_, 0, 2);
-  fields->addWidget(new QLabel(QStringLiteral("Replace with:"), this), 1, 0);
+  auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+  replaceLabel->setBuddy(replace_);
+  fields->addWidget(replaceLabel, 1, 0);
   fields->addWidget(replace_, 1, 1);
   auto* replaceButtons = new QHBoxLayout;
   replaceButtons->addWidget(replaceButton_);
@@ -84,6 +90,9 @@ FindDialog::FindDialog(QWidget* parent)
   auto* how = new QHBoxLayout;
   how->addWidget(case_);
   how->addWidget(words_);
+  how->addWidget(keepCase_);
+  // The case of a match is kept only where case is not matched.
+  connect(case_, &QCheckBox::toggled, keepCase_, [this](bool on) { keepCase_->setEnabled(!on); });
   how->addStretch();
 
   list_->setColumnCount(3);
@@ -123,6 +132,7 @@ SearchQuery FindDialog::query() const {
   q.inObjects = objects_->isChecked();
   q.matchCase = case_->isChecked();
   q.wholeWords = words_->isChecked();
+  q.keepCase = keepCase_->isChecked();
   return q;
 }
 

@@ -38,6 +38,7 @@ class FindDialog : public QDialog {
   QCheckBox* inObjects() const { return objects_; }
   QCheckBox* matchCase() const { return case_; }
   QCheckBox* wholeWords() const { return words_; }
+  QCheckBox* keepCase() const { return keepCase_; }
   QTreeWidget* resultList() const { return list_; }
   QLabel* status() const { return status_; }
   QPushButton* findButton() const { return findButton_; }
@@ -58,6 +59,7 @@ class FindDialog : public QDialog {
   QCheckBox* objects_;
   QCheckBox* case_;
   QCheckBox* words_;
+  QCheckBox* keepCase_;
   QTreeWidget* list_;
   QLabel* status_;
   QPushButton* findButton_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -81,11 +82,31 @@ void StoryOpenDialog::formUnload() {
 
 void StoryOpenDialog::loadClicked() { tryPath(fullPath(controls().Text1->text())); }
 
+void StoryOpenDialog::forSaveAs(const QString& openStory) {
+  savingAs_ = true;
+  openStory_ = openStory;
+  setWindowTitle(QStringLiteral("Save the Story As"));
+  controls().Command2->setText(QStringLiteral("Save"));
+}
+
+bool StoryOpenDialog::mayReplace(const QString& path) {
+  const QFileInfo chosen(path);
+  if (!chosen.exists() || chosen.size() == 0) return true;
+  if (!openStory_.isEmpty() && chosen.canonicalFilePath() == QFileInfo(openStory_).canonicalFilePath()) return true;
+  return messageBox(QStringLiteral("The file \"%1\" already exists (%2 bytes). Replace it with this story?\n\n"
+                                   "Yes replaces it; what it holds now is lost. No lets you choose another name.")
+                        .arg(path)
+                        .arg(chosen.size()),
+                    Buttons::YesNo, QStringLiteral("Save the Story As"), this) == Answer::Yes;
+}
+
 bool StoryOpenDialog::tryPath(const QString& path) {
   if (path.contains(QLatin1Char('*'))) {
     messageBox(QStringLiteral("Filenames cannot contain asterisks."), Buttons::Ok, kLoadError, this);
     return false;
   }
+  // Asked before the checks below, which make a missing file.
+  if (savingAs_ && !mayReplace(path)) return false;
   // The editor opens the story for writing and replaces it on Save: a name it cannot use
   // is refused here rather than handed on.
   if (const QString reason = unusableStoryReason(path); !reason.isEmpty()) {

@@ -23,6 +23,10 @@ class StoryOpenDialog : public OpenForm {
   explicit StoryOpenDialog(QWidget* parent = nullptr, std::string workingFile = "wqr.ppp");
   ~StoryOpenDialog() override;
 
+  // Save As: the dialog is titled and labelled for saving, and a chosen file that exists
+  // and is not openStory (the story being saved) is replaced only once the author agrees.
+  void forSaveAs(const QString& openStory);
+
   // The "Load" checks on a full path, as if it had been typed: true when it was accepted,
   // written to the working file and the dialog has gone. A refused path has been told to
   // the user and leaves the dialog as it was.
@@ -35,6 +39,11 @@ class StoryOpenDialog : public OpenForm {
 
  private:
   std::string workingFile_;
+  bool savingAs_ = false;
+  QString openStory_;
+  // Save As onto a file that holds something and is another story: true when the author
+  // agrees to replace it.
+  bool mayReplace(const QString& path);
   std::FILE* answer_ = nullptr;
   int answerError_ = 0;
 };

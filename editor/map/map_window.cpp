@@ -43,7 +43,7 @@ QString utf8(std::string_view text) { return utf8Text(text); }
 }  // namespace
 
 MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent),
       story_(story),
       navigator_(navigator),
       view_(new MapView(this)),
@@ -88,7 +88,8 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   QPushButton* exportButton = button("Export Picture...", "MapExport", QStringLiteral("Write the map as SVG or PNG"));
 
   auto* bar = new QHBoxLayout;
-  nameBox_->setMinimumWidth(140);
+  // Narrow enough for the map to stand beside the form on a 1280-pixel screen.
+  nameBox_->setMinimumWidth(60);
   for (QPushButton* b : {zoomIn, zoomOut}) b->setFixedWidth(32);
   bar->addWidget(nameBox_, 1);
   bar->addWidget(steps_);
@@ -106,7 +107,8 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   auto shortcut = [this](const QList<QKeySequence>& keys, auto run) {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
+    // Docked, the map shares the main window: its keys work while it has the focus.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(action, &QAction::triggered, this, run);
     addAction(action);
   };
@@ -145,6 +147,12 @@ MapWindow::~MapWindow() = default;
 void MapWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   writePlaces();
+}
+
+void MapWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown the first time without being asked to draw (a pane the last session left open).
+  if (picture_ == nullptr && !running_) redraw();
 }
 
 void MapWindow::redraw() {
@@ -276,7 +284,7 @@ void MapWindow::drawPicture() {
 
 void MapWindow::writePlaces() const {
   // For programs that drive the window from outside (the end-to-end test): each box's
-  // name and centre in the window's coordinates, one a line, when SCRIVANO_MAP_PLACES
+  // name and centre in its window's coordinates, one a line, when SCRIVANO_MAP_PLACES
   // names a file.
   const QByteArray file = qgetenv("SCRIVANO_MAP_PLACES");
   if (file.isEmpty() || picture_ == nullptr) return;
@@ -285,7 +293,9 @@ void MapWindow::writePlaces() const {
     const QString name = nodeName(static_cast<int>(n));
     if (name.isEmpty()) continue;
     const QPoint inView = view_->mapFromScene(boxes_[n]->boundingRect().center());
-    const QPoint inWindow = view_->viewport()->mapTo(this, inView);
+    // In the coordinates of the window the map stands in: its own when it stands alone (a
+    // floating dock, title bar included), the main window's when docked.
+    const QPoint inWindow = view_->viewport()->mapTo(window(), inView);
     lines += toStory(name) + '\t' + std::to_string(inWindow.x()) + '\t' + std::to_string(inWindow.y()) + '\n';
   }
   adv::AtomicLineWriter out(file.toStdString());
@@ -416,6 +426,7 @@ void MapWindow::onBoxMenu(int node, const QPoint& globalPos) {
   QMenu menu(this);
   menu.addAction(QStringLiteral("Open \"%1\"").arg(name), this, [this, name] { navigator_.openParagraph(name); });
   menu.addAction(QStringLiteral("Walkthrough to Here"), this, [this, name] { walkthroughTo(name); });
+  menu.addAction(QStringLiteral("Play from Here"), this, [this, name] { navigator_.playFromHere(name); });
   menu.exec(globalPos);
 }
 

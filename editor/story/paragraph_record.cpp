@@ -64,15 +64,18 @@ ParagraphRecord parseRecord(std::string_view content) {
         const std::string_view rest = mark < line.size() ? line.substr(mark + 1) : std::string_view();
         const std::size_t tilde = rest.find('~');
         row.target = std::string(rest.substr(0, tilde));
+        // Conditions and usable objects are shown as the file holds them (play compares them
+        // in capitals either way), so that what the window shows is what a store writes and
+        // a change of case alone is a change.
         row.condition = tilde == std::string_view::npos ? std::string(kOptionalCondition)
-                                                        : adv::toUpper(rest.substr(tilde + 1));
+                                                        : std::string(rest.substr(tilde + 1));
         r.options.push_back(std::move(row));
         break;
       }
       case ':': {
         const std::size_t mark = line.find(':', 1);
         if (mark == std::string_view::npos) break;
-        r.links.push_back({adv::toUpper(line.substr(1, mark - 1)), std::string(line.substr(mark + 1))});
+        r.links.push_back({std::string(line.substr(1, mark - 1)), std::string(line.substr(mark + 1))});
         break;
       }
       default: {

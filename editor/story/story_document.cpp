@@ -70,11 +70,9 @@ std::vector<SearchHit> StoryDocument::search(const SearchQuery& query) {
 }
 
 void StoryDocument::pushStep(const QString& text, StepContent step) {
-  const StepContent* pushed = nullptr;
   auto* command = new StoryStep(*replayer_, text, std::move(step));
-  pushed = &command->content();
   undo_->push(command);  // the first redo does nothing: the change is made
-  announceStep(*pushed);
+  announceStep(command->content());
 }
 
 void StoryDocument::announceStep(const StepContent& step, bool forward) {

@@ -6,8 +6,42 @@
 
 namespace scrivano {
 
+namespace {
+
+// -1, 0 or 1 as a comes before, with or after b in the order people sort names in: runs
+// of digits by their number ("Para2" before "Para10"), everything else without regard to
+// case.
+int naturalCompare(QStringView a, QStringView b) {
+  qsizetype i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].isDigit() && b[j].isDigit()) {
+      qsizetype ei = i, ej = j;
+      while (ei < a.size() && a[ei].isDigit()) ++ei;
+      while (ej < b.size() && b[ej].isDigit()) ++ej;
+      // The numbers without their leading zeros: the longer is the larger, else digit by digit.
+      qsizetype si = i, sj = j;
+      while (si + 1 < ei && a[si] == u'0') ++si;
+      while (sj + 1 < ej && b[sj] == u'0') ++sj;
+      if (ei - si != ej - sj) return ei - si < ej - sj ? -1 : 1;
+      if (const int c = a.sliced(si, ei - si).compare(b.sliced(sj, ej - sj)); c != 0) return c < 0 ? -1 : 1;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+    if (x != y) return x < y ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+}  // namespace
+
 bool nameLess(const QString& a, const QString& b) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  const int c = naturalCompare(a, b);
   return c != 0 ? c < 0 : a < b;
 }
 

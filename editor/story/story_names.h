@@ -10,8 +10,9 @@
 
 namespace scrivano {
 
-// The order of every sorted list: letters compared without regard to case, then exactly,
-// so that equal names stand together and the first of them is found by binary search.
+// The order of every sorted list, as people sort names: numbers by their value ("Para2"
+// before "Para10"), letters without regard to case; then exactly, so that equal names
+// stand together and the first of them is found by binary search.
 bool nameLess(const QString& a, const QString& b);
 
 class StoryNames {

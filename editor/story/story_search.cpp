@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -76,13 +77,32 @@ std::vector<std::size_t> matchesIn(std::string_view field, const SearchQuery& qu
   return out;
 }
 
+std::string casedLike(std::string_view match, std::string_view replacement) {
+  const auto isUpper = [](char c) { return adv::lowerChar(c) != c; };
+  const auto isLower = [](char c) { return adv::upperChar(c) != c; };
+  std::size_t capitals = 0;
+  bool small = false;
+  for (char c : match) {
+    if (isUpper(c)) ++capitals;
+    if (isLower(c)) small = true;
+  }
+  if (capitals > 1 && !small) return adv::toUpper(replacement);
+  const auto firstLetter = std::find_if(match.begin(), match.end(), [&](char c) { return isUpper(c) || isLower(c); });
+  std::string out(replacement);
+  if (firstLetter != match.end() && isUpper(*firstLetter)) {
+    const auto at = std::find_if(out.begin(), out.end(), [&](char c) { return isUpper(c) || isLower(c); });
+    if (at != out.end()) *at = adv::upperChar(*at);
+  }
+  return out;
+}
+
 std::string replaceAt(std::string_view field, const std::vector<std::size_t>& places, std::size_t length,
-                      std::string_view replacement) {
+                      std::string_view replacement, bool caseOfMatch) {
   std::string out;
   std::size_t copied = 0;
   for (std::size_t at : places) {
     out.append(field.substr(copied, at - copied));
-    out.append(replacement);
+    out.append(caseOfMatch ? casedLike(field.substr(at, length), replacement) : std::string(replacement));
     copied = at + length;
   }
   out.append(field.substr(copied));
@@ -135,7 +155,7 @@ int replaceInRecord(ParagraphRecord& record, const SearchQuery& query, std::stri
       places = std::move(chosen);
     }
     if (places.empty()) return;
-    std::string result = replaceAt(text, places, query.text.size(), replacement);
+    std::string result = replaceAt(text, places, query.text.size(), replacement, query.keepCase && !query.matchCase);
     if (object) result = adv::toUpper(result);
     // A replacement must not change how the line reads.
     const bool breaks = (kind == SearchField::Option && (result.empty() || result.find('+') != std::string::npos)) ||

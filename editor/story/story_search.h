@@ -22,6 +22,9 @@ struct SearchQuery {
   bool inObjects = true;  // pick-up and drop lists, usable objects, option conditions
   bool matchCase = false;
   bool wholeWords = false;
+  // Without matchCase, a replacement takes the letter case of each match it replaces:
+  // "Quay" becomes "Wharf", "QUAY" "WHARF".
+  bool keepCase = true;
 };
 
 struct SearchHit {
@@ -42,9 +45,15 @@ std::vector<SearchHit> searchStory(std::string_view bytes, const std::vector<std
 // The places in `field` where the query matches.
 std::vector<std::size_t> matchesIn(std::string_view field, const SearchQuery& query);
 
-// `field` with the matches at `places` (as matchesIn found them) replaced.
+// `field` with the matches at `places` (as matchesIn found them) replaced; with
+// `caseOfMatch` each in the letter case of the text it replaces (see casedLike).
 std::string replaceAt(std::string_view field, const std::vector<std::size_t>& places, std::size_t length,
-                      std::string_view replacement);
+                      std::string_view replacement, bool caseOfMatch = false);
+
+// The replacement in the case of the match: all capitals when the match has no small
+// letter and more than one capital; a capital first when the match begins with one; as
+// written otherwise. Letters as the kit cases them (a to z and the seven accented ones).
+std::string casedLike(std::string_view match, std::string_view replacement);
 
 // The record's fields with the matches of the query replaced, in the fields the query
 // names (only those of `only` when given); the number replaced. Object names come out in

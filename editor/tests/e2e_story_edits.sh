@@ -118,7 +118,8 @@ wait_holding "* Garden" "Ctrl+Z did not undo the delete"
 same before-delete.ppp wqr.ppp "after Ctrl+Z the working file is not as before the delete"
 shot delete-undone
 
-# Ctrl+H: "lantern" replaced by "torch" everywhere with Replace All; the dialog closed,
+# Ctrl+H: "lantern" replaced by "torch" everywhere with Replace All (Alt+L, then its question
+# answered); the dialog closed,
 # Ctrl+Z takes it back.
 cp wqr.ppp before-replace.ppp
 keys ctrl+h
@@ -131,9 +132,13 @@ xdotool type --delay 30 "torch"
 xdotool key Return  # Find All, the default button: the results listed
 sleep 0.5
 shot find-results
-eval "$(xdotool getwindowgeometry --shell "$find" | sed -n 's/^WIDTH=/find_width=/p')"
-# "Replace All" ends the second row, at the dialog's right edge.
-xdotool mousemove --window "$find" $((find_width - 50)) 46 click 1
+# Replace All by its letter; it first says how many matches it will replace, and Enter
+# agrees.
+xdotool key alt+l
+sleep 0.5
+shot replace-question
+working_holds "   A dusty hall. A torch hangs by the door." && fail "Replace All replaced before it asked"
+xdotool key Return
 wait_holding "   A dusty hall. A torch hangs by the door."
 sleep 0.3
 shot replaced

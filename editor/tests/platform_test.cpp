@@ -113,6 +113,18 @@ TEST(NameModelTest, SortedWithoutRegardToCaseAndLeadingEntriesStayInFront) {
   EXPECT_EQ(model.firstEqual("(aa)"), 0);
 }
 
+// Names sort as people sort them: numbers by their value, letters without regard to case.
+TEST(NameModelTest, NumbersInNamesSortByTheirValue) {
+  NameModel model(NameModel::Order::Sorted);
+  for (const char* n : {"Para10", "Para2", "para1", "Para02", "Room 9b", "Room 10a", "Para", "2 Bells", "10 Bells"})
+    model.add(QString::fromLatin1(n));
+  QStringList rows;
+  for (int i = 0; i < model.count(); ++i) rows << model.at(i);
+  EXPECT_EQ(rows, (QStringList{"2 Bells", "10 Bells", "Para", "para1", "Para02", "Para2", "Para10", "Room 9b",
+                               "Room 10a"}));
+  EXPECT_EQ(model.firstEqual("Para2"), 5);
+}
+
 }  // namespace
 }  // namespace scrivano::test
 

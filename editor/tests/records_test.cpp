@@ -66,13 +66,21 @@ const RecordCase kRecordCases[] = {
      {"#startHall", "* Hall", "   First line of", "continued here.", "   Second.", ">LAMP", "<KEY",
       "+Go north+Cellar~lamp~@key", "+Wait+Hall", ":rope:Cellar", "* Cellar", "#ret", "#endGame"},
      false},
-    {"changed: the record is written the editor's way, link objects and conditions in capitals",
+    {"changed: the record is written the editor's way, link objects and conditions as the file held them",
      {"#startHall", "* Hall", "   First line of", "continued here.", "   Second.", ">LAMP", "<KEY",
       "+Go north+Cellar~lamp~@key", "+Wait+Hall", ":rope:Cellar", "* Cellar", "#ret", "#endGame"},
      "Hall",
      [](WriteitWriteit& w) { w.controls().ObjectList[0]->addItem("ROPE"); },
      {"#startHall", "* Hall", "   First line of continued here.", "   Second.", ">LAMP", ">ROPE", "<KEY",
-      "+Go north+Cellar~LAMP~@KEY", "+Wait+Hall", ":ROPE:Cellar", "* Cellar", "#ret", "#endGame"}},
+      "+Go north+Cellar~lamp~@key", "+Wait+Hall", ":rope:Cellar", "* Cellar", "#ret", "#endGame"}},
+    {"a change of letter case alone is a change",
+     {"#startHall", "* Hall", "+Row+Cellar~oars", ":rope:Cellar", "* Cellar", "#ret", "#endGame"},
+     "Hall",
+     [](WriteitWriteit& w) {
+       w.controls().ifblock[0]->setText("OARS");
+       w.controls().Obopt[0]->setText("Rope");
+     },
+     {"#startHall", "* Hall", "+Row+Cellar~OARS", ":Rope:Cellar", "* Cellar", "#ret", "#endGame"}},
     {"Return to Previous: the option rows are not stored",
      {"#startHall", "* Hall", "   Hi.", "#endGame"},
      "Hall",
@@ -118,11 +126,11 @@ const RecordCase kRecordCases[] = {
      "Hall",
      [](WriteitWriteit& w) { w.setParagraphText(QString::fromStdString(kLongWord + " tail")); },
      {"#startHall", "* Hall", "  ", kLongWord, "tail", "#endGame"}},
-    {"a divert keeps its target although no starting paragraph is chosen",
+    {"a divert keeps its target although no starting paragraph was chosen (the one stored becomes it)",
      {"#start", "* Hall", "#divCellar", "* Cellar", "   Hi.", "#endGame"},
      "Hall",
      [](WriteitWriteit& w) { w.setParagraphText("Gone."); },
-     {"#start", "* Hall", "   Gone.", "#divCellar", "* Cellar", "   Hi.", "#endGame"}},
+     {"#startHall", "* Hall", "   Gone.", "#divCellar", "* Cellar", "   Hi.", "#endGame"}},
     {"\"(none)\" in the divert box is not stored as a target",
      {"#startHall", "* Hall", "#endGame"},
      "Hall",
@@ -205,13 +213,13 @@ TEST_F(Records, LoadingFillsEveryFieldAndFilesTheNameAsWritten) {
   EXPECT_EQ(entries(c().ObjectList[1]), QStringList{"KEY"});
   EXPECT_EQ(c().OptionBox[0]->text(), "Go north");
   EXPECT_EQ(c().Topar[0]->currentText(), "Cellar");
-  EXPECT_EQ(c().ifblock[0]->text(), "LAMP~@KEY");
+  EXPECT_EQ(c().ifblock[0]->text(), "lamp~@key");  // as the file holds it
   EXPECT_EQ(c().OptionBox[1]->text(), "Wait");
   EXPECT_EQ(c().Topar[1]->currentText(), "Hall");
   EXPECT_EQ(c().ifblock[1]->text(), "[Optional]");
   EXPECT_EQ(c().Topar[2]->currentText(), "Attic");
   EXPECT_EQ(c().Topar[3]->currentText(), "(none)");
-  EXPECT_EQ(c().Obopt[0]->text(), "ROPE");
+  EXPECT_EQ(c().Obopt[0]->text(), "rope");
   EXPECT_EQ(c().Topar2[0]->currentText(), "Cellar");
   EXPECT_EQ(c().Topar2[1]->currentText(), "(none)");
   EXPECT_EQ(s().fieldcount, (std::array<std::int16_t, 3>{0, 2, 3}));

@@ -102,6 +102,27 @@ TEST_F(StoryLife, ANewNameBecomesAnEmptyStory) {
   EXPECT_EQ(s().Compiledflag, 0);
 }
 
+// In a new story the first paragraph written becomes the start point, so that a test run
+// has somewhere to begin; one chosen by the author is never changed.
+TEST_F(StoryLife, TheFirstParagraphWrittenInANewStoryIsItsStart) {
+  ASSERT_TRUE(open("mybook.adv"));
+  window->Addin("Quay");
+  s().SETUPPAR = "Quay";
+  window->setParagraphText("Gulls over the quay.");
+  ASSERT_TRUE(window->SetDownFields());
+  EXPECT_EQ(comboText(c().Starting), "Quay");
+  EXPECT_EQ(readBytes(kWorkingFile), crlf({"#startQuay", "* Quay", "   Gulls over the quay.", "#endNewGame"}));
+
+  window->Addin("Inn");
+  s().SETUPPAR = "Inn";
+  window->setParagraphText("Warm.");
+  ASSERT_TRUE(window->SetDownFields());
+  EXPECT_EQ(comboText(c().Starting), "Quay");
+  while (window->undoStack()->canUndo()) window->undoStep();
+  EXPECT_EQ(readBytes(kWorkingFile), crlf({"#start", "#endNewGame"}));
+  EXPECT_EQ(comboText(c().Starting), "");
+}
+
 TEST_F(StoryLife, TheFourteenByteEmptyStoryIsLeftAsItIs) {
   const std::string bytes = "#start\r\n#end\r\n";
   ASSERT_EQ(bytes.size(), 14u);
@@ -312,16 +333,36 @@ TEST_F(StoryLife, RevertToSavedRestoresTheStoryFile) {
   EXPECT_EQ(names(c().Topar[0]), (QStringList{"Hall", "Yard"}));  // "(none)" waits for the next window load
 }
 
-TEST_F(StoryLife, NewAnsweredYesSavesAndKeepsTheStoryOpen) {
+// New (and Open) with unsaved changes asks what it will do; Yes saves, then the open
+// dialog follows. With nothing changed it asks nothing.
+TEST_F(StoryLife, NewAsksOnlyWithUnsavedChangesAndGoesOnAfterSaving) {
   writeBytes("quest.adv", crlf({"#startHall", "* Hall", "#endQuest"}));
+  writeBytes("other.adv", crlf({"#startPier", "* Pier", "#endOther"}));
   ASSERT_TRUE(open("quest.adv"));
   QTest::keyClicks(c().Text1, "2");
   answers = {Answer::Yes};
+  dialogAnswers({"other.adv"});
   window->NewStory();
-  EXPECT_EQ(asked.back().text, "Do you wish to save and compile the current file first?");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.back().text, "Do you want to save the story before another one is opened (otherwise alterations "
+                               "will be lost)? Yes saves the story file; it does not compile the game.");
   EXPECT_EQ(readBytes("quest.adv"), crlf({"#startHall", "* Hall", "#endQuest2"}));
-  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
   EXPECT_EQ(shown, 1u);
+
+  asked.clear();
+  dialogAnswers({"quest.adv"});
+  window->NewStory();  // nothing changed: straight to the dialog
+  EXPECT_TRUE(asked.empty()) << asked[0].text.toStdString();
+  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+
+  QTest::keyClicks(c().Text1, "3");
+  answers = {Answer::Cancel};
+  dialogAnswers({"other.adv"});
+  window->NewStory();
+  EXPECT_EQ(shown, 0u);
+  EXPECT_EQ(s().FILENAME, path("quest.adv"));
+  EXPECT_EQ(s().Compiledflag, -1);
 }
 
 TEST_F(StoryLife, NewAnsweredNoOpensTheNextStoryOrEnds) {
@@ -363,6 +404,56 @@ TEST_F(StoryLife, SaveAsWritesTheNewFileAndKeepsTheWorkingFile) {
   EXPECT_EQ(c().Label2->text(), "Paragraph Editor -- " + path("quest.adv"));
   EXPECT_EQ(window->windowTitle(), "copy.adv - scrivano");
   EXPECT_EQ(s().Compiledflag, 0);
+}
+
+// Save As asks before it replaces another story, and names it; No leaves it whole and the
+// dialog open for another name. The dialog is titled and labelled for saving. Saving
+// onto the open story itself, or onto an empty file, asks nothing.
+TEST_F(StoryLife, SaveAsAsksBeforeReplacingAnotherStory) {
+  const std::string other = crlf({"#startPier", "* Pier", "   A long story, thirteen thousand bytes of it.", "#endOther"});
+  writeBytes("quest.adv", crlf({"#startHall", "* Hall", "#endQuest"}));
+  writeBytes("other.adv", other);
+  ASSERT_TRUE(open("quest.adv"));
+  QString title, button;
+  shown = 0;
+  std::vector<QString> tried = {"other.adv", "other.adv"};
+  OpenForm::setModalRunner([&](OpenForm& form) {
+    title = form.windowTitle();
+    button = form.controls().Command2->text();
+    for (const QString& name : tried) {
+      form.controls().Text1->setText(name);
+      form.controls().Command2->click();
+      if (!form.isVisible() && form.result() == QDialog::Accepted) return;
+    }
+  });
+  answers = {Answer::No, Answer::Yes};
+  window->SaveAs();
+  EXPECT_EQ(title, "Save the Story As");
+  EXPECT_EQ(button, "Save");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].buttons, Buttons::YesNo);
+  EXPECT_TRUE(asked[0].text.startsWith("The file \"" + path("other.adv") + "\" already exists")) << asked[0].text.toStdString();
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
+  EXPECT_EQ(readBytes("other.adv"), crlf({"#startHall", "* Hall", "#endQuest"}));
+
+  // Answered No only: the other story is untouched and the open story stays the one saved.
+  writeBytes("third.adv", other);
+  asked.clear();
+  tried = {"third.adv"};
+  answers = {Answer::No};
+  window->SaveAs();
+  EXPECT_EQ(readBytes("third.adv"), other);
+  EXPECT_EQ(s().FILENAME, path("other.adv"));
+
+  // The open story itself and an empty file: no question.
+  asked.clear();
+  writeBytes("empty.adv", "");
+  for (const char* name : {"other.adv", "empty.adv"}) {
+    tried = {QString::fromLatin1(name)};
+    window->SaveAs();
+    EXPECT_EQ(s().FILENAME, path(name));
+  }
+  EXPECT_TRUE(asked.empty()) << asked[0].text.toStdString();
 }
 
 // However a save fails, the story still counts as changed: Exit asks, and "Yes" only

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,6 +57,7 @@ class WindowCompile : public WindowTest {
 TEST_F(WindowCompile, Z5ButtonStartsTheCompilerAndSaysSo) {
   tool("inform", "printf '%s\\n' \"$@\" > args.txt\n");
   c().TOZCODE->click();
+  EXPECT_TRUE(asked.empty()) << "said before the build had ended";
   finishBuild();
   EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral(
                          "Compilation Complete: Compilation to Z-Code completed. Note this based on your last saved copy.")}));
@@ -63,13 +65,18 @@ TEST_F(WindowCompile, Z5ButtonStartsTheCompilerAndSaysSo) {
   EXPECT_NE(readBytes("advgame.h").find("ParaObject Hall\r\n"), std::string::npos);
 }
 
-TEST_F(WindowCompile, ABuildThatFailsLaterIsReportedWithTheCompilersWords) {
+// A build that fails says only that, with its reason: never first that it completed. So
+// for each entry of the menu.
+TEST_F(WindowCompile, ABuildThatFailsLaterIsReportedOnlyAsAFailureWithTheCompilersWords) {
   tool("inform", "echo 'line 3: Error:  No such constant as \"Yard\"'\necho 'Compiled with 1 error (no output)'\nexit 1\n");
-  c().TOZCODE->click();
-  finishBuild();
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1].title, QStringLiteral("Compilation Failed"));
-  EXPECT_TRUE(asked[1].text.contains(QStringLiteral("No such constant as \"Yard\""))) << asked[1].text.toStdString();
+  for (int entry : {2, 3, 0}) {
+    asked.clear();
+    if (entry == 0) c().glulxmenu->trigger(); else window->onCompmenuClicked(entry);
+    finishBuild();
+    ASSERT_EQ(asked.size(), 1u) << entry;
+    EXPECT_EQ(asked[0].title, QStringLiteral("Compilation Failed"));
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("No such constant as \"Yard\""))) << asked[0].text.toStdString();
+  }
 }
 
 // Without Jzexe the kit's packer (found beside the program, as beside scrivano) makes the
@@ -90,19 +97,22 @@ TEST_F(WindowCompile, ExeMenuEntryPacksTheStoryAndSaysWhereTheProgramWent) {
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("quest.z5")));  // packed with no Inform build
 }
 
-// A build that ends while the first box is still open (it is modal, and events go on
-// under it) is told of once that box is closed, not on top of it.
-TEST_F(WindowCompile, ABuildThatEndsUnderTheFirstBoxIsToldOfAfterIt) {
+// A second build that ends while the first one's box is still open (it is modal, and
+// events go on under it) is told of once that box is closed, not on top of it.
+TEST_F(WindowCompile, ABuildThatEndsUnderAnotherBuildsBoxIsToldOfAfterIt) {
   tool("inform", "for a; do z5=$a; done\nprintf 'zcode' > \"$z5\"\n");
   std::vector<QString> order;
+  c().TOZCODE->click();
   setMessageAnswerer([&](const MessageRequest& r) {
-    order.push_back("open " + r.text.left(11));
+    order.push_back("open " + r.text.left(16));
     if (order.size() == 1) finishBuild();
-    order.push_back("close " + r.text.left(11));
+    order.push_back("close " + r.text.left(16));
     return Answer::Ok;
   });
   c().TOEXE->click();
-  EXPECT_EQ(order, (std::vector<QString>{"open Compilation", "close Compilation", "open The story a", "close The story a"}));
+  finishBuild();
+  EXPECT_EQ(order, (std::vector<QString>{"open Compilation to Z", "close Compilation to Z", "open Compilation to E",
+                                         "close Compilation to E", "open The story as las", "close The story as las"}));
 }
 
 TEST_F(WindowCompile, ExeMenuEntryWithJzexeLeavesTheProgramToIt) {
@@ -173,13 +183,38 @@ TEST_F(WindowCompile, ACompilerThatCannotStartIsReportedWithItsCause) {
   }
 }
 
+// The real Inform compiler on a story too large for a Z5 game, which it finds out only
+// once it is well under way: one box, the failure and its reason, and never the
+// completed message first.
+TEST_F(WindowCompile, ARealZ5BuildThatFailsSaysOnlyThatItFailed) {
+  qputenv("PATH", oldPath);
+  if (QStandardPaths::findExecutable(QStringLiteral("inform")).isEmpty()) GTEST_SKIP() << "no Inform compiler";
+  std::vector<std::string> lines{"#startP0"};
+  for (int i = 0; i < 1500; ++i) {
+    const std::string next = "P" + std::to_string(i + 1);
+    lines.insert(lines.end(), {"* P" + std::to_string(i), "   Room " + std::to_string(i) + ".", "+On+" + next,
+                               "+Back+P0", "+Stay+P" + std::to_string(i)});
+  }
+  lines.insert(lines.end(), {"* P1500", "   The end.", "#win", "#endq"});
+  std::string story;
+  for (const std::string& line : lines) story += line + "\r\n";
+  writeBytes("quest.adv", story);
+  c().TOZCODE->click();
+  EXPECT_TRUE(asked.empty());
+  finishBuild();
+  ASSERT_EQ(asked.size(), 1u) << texts()[0].toStdString();
+  EXPECT_EQ(asked[0].title, QStringLiteral("Compilation Failed"));
+  EXPECT_FALSE(asked[0].text.contains(QStringLiteral("completed"))) << asked[0].text.toStdString();
+  EXPECT_TRUE(asked[0].text.contains(QStringLiteral("too large for the Z-machine"))) << asked[0].text.toStdString();
+}
+
 // Closing the editor neither kills a running build nor leaves it to die on its output:
 // once the editor has ended, writing to the closed pipe must not end the compiler.
 TEST_F(WindowCompile, ABuildGoesOnAfterTheWindowCloses) {
   tool("inform", "sleep 0.3\necho 'Compiling...'\nsed -n 's/^SigIgn:\\t*//p' /proc/$$/status > ignored.txt\n"
        "echo done > built.txt\n");
   c().TOZCODE->click();
-  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked.empty());
   window.reset();
   QElapsedTimer timer;
   timer.start();
@@ -192,7 +227,7 @@ TEST_F(WindowCompile, ABuildGoesOnAfterTheWindowCloses) {
   ASSERT_FALSE(ignored.empty());
   EXPECT_TRUE(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1))) << ignored;
   QCoreApplication::processEvents();
-  EXPECT_EQ(asked.size(), 1u);  // nothing more is reported without a window
+  EXPECT_TRUE(asked.empty());  // nothing is reported without a window
 }
 
 }  // namespace

@@ -255,12 +255,12 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(menus[0]->text(), "File");
   EXPECT_EQ(texts(menus[0]->menu()),
             (QStringList{"New", "Open", "Revert to Saved", "Save", "Save As", "", "Import Twee or Twine Story...",
-                         "Export Twee Story...", "Print Edition...", "", "Exit"}));
+                         "Export Twee Story...", "Print Edition...", "Story Settings...", "", "Exit"}));
   EXPECT_EQ(menus[1]->text(), "Edit");
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
-                                                  "Go to Paragraph..."}));
+                                                  "Go to Paragraph...", "", "Check Spelling..."}));
   EXPECT_EQ(menus[2]->text(), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), QStringList{"Story Map"});
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
   EXPECT_EQ(menus[3]->text(), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
                                                   "Publish Web Page", "Check Story"}));
@@ -282,6 +282,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
       {c().editmenu[3], {QKeySequence(Qt::Key_F2)}},
       {c().editmenu[4], {QKeySequence(Qt::CTRL | Qt::Key_G)}},
       {c().mapmenu, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+      {c().spellmenu, {QKeySequence(Qt::Key_F7)}},
   };
   for (const auto& [action, sequences] : keys) EXPECT_EQ(action->shortcuts(), sequences) << action->text().toStdString();
   EXPECT_EQ(c().helpmenu->shortcut(), QKeySequence(Qt::Key_F1));

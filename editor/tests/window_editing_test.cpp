@@ -278,6 +278,89 @@ TEST_F(Editing, ANameHoldingATildeIsRefusedInTheSelectorAndTheTargetBoxes) {
   EXPECT_TRUE(entries(c().WrittenPar[1]).isEmpty());
 }
 
+// Every kind of target box has the one rule: a "~" is refused when the box is left, and
+// a store with one still in a box (typed, never left) writes nothing and keeps the fields.
+TEST_F(Editing, EveryKindOfTargetBoxRefusesATilde) {
+  struct Box {
+    const char* kind;
+    std::function<QComboBox*(WindowControls&)> box;
+    std::function<void(WriteitWriteit&)> fill;  // a row that would be stored
+    QString emptied;
+  };
+  const Box boxes[] = {
+      {"option target", [](WindowControls& c) { return c.Topar[2]; },
+       [](WriteitWriteit& w) { w.controls().OptionBox[2]->setText("Row"); }, "(none)"},
+      {"usable-object target", [](WindowControls& c) { return c.Topar2[1]; },
+       [](WriteitWriteit& w) { w.controls().Obopt[1]->setText("~49"); }, "(none)"},
+      {"divert target", [](WindowControls& c) { return c.Topar3; },
+       [](WriteitWriteit& w) { w.controls().GameFlags->setCurrentIndex(4); }, ""},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.kind);
+    asked.clear();
+    loadWorkingFile(kStory);
+    selectParagraph("Hall");
+    b.fill(*window);
+    QComboBox* box = b.box(c());
+    setComboText(box, "~50");
+    leave(box);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.contains("\"~\""));
+    EXPECT_EQ(comboText(box), b.emptied);
+
+    const std::string before = readBytes(kWorkingFile);
+    setComboText(box, "~50");
+    EXPECT_FALSE(window->SetDownFields());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(readBytes(kWorkingFile), before);
+    EXPECT_EQ(comboText(box), "~50");  // kept for the author to mend
+    setComboText(box, b.emptied);
+  }
+}
+
+// A box that comes up while a name is typed in the selector (here: the shown paragraph's
+// text loses a character on its way into the file) takes the keys after it, so the "H"
+// left in the selector is not a name the author meant: leaving it creates nothing. A name
+// typed after the box is taken as usual.
+TEST_F(Editing, KeysTypedWhileABoxAppearsCreateNoParagraph) {
+  loadWorkingFile(kStory);
+  selectParagraph("Hall");
+  window->setParagraphText(QStringLiteral("A cold hall \u2192 north."));
+  typeName("H", false);  // the store of Hall says what it lost
+  ASSERT_EQ(asked.size(), 1u);
+  leave(c().Headings);
+  EXPECT_LT(firstEqual(c().Headings, "H"), 0);
+  EXPECT_TRUE(entries(c().WrittenPar[1]).isEmpty());
+  EXPECT_EQ(readBytes(kWorkingFile).find("* H\r\n"), std::string::npos);
+
+  typeName("Attic", false);
+  leave(c().Headings);
+  EXPECT_GE(firstEqual(c().Headings, "Attic"), 0);
+}
+
+// Each paragraph starts on its pick-up list, whichever list the last one was edited on;
+// the written and unwritten lists highlight the shown paragraph and nothing else.
+TEST_F(Editing, EachParagraphStartsOnItsPickUpListAndTheListsMarkIt) {
+  loadWorkingFile({"#startHall", "* Hall", "   A hall.", "+Up+Attic", "* Cellar", "   Dark.", "#endgame"});
+  const auto current = [&](int list) {
+    const QListWidgetItem* item = c().WrittenPar[static_cast<std::size_t>(list)]->currentItem();
+    return item ? item->text() : QString();
+  };
+  ASSERT_EQ(entries(c().WrittenPar[1]), QStringList{"Attic"});
+  selectParagraph("Hall");
+  EXPECT_EQ(current(0), "Hall");
+  c().Option1[1]->setChecked(true);
+  ASSERT_TRUE(window->SetDownFields());
+  selectParagraph("Cellar");
+  EXPECT_TRUE(c().Option1[0]->isChecked());
+  EXPECT_EQ(current(0), "Cellar");
+  EXPECT_EQ(current(1), "");
+  ASSERT_TRUE(window->SetDownFields());
+  selectParagraph("Attic");
+  EXPECT_EQ(current(1), "Attic");
+  EXPECT_TRUE(c().WrittenPar[0]->selectedItems().isEmpty());
+}
+
 TEST_F(Editing, TheGameFlagEnablesTheDivertBoxAndADivertToItselfIsEmptied) {
   loadWorkingFile(kStory);
   selectParagraph("Hall");

@@ -13,6 +13,11 @@
 
 #include "dialog/goto_dialog.h"
 #include "platform/list_ops.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialog/find_dialog.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -216,10 +221,50 @@ TEST_F(StoryEdits, FindListsMatchesInEachFieldAndReplaceAllIsOneStep) {
   const std::string before = file();
   EXPECT_EQ(window->replaceInStory(down, "below"), 3);
   EXPECT_NE(file().find("+Go below+Cellar~LAMP\r\n+Climb below+Cellar\r\n"), std::string::npos) << file();
-  EXPECT_NE(file().find("+below+Hall"), std::string::npos) << file();
+  EXPECT_NE(file().find("+Below+Hall"), std::string::npos) << file();  // the case of "Down" kept
   EXPECT_EQ(window->undoStack()->count(), 1);
   window->undoStep();
   EXPECT_EQ(file(), before);
+}
+
+TEST(CaseOfMatch, AReplacementTakesTheLetterCaseOfWhatItReplaces) {
+  struct Case {
+    const char* match;
+    const char* replacement;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Quay", "wharf", "Wharf"},    {"QUAY", "wharf", "WHARF"},   {"quay", "wharf", "wharf"},
+      {"quay", "Wharf", "Wharf"},    {"Q", "wharf", "Wharf"},      {"qUAY", "wharf", "wharf"},
+      {"\"Quay\"", "wharf", "Wharf"}, {"\xc9" "cole", "\xe9" "glise", "\xc9" "glise"}, {"12", "twelve", "twelve"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(casedLike(c.match, c.replacement), c.result) << c.match;
+}
+
+// Replace All says how many matches in how many paragraphs it will replace and waits for
+// the author; each match keeps its case, and a paragraph's name is not touched unless
+// names were chosen (the dialog leaves them out until asked).
+TEST_F(StoryEdits, ReplaceAllAsksFirstKeepsTheCaseAndLeavesNamesAlone) {
+  loadWorkingFile({"#startHarbour Quay", "* Harbour Quay", "   The quay is wet. QUAY, says a sign.", "+To the quay+Inn",
+                   "* Inn", "   Back to the Quay.", "+Out+Harbour Quay", "#endq"});
+  window->onFindAndReplace();
+  FindDialog* dialog = window->findChild<FindDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->inNames()->isChecked());
+  dialog->findField()->setText("quay");
+  dialog->replaceField()->setText("wharf");
+  const std::string before = file();
+  answers = {Answer::Cancel};
+  dialog->replaceAllButton()->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].text.startsWith("Replace 4 matches of \"quay\" in 2 paragraphs with \"wharf\"?"))
+      << asked[0].text.toStdString();
+  EXPECT_EQ(asked[0].buttons, Buttons::OkCancel);
+  EXPECT_EQ(file(), before);
+  answers = {Answer::Ok};
+  dialog->replaceAllButton()->click();
+  EXPECT_EQ(file(), crlf({"#startHarbour Quay", "* Harbour Quay", "   The wharf is wet. WHARF, says a sign.",
+                          "+To the wharf+Inn", "* Inn", "   Back to the Wharf.", "+Out+Harbour Quay", "#endq"}));
 }
 
 TEST_F(StoryEdits, AReplacementInAParagraphNameRenamesItWithItsLinks) {

@@ -85,6 +85,7 @@ int runEditor(int argc, char** argv) {
   {
     WriteitWriteit window;
     if (window.formLoad(story)) {
+      window.restorePanes();  // the panes open when the last session ended
       window.show();
       status = QApplication::exec();
     } else {

@@ -29,8 +29,10 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   doc_->setReplayer(this);
   buildControls();
   nameControls();
+  setUpSpelling();
   buildMenus();
   wireHandlers();
+  addSelectorPlayMenu();
   watchForChanges();
   // The client area keeps its designed size; the menu bar sits above it.
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -31,11 +34,18 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace spelling {
+class CheckSpellingDialog;
+class SpellingHost;
+class SpellingSession;
+}  // namespace spelling
+
 namespace scrivano {
 
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class PlayPane;
 class NameModel;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
@@ -81,8 +91,10 @@ struct WindowControls {
   QAction* tweeimportmenu = nullptr;   // Import Twee or Twine Story..., in the File menu
   QAction* tweeexportmenu = nullptr;   // Export Twee Story..., after it
   QAction* printmenu = nullptr;        // Print Edition..., in the File menu
+  QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
 class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public StepReplayer {
@@ -97,10 +109,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The open story: panes read it and follow its signals.
   StoryDocument* document() const { return doc_; }
 
-  // "Show this paragraph" for panes: the shown paragraph stored first, then this one shown
-  // and the window brought to the front.
+  // "Show this paragraph" for panes (window_navigator.cpp): the shown paragraph stored
+  // first, then this one shown.
   bool openParagraph(const QString& name) override;
   bool openParagraphField(const QString& name, ParagraphField field, int row = -1) override;
+  bool playFromHere(const QString& name) override;  // window_play.cpp
 
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
@@ -119,6 +132,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void AddToWrit(const QString& parnum, int flag);
   void RubIt(const QString& par);
   void RemoveIt(const QString& para, QComboBox* Box);
+  void markShownInLists();
   void Findindex();
   std::int64_t Locate(const QString& parnm);
   void EraseIt(std::int64_t pointer);
@@ -188,7 +202,27 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // "View > Story Map" (window_map.cpp): the story map beside the window, following the
   // working file and the shown paragraph; a click on a box opens its paragraph here.
   void onStoryMapClicked();
-  MapWindow* mapWindow() const { return mapWindow_; }
+  MapWindow* mapWindow() const;
+  // "View > Play Pane" (F6): the play pane docked beside the form, opened or focused; and
+  // "View > Play from Here" (Shift+F6) for the shown paragraph (window_play.cpp).
+  void onPlayPaneClicked();
+  void onPlayFromHereClicked();
+  PlayPane* playPane() const;
+
+  // The panes beside the form (window_panes.cpp). Each has a row in the pane table
+  // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
+  // and place, and the window grows by the docked panes and goes back to the form's size
+  // when none is docked. A View menu row shows its pane with showPane.
+  QDockWidget* showPane(const QString& id);
+  void hidePane(const QString& id);
+  QDockWidget* paneDock(const QString& id) const;  // null until made
+  QWidget* pane(const QString& id) const;
+  // The size the window has with no pane: the form and the menu bar.
+  QSize formSize() const;
+  // Which panes are open and where, into the settings and back. Only a window that
+  // restored them (the program's, not a test's) writes them when it goes.
+  void restorePanes();
+  void savePanes() const;
 
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
@@ -226,6 +260,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   static QString refusedNewName(const QString& to);
   // "Find and Replace..." and "Go to Paragraph..." (window_find.cpp).
   void onFindAndReplace();
+  bool replaceAllAgreed(const SearchQuery& query, const QString& replacement);
   void onGoToParagraph();
   // Every match of the query in the working file (the shown paragraph stored first).
   std::vector<SearchHit> findInStory(const SearchQuery& query);
@@ -234,8 +269,16 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   int replaceInStory(const SearchQuery& query, const QString& replacement, const std::vector<SearchHit>& only = {});
   // Every name of the index, as the story file holds it.
   std::vector<std::string> indexNames() const;
+  // Spelling (window_spelling.cpp): the underlines in the paragraph text and the option
+  // texts, their context menus, and "Edit > Check Spelling..." (F7), whose Replace and
+  // Replace All go through replaceInStory as Find and Replace does.
+  spelling::SpellingSession* spelling() const { return spelling_; }
+  void onCheckSpelling();
+  spelling::CheckSpellingDialog* checkSpellingDialog() const { return spellDialog_; }
   // "File > Print Edition..." (window_print.cpp): the story file as a PDF or EPUB gamebook.
   void onPrintEditionClicked();
+  // "File > Story Settings..." (window_settings.cpp): the settings file beside the story.
+  void onStorySettingsClicked();
   // "File > Import Twee or Twine Story..." and "File > Export Twee Story..."
   // (window_twee.cpp): a Twine story made into a story beside it, which the editor may
   // then open; the story as last saved written as Twee beside it.
@@ -257,6 +300,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onGameFlagsChosen(int choice);
   void onTopar3FocusLost();
   void onToparFocusLost(int row);
+  void onTopar2FocusLost(int row);
+  // The one rule of every target box: a name the story file could not hold as a target
+  // is refused with a message; true when one of the shown paragraph's boxes holds one.
+  bool targetRefused();
   void onText2Clicked();
   void onText2KeyTyped(int key);
   void onObjectListClicked(int list, const QString& entry);
@@ -284,6 +331,16 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   bool writeLoadedStory(const std::string& working);
   // A loaded story's names into every list, and filed as written or not (window_load.cpp).
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
+
+  friend class WindowSpellingHost;
+  void setUpSpelling();  // window_spelling.cpp
+  // The story's spelling follows the working file: another story's settings and word list
+  // at once, its names a moment after the last change (a scan of the whole file, which a
+  // store should not wait for).
+  void spellingFollowsStory();
+  void spellingTakesNames();
+  // Save As: the story's word list goes with it to its new name.
+  void spellingFollowsSaveAs();
 
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
@@ -335,8 +392,24 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   WindowControls c_;
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
-  MapWindow* mapWindow_ = nullptr;
+  void addSelectorPlayMenu();  // window_play.cpp
+  // A row of the pane table: its id (the dock's objectName is id + "Dock"), its title, where
+  // it docks first, whether it stands alone first, and how it is made.
+  struct PaneRow {
+    const char* id;
+    const char* title;
+    Qt::DockWidgetArea area;
+    bool floating;
+    std::function<QWidget*()> make;
+  };
+  std::vector<PaneRow> paneRows();
+  QDockWidget* makePane(const QString& id);
+  void fitToPanes();
+  std::map<QString, QDockWidget*> docks_;
+  QStringList dockedPanes_;  // docked and shown at the last fit
+  bool remembersPanes_ = false;
   PrintChoices printChoices_;
+  bool printChoicesRead_ = false;  // from the story's settings, once a session
   EditorFiles& files_;  // the document's
   NameModel* headingNames_ = nullptr;
   NameModel* targetNames_ = nullptr;
@@ -346,6 +419,11 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   bool ending_ = false;
   QUndoStack* undo_ = nullptr;  // the document's
   FindDialog* findDialog_ = nullptr;
+  spelling::SpellingSession* spelling_ = nullptr;
+  spelling::SpellingHost* spellingHost_ = nullptr;  // a child QObject of the window
+  spelling::CheckSpellingDialog* spellDialog_ = nullptr;
+  QTimer* spellingNames_ = nullptr;
+  bool spellingFollowPending_ = false;
   // The record as the fields showed it when loaded or last stored, and its paragraph: a
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;
@@ -354,6 +432,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The name edits of the step being made, when one is.
   std::vector<NameEdit>* nameLog_ = nullptr;
   bool replayFailed_ = false;
+  // messageBoxesShown() when the author last typed in the selector.
+  int boxesAtSelectorTyping_ = 0;
 };
 
 }  // namespace scrivano

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <cstring>
 #include <string_view>
 
@@ -30,6 +31,21 @@ void WriteitWriteit::AddToWrit(const QString& parnum, int flag) {
   addEntry(into, parnum);
   removeFirst(c_.WrittenPar[static_cast<std::size_t>(1 - flag)], parnum);
   doc_->names().setWritten(parnum, flag == 0);
+  if (parnum == s_.SETUPPAR) markShownInLists();
+}
+
+// The written and unwritten lists highlight the shown paragraph, in whichever list it
+// stands, and nothing else.
+void WriteitWriteit::markShownInLists() {
+  for (QListWidget* list : c_.WrittenPar) {
+    const int row = s_.SETUPPAR.isEmpty() ? -1 : firstEqual(list, s_.SETUPPAR);
+    if (row >= 0) {
+      list->setCurrentRow(row);
+    } else {
+      list->clearSelection();
+      list->setCurrentRow(-1);
+    }
+  }
 }
 
 void WriteitWriteit::RubIt(const QString& par) {
@@ -48,6 +64,7 @@ void WriteitWriteit::RemoveIt(const QString& para, QComboBox* Box) {
 }
 
 void WriteitWriteit::Findindex() {
+  markShownInLists();
   const QString text = comboText(c_.Headings);
   if (text.isEmpty()) return;
   const int row = firstEqual(c_.Headings, text);
@@ -124,6 +141,8 @@ void WriteitWriteit::Init() {
   setComboText(c_.Topar3, QString());
   c_.GameFlags->setCurrentIndex(0);
   c_.Topar3->setEnabled(false);  // also when the choice already was "(none)"
+  // Each paragraph starts on its pick-up list, whichever list the last one was edited on.
+  c_.Option1[0]->setChecked(true);
   s_.fieldcount = {-1, -1, -1};
 }
 

@@ -39,6 +39,7 @@ void WriteitWriteit::SetUpFields() {
   doc_->setShownParagraph(s_.SETUPPAR);
   if (s_.recpos[0] == -1) {
     AddToWrit(s_.SETUPPAR, 1);  // a name without a record is unwritten, shown or not
+    markShownInLists();
     updateChangedFlag();
     return;
   }
@@ -138,6 +139,8 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
   s_.grunt.clear();
   c_.Timer1->stop();
   if (s_.SETUPPAR.isEmpty()) return true;
+  // A target typed and not yet left would reach the file unchecked.
+  if (targetRefused()) return false;
 
   std::vector<NameEdit> registered;
   StepContent step;
@@ -163,6 +166,12 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
     std::size_t at = old.found() ? old.header : endLineAt(held);
     if (at == kNowhere) at = held.size();
     if (!unchanged) step.splices.push_back({at, std::string(oldRecord), record});
+    // A story without a start point starts where its first paragraph was written, so that
+    // a test run has somewhere to begin; the author can choose another.
+    if (!unchanged && !record.empty() && comboText(c_.Starting).isEmpty()) {
+      setComboText(c_.Starting, s_.SETUPPAR);
+      s_.startnum = s_.SETUPPAR;
+    }
     const bool recordChanged = !step.splices.empty();
     storyLineSplices(held, step.splices);
     s_.recpos = {old.found() ? static_cast<std::int64_t>(old.header) + 1 : -1, static_cast<std::int64_t>(at) + 1, 0, 0};

@@ -69,7 +69,7 @@ void WriteitWriteit::onCheckStoryClicked() {
     }
     summary = fromStory(report->summary);
     // The map draws these findings while the working file stays as checked.
-    if (mapWindow_ != nullptr) mapWindow_->useCheck(story, std::move(report));
+    if (mapWindow() != nullptr) mapWindow()->useCheck(story, std::move(report));
   }
   QApplication::restoreOverrideCursor();
 

@@ -40,27 +40,23 @@ class RunningBuilds : public QObject {
     for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) release(*process);
   }
 
-  // The box that says a build was started is modal, and a quick build ends while it is
-  // still open: what the build's end has to say waits until it is closed, so that the
-  // author reads the two in the order they happened.
-  void tell(const QString& text, const QString& title, QWidget& window) {
-    if (announcing_) {
-      pending_.push_back({text, title});
-    } else {
+  // What a build's end has to say, in boxes one after the other. A box is modal and
+  // events go on under it, so a second build that ends meanwhile waits its turn: the
+  // author reads each outcome whole and in the order the builds ended.
+  void tell(std::vector<std::pair<QString, QString>> boxes, QWidget& window) {
+    for (auto& box : boxes) pending_.push_back(std::move(box));
+    if (telling_) return;
+    telling_ = true;
+    while (!pending_.empty()) {
+      const auto [text, title] = pending_.front();
+      pending_.erase(pending_.begin());
       messageBox(text, Buttons::Ok, title, &window);
     }
-  }
-  void announce(const QString& text, const QString& title, QWidget& window) {
-    announcing_ = true;
-    messageBox(text, Buttons::Ok, title, &window);
-    announcing_ = false;
-    const std::vector<std::pair<QString, QString>> pending = std::move(pending_);
-    pending_.clear();
-    for (const auto& [later, laterTitle] : pending) messageBox(later, Buttons::Ok, laterTitle, &window);
+    telling_ = false;
   }
 
  private:
-  bool announcing_ = false;
+  bool telling_ = false;
   std::vector<std::pair<QString, QString>> pending_;
   static inline const QString kName = QStringLiteral("runningBuilds");
   explicit RunningBuilds(QObject& window) : QObject(&window) { setObjectName(kName); }
@@ -120,9 +116,11 @@ int startError(const QProcess& process, const std::string& program) {
 }
 
 // Generates "advgame.h" from the story as last saved and starts the build in the
-// background; once the build has ended, tells the author if it failed. False (after
-// saying why) when nothing could be started.
-bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target = compiler::BuildTarget::Z5) {
+// background; once the build has ended, tells the author how it went: the completed
+// message (with what the packer made) when it succeeded, only the failure and its
+// reason when it did not. False (after saying why) when nothing could be started.
+bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, const QString& completedTitle,
+              compiler::BuildTarget target = compiler::BuildTarget::Z5) {
   const std::string story = QFile::encodeName(window.state().FILENAME).toStdString();
   auto plan = std::make_shared<compiler::BuildPlan>(compiler::prepareBuild(
       story, exeflag, compiler::currentDirectory(), compiler::kitGameSourcePath(), target));
@@ -140,17 +138,20 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target 
   process->setProgram(fromLocal(plan->command[0]));
   process->setArguments(arguments);
   QObject::connect(process, &QProcess::finished, &window,
-                   [process, plan, &window](int exitCode, QProcess::ExitStatus status) {
+                   [process, plan, &window, completed, completedTitle](int exitCode, QProcess::ExitStatus status) {
                      const std::string output = process->readAll().toStdString();
                      process->deleteLater();
                      const int code = status == QProcess::CrashExit ? -1 : exitCode;
                      const std::string outcome = compiler::buildOutcome(*plan, code, output);
+                     std::vector<std::pair<QString, QString>> boxes;
                      if (!outcome.empty()) {
-                       RunningBuilds::of(window).tell(fromLocal(outcome), kFailedTitle, window);
-                     } else if (const std::string success = compiler::buildSuccess(*plan); !success.empty()) {
-                       RunningBuilds::of(window).tell(fromLocal(success), QString::fromLatin1(compiler::kExeTitle),
-                                                      window);
+                       boxes.emplace_back(fromLocal(outcome), kFailedTitle);
+                     } else {
+                       boxes.emplace_back(completed, completedTitle);
+                       if (const std::string packed = compiler::buildSuccess(*plan); !packed.empty())
+                         boxes.emplace_back(fromLocal(packed), QString::fromLatin1(compiler::kExeTitle));
                      }
+                     RunningBuilds::of(window).tell(std::move(boxes), window);
                    });
   process->start();
   if (!process->waitForStarted()) {
@@ -164,25 +165,18 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, compiler::BuildTarget target 
 
 }  // namespace
 
+// Each build says it has completed once it has: a build that fails later says only that.
 void WriteitWriteit::onTozcodeClicked() {
-  if (AdvtoInf(*this, 0)) {
-    RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title),
-                                      *this);
-  }
+  AdvtoInf(*this, 0, QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title));
 }
 
 void WriteitWriteit::onToexeClicked() {
-  if (AdvtoInf(*this, 1)) {
-    RunningBuilds::of(*this).announce(QString::fromLatin1(compiler::kExeMessage),
-                                      QString::fromLatin1(compiler::kExeTitle), *this);
-  }
+  AdvtoInf(*this, 1, QString::fromLatin1(compiler::kExeMessage), QString::fromLatin1(compiler::kExeTitle));
 }
 
 void WriteitWriteit::onGlulxClicked() {
-  if (AdvtoInf(*this, 0, compiler::BuildTarget::Glulx)) {
-    messageBox(QString::fromLatin1(compiler::kGlulxMessage), Buttons::Ok, QString::fromLatin1(compiler::kZ5Title),
-               this);
-  }
+  AdvtoInf(*this, 0, QString::fromLatin1(compiler::kGlulxMessage), QString::fromLatin1(compiler::kZ5Title),
+           compiler::BuildTarget::Glulx);
 }
 
 // The menu's entries carry the indexes 2 (Z5) and 3 (EXE).

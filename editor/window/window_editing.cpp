@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/main_window.h"
 #include "platform/list_ops.h"
@@ -71,7 +72,10 @@ void WriteitWriteit::SetInStone() {
 void WriteitWriteit::onHeadingsTextChanged(const QString&) {
   if (!s_.grunt.isEmpty() || s_.FIELDFLAG == -1) return;
   // A paragraph that could not be stored stays current, so that its fields are not lost.
-  if (SetDownFields()) s_.SETUPPAR.clear();
+  if (SetDownFields()) {
+    s_.SETUPPAR.clear();
+    markShownInLists();
+  }
 }
 
 // The key arrives before its character is put into the text. The timer only fires from
@@ -109,7 +113,17 @@ void WriteitWriteit::onHeadingsChosen(int) {
   if (SetDownFields()) SetUpFields();
 }
 
-void WriteitWriteit::onHeadingsFocusLost() { SetInStone(); }
+void WriteitWriteit::onHeadingsFocusLost() {
+  // A box that came up while the author typed a name took the keys after it: what stands
+  // in the selector is not what was meant, and leaving it makes no paragraph of it.
+  const QString text = comboText(c_.Headings);
+  if (messageBoxesShown() != boxesAtSelectorTyping_ && !text.isEmpty() && firstEqual(c_.Headings, text) < 0) {
+    FillingWindow filling(s_.FIELDFLAG);
+    c_.Headings->setEditText(s_.SETUPPAR);
+    return;
+  }
+  SetInStone();
+}
 
 void WriteitWriteit::onHeadingsScrolled() {
   for (QComboBox* box : c_.Topar)
@@ -150,6 +164,27 @@ void WriteitWriteit::onToparFocusLost(int row) {
     return;
   }
   LoadInPar(box, comboText(box));
+}
+
+void WriteitWriteit::onTopar2FocusLost(int row) {
+  QComboBox* box = c_.Topar2[static_cast<std::size_t>(row)];
+  if (refusedName(comboText(box), this)) {
+    setComboText(box, kNoTarget);
+    return;
+  }
+  LoadInPar(box, comboText(box));
+}
+
+bool WriteitWriteit::targetRefused() {
+  std::vector<QComboBox*> boxes(c_.Topar.begin(), c_.Topar.end());
+  boxes.insert(boxes.end(), c_.Topar2.begin(), c_.Topar2.end());
+  if (c_.GameFlags->currentIndex() == 4) boxes.push_back(c_.Topar3);
+  for (QComboBox* box : boxes) {
+    if (!refusedName(comboText(box), this)) continue;
+    box->setFocus();
+    return true;
+  }
+  return false;
 }
 
 void WriteitWriteit::onText2Clicked() { c_.Text2->selectAll(); }

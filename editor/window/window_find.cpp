@@ -70,7 +70,7 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
       for (std::size_t at : matchesIn(name, query))
         if (chosenName(chosen, name, at)) places.push_back(at);
       if (places.empty()) continue;
-      const std::string now = replaceAt(name, places, query.text.size(), replacement);
+      const std::string now = replaceAt(name, places, query.text.size(), replacement, query.keepCase && !query.matchCase);
       if (now == name) continue;
       QString why = refusedNewName(fromStory(now));
       if (why.isEmpty() && (known.contains(now) || taken.contains(now)))
@@ -133,6 +133,26 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
   return replaced;
 }
 
+// Replace All shows what it would do, and does it only once the author agrees.
+bool WriteitWriteit::replaceAllAgreed(const SearchQuery& query, const QString& replacement) {
+  const std::vector<SearchHit> hits = findInStory(query);
+  findDialog_->showResults(hits);
+  if (hits.empty()) return false;
+  std::set<std::string> paragraphs;
+  for (const SearchHit& hit : hits) paragraphs.insert(hit.paragraph);
+  QString text = QStringLiteral("Replace %1 %2 of \"%3\" in %4 %5 with \"%6\"?")
+                     .arg(hits.size())
+                     .arg(hits.size() == 1 ? QStringLiteral("match") : QStringLiteral("matches"))
+                     .arg(fromStory(query.text))
+                     .arg(paragraphs.size())
+                     .arg(paragraphs.size() == 1 ? QStringLiteral("paragraph") : QStringLiteral("paragraphs"))
+                     .arg(replacement);
+  if (query.keepCase && !query.matchCase) text += QStringLiteral(" Each keeps the letter case of the text it replaces.");
+  if (query.inNames) text += QStringLiteral(" Paragraph names are renamed everywhere they stand.");
+  text += QStringLiteral(" The list shows every match; Undo takes the whole replacement back.");
+  return messageBox(text, Buttons::OkCancel, kFindTitle, this) == Answer::Ok;
+}
+
 void WriteitWriteit::onFindAndReplace() {
   if (findDialog_ == nullptr) {
     findDialog_ = new FindDialog(this);
@@ -148,6 +168,8 @@ void WriteitWriteit::onFindAndReplace() {
         const SearchHit* hit = findDialog_->chosenResult();
         if (hit == nullptr) return;
         only.push_back(*hit);
+      } else if (!replaceAllAgreed(query, findDialog_->replacement())) {
+        return;
       }
       const int replaced = replaceInStory(query, findDialog_->replacement(), only);
       const std::vector<SearchHit> left = findInStory(query);

@@ -13,6 +13,7 @@
 #include "platform/list_ops.h"
 #include "platform/name_model.h"
 #include "platform/wrap_button.h"
+#include "spelling/spell_line_edit.h"
 
 namespace scrivano {
 
@@ -181,7 +182,8 @@ void WriteitWriteit::buildControls() {
   for (int i = 0; i < 12; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const int y = 232 + 24 * i;
-    c_.OptionBox[k] = field(indexed("OptionBox", i), 8, y, 177, 19);
+    // Option texts are prose: their wrong words are underlined (window_spelling.cpp).
+    c_.OptionBox[k] = place<QLineEdit>(new spelling::SpellLineEdit(area), indexed("OptionBox", i), 8, y, 177, 19);
     c_.Topar[k] = place(nameCombo(area, targetNames_, true), indexed("Topar", i), 200, y, 97, 21,
                         QStringLiteral("Paragraph this option points to."));
     c_.Topar[k]->setEditText(kNoTarget);

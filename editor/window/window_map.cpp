@@ -1,40 +1,19 @@
-// "View > Story Map": the map window made once, beside the main window, and kept in step
-// with the working file and the shown paragraph.
-#include <QRect>
-#include <QScreen>
+// "View > Story Map": the map pane, made once, standing alone beside the main window or
+// docked beside the form; it follows the document by itself.
+#include <QDockWidget>
 
-#include <algorithm>
-
-#include "window/editor_state.h"
-#include "window/main_window.h"
 #include "map/map_window.h"
+#include "window/main_window.h"
 
 namespace scrivano {
 
-namespace {
-
-// Right of the main window where the screen has room, else over its right part.
-void placeBeside(QWidget& map, const QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  const QRect free = screen->availableGeometry();
-  const QRect main = window.frameGeometry();
-  const int width = std::clamp(free.right() - main.right() - 8, map.minimumSizeHint().width(), 1000);
-  map.resize(std::min(width, free.width()), std::min(std::max(main.height(), 480), free.height()));
-  map.move(std::min(main.right() + 8, free.right() - map.width()), std::max(free.top(), main.top()));
-}
-
-}  // namespace
+MapWindow* WriteitWriteit::mapWindow() const { return qobject_cast<MapWindow*>(pane(QStringLiteral("StoryMap"))); }
 
 void WriteitWriteit::onStoryMapClicked() {
-  if (mapWindow_ == nullptr) {
-    mapWindow_ = new MapWindow(*doc_, *this, this);
-    placeBeside(*mapWindow_, *this);
-  }
-  mapWindow_->show();
-  mapWindow_->redraw();
-  mapWindow_->raise();
-  mapWindow_->activateWindow();
+  QDockWidget* dock = showPane(QStringLiteral("StoryMap"));
+  mapWindow()->show();
+  mapWindow()->redraw();
+  if (dock->isFloating()) dock->activateWindow();
 }
 
 }  // namespace scrivano

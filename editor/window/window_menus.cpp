@@ -65,6 +65,7 @@ void WriteitWriteit::buildMenus() {
                &c_.tweeimportmenu},
               {"Export Twee Story...", "tweeexportmenu", 0, {}, [this] { onExportTweeClicked(); }, &c_.tweeexportmenu},
               {"Print Edition...", "printmenu", 0, {}, [this] { onPrintEditionClicked(); }, &c_.printmenu},
+              {"Story Settings...", "settingsmenu", 0, {}, [this] { onStorySettingsClicked(); }, &c_.settingsmenu},
               {},  // a separator
               {"Exit", "filemenu(5)", 5, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { onFilemenuClicked(5); },
                &c_.filemenu[5]},
@@ -85,12 +86,18 @@ void WriteitWriteit::buildMenus() {
                &c_.editmenu[3]},
               {"Go to Paragraph...", "editmenu(4)", 4, {QKeySequence(Qt::CTRL | Qt::Key_G)},
                [this] { onEditmenuClicked(4); }, &c_.editmenu[4]},
+              {},  // a separator
+              {"Check Spelling...", "spellmenu", 0, {QKeySequence(Qt::Key_F7)}, [this] { onCheckSpelling(); },
+               &c_.spellmenu},
           },
           this);
   addMenu(bar, "View",
           {
               {"Story Map", "mapmenu", 0, {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { onStoryMapClicked(); },
                &c_.mapmenu},
+              {"Play Pane", "playmenu", 0, {QKeySequence(Qt::Key_F6)}, [this] { onPlayPaneClicked(); }},
+              {"Play from Here", "playheremenu", 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+               [this] { onPlayFromHereClicked(); }},
           },
           this);
   addMenu(bar, "Compilation",

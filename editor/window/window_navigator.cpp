@@ -23,9 +23,9 @@ QWidget* rowOf(const Array& controls, int row) {
 bool WriteitWriteit::openParagraph(const QString& name) {
   if (name.isEmpty()) return false;
   openCheckedParagraph(name);
-  // The paragraph is in the fields: they come to the front.
-  raise();
-  activateWindow();
+  // The keyboard goes to the form, but the window stays where it is in the stack: a pane
+  // standing alone (the map) stays in front of it.
+  if (isVisible() && !isActiveWindow()) activateWindow();
   return s_.SETUPPAR == name;
 }
 

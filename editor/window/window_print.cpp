@@ -1,11 +1,13 @@
 // "File > Print Edition...": the edition is made from the story file, so unsaved changes
 // are offered a save first; then the print dialog.
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
 #include "window/main_window.h"
 #include "message_box.h"
 #include "dialog/print_dialog.h"
+#include "story_settings.h"
 
 namespace scrivano {
 
@@ -21,6 +23,16 @@ void WriteitWriteit::onPrintEditionClicked() {
                  QStringLiteral("Print Edition"), this);
       return;
     }
+  }
+  if (!printChoicesRead_) {
+    // The first time, the story's settings give the choices (a damaged file gives none).
+    printChoicesRead_ = true;
+    const adv::SettingsRead read = adv::readStorySettings(adv::settingsPathFor(QFile::encodeName(s_.FILENAME).toStdString()));
+    const auto setting = [&](adv::SettingKey key) { return QString::fromStdString(read.settings.valueOr(key, "")); };
+    if (printChoices_.title.isEmpty()) printChoices_.title = setting(adv::kSettingTitle);
+    if (printChoices_.author.isEmpty()) printChoices_.author = setting(adv::kSettingAuthor);
+    printChoices_.epub = setting(adv::kSettingPrintFormat) == QLatin1String("epub");
+    printChoices_.pageSize = setting(adv::kSettingPrintPage) == QLatin1String("6x9") ? 1 : 0;
   }
   if (printChoices_.title.isEmpty()) printChoices_.title = c_.Text1->text();
   PrintDialog dialog(s_.FILENAME, printChoices_, this);

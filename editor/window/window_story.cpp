@@ -163,6 +163,7 @@ void WriteitWriteit::SaveAs() {
   }
   {
     StoryOpenDialog dialog(this);
+    dialog.forSaveAs(s_.FILENAME);
     dialog.runModal();
   }
   QString answer = dialogAnswer();
@@ -178,18 +179,27 @@ void WriteitWriteit::SaveAs() {
   }
   if (answer == QLatin1String("\\")) return;
   s_.FILENAME = answer;
+  spellingFollowsSaveAs();
   Save();
 }
 
+// New and Open ask only when there is something to lose, and say what Yes does; once
+// it has saved, the open dialog follows as it does after No.
 void WriteitWriteit::NewStory() {
-  const Answer answer = messageBox(QStringLiteral("Do you wish to save and compile the current file first?"),
-                                   Buttons::YesNoCancel, kWarning, this);
-  if (answer == Answer::Yes) {
-    Save();
-  } else if (answer == Answer::No) {
-    blankout();
-    if (!formLoad()) endProgram();
+  settle();
+  if (s_.Compiledflag == -1) {
+    const Answer answer = messageBox(
+        QStringLiteral("Do you want to save the story before another one is opened (otherwise alterations will be "
+                       "lost)? Yes saves the story file; it does not compile the game."),
+        Buttons::YesNoCancel, kWarning, this);
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Yes) {
+      Save();
+      if (s_.Compiledflag == -1) return;  // the save failed and has said why
+    }
   }
+  blankout();
+  if (!formLoad()) endProgram();
 }
 
 void WriteitWriteit::RevertToSaved() {
@@ -224,6 +234,7 @@ void WriteitWriteit::removeWorkingFiles() {
 }
 
 void WriteitWriteit::endProgram() {
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   close();
@@ -244,6 +255,7 @@ void WriteitWriteit::onWindowClosing(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  savePanes();
   removeWorkingFiles();
   ending_ = true;
   event->accept();

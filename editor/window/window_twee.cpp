@@ -104,7 +104,8 @@ void WriteitWriteit::onImportTweeClicked() {
   if (outcome.messages.empty()) {
     text += QStringLiteral("\n\nEverything was brought in.");
   } else {
-    text += QStringLiteral("\n\nWhat was left out or changed:\n") + messageList(outcome.messages, input);
+    text += QStringLiteral("\n\nWhat was left out or changed (%1):\n").arg(fromUtf8(outcome.summary)) +
+            messageList(outcome.messages, input);
   }
   text += QStringLiteral("\n\nOpen it in the editor now?");
   if (messageBox(text, Buttons::YesNoCancel, QStringLiteral("Story Imported"), this) != Answer::Yes) return;

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "message_box.h"
 #include "window/main_window.h"
 
 namespace scrivano {
@@ -22,10 +23,12 @@ void WriteitWriteit::wireHandlers() {
   c_.Headings->installEventFilter(this);
   c_.Topar3->installEventFilter(this);
   for (QComboBox* box : c_.Topar) box->installEventFilter(this);
+  for (QComboBox* box : c_.Topar2) box->installEventFilter(this);
   c_.Text1->installEventFilter(this);
   c_.Text2->installEventFilter(this);
 
   connect(c_.Headings, &QComboBox::editTextChanged, this, &WriteitWriteit::onHeadingsTextChanged);
+  connect(c_.Headings->lineEdit(), &QLineEdit::textEdited, this, [this] { boxesAtSelectorTyping_ = messageBoxesShown(); });
   connect(c_.Headings, &QComboBox::activated, this, &WriteitWriteit::onHeadingsChosen);
   connect(c_.Headings->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { onHeadingsScrolled(); });
@@ -113,6 +116,8 @@ bool WriteitWriteit::eventFilter(QObject* watched, QEvent* event) {
   } else if (focusLost) {
     for (std::size_t i = 0; i < c_.Topar.size(); ++i)
       if (watched == c_.Topar[i]) onToparFocusLost(static_cast<int>(i));
+    for (std::size_t i = 0; i < c_.Topar2.size(); ++i)
+      if (watched == c_.Topar2[i]) onTopar2FocusLost(static_cast<int>(i));
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -72,6 +72,8 @@ TEST_F(StorySettingsFile, ADamagedFileIsNamedUsesTheDefaultsAndIsNotReplacedSile
       {"[story\ntitle = A\n", "lighthouse.settings:1: a section is a name in brackets"},
       {"[story]\nlanguage = klingon\n", "lighthouse.settings:2: \"klingon\" is not a story language"},
       {"[spelling]\nlanguage = english\n", "lighthouse.settings:2: \"english\" is not a spelling language"},
+      {"[print]\nformat = pdf\npage = letter\n", "lighthouse.settings:3: \"letter\" is not a page size"},
+      {"[print]\nformat = mobi\n", "lighthouse.settings:2: \"mobi\" is not a book's form"},
       {"[story]\ntitle = Caf\xe9\n", "lighthouse.settings:2: this line is not UTF-8 text"},
   };
   for (const Case& c : cases) {

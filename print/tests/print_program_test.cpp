@@ -261,6 +261,52 @@ TEST(PrintedEdition, PageSizesAndTitles) {
   }
 }
 
+// The story's settings beside it give the cover's title and author and the page size; the
+// command line's options win over them; a damaged settings file is named, left out and
+// left as it was.
+TEST(PrintedEdition, TheStorySettingsAndTheOptionsOverThem) {
+  const std::string settings = "# kept\r\n[story]\r\ntitle = Gull Rock\r\nauthor = A. Keeper\r\n[print]\r\npage = 6x9\r\n";
+  const struct {
+    const char* what;
+    std::string settings;
+    std::vector<std::string> args;
+    const char *title, *author, *size;
+  } cases[] = {
+      {"the settings", settings, {}, "Gull Rock", "A. Keeper", "432 x 648 pts"},
+      {"options over them", settings, {"--title", "Black Reef", "--page", "a5"}, "Black Reef", "A. Keeper",
+       "419.528 x 595.276 pts"},
+      {"a damaged file", "[story]\r\ntitle = Gull Rock\r\nnonsense\r\n", {}, "keeper", "",
+       "419.528 x 595.276 pts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    fs::copy_file(kSample, dir.path() / "story.adv");
+    {
+      std::ofstream out(dir.path() / "story.settings", std::ios::binary);
+      out << c.settings;
+    }
+    std::vector<std::string> args{"--print", "story.adv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = scrivano(dir, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ProgramRun info = runArgv({"pdfinfo", "story.pdf"}, dir.path());
+    EXPECT_NE(info.out.find(c.size), std::string::npos) << info.out;
+    const ProgramRun text = runArgv({"pdftotext", "-l", "1", "story.pdf", "-"}, dir.path());
+    EXPECT_NE(text.out.find(c.title), std::string::npos) << text.out;
+    if (*c.author) {
+      EXPECT_NE(info.out.find(std::string("Author:          ") + c.author), std::string::npos) << info.out;
+    } else {
+      EXPECT_EQ(text.out.find("Gull Rock"), std::string::npos);  // the story's own title
+      EXPECT_NE(run.err.find("story.settings:3: not a setting"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("story.adv: warning: the settings file story.settings is damaged"), std::string::npos)
+          << run.err;
+    }
+    std::ifstream in(dir.path() / "story.settings", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.settings);  // read, never written
+  }
+}
+
 // The sample as the author edits it: two paragraphs added, one removed.
 std::vector<std::string> editedSample() {
   std::vector<std::string> out;

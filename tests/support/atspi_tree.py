@@ -4,6 +4,10 @@
   atspi_tree.py APP dump              every object: depth, role, name, description, states
   atspi_tree.py APP focused           the object that has the keyboard focus
   atspi_tree.py APP wait [SECONDS]    waits until APP shows up on the accessibility bus
+  atspi_tree.py APP listen EVENT SECONDS
+                                      the events of that kind (such as
+                                      object:text-changed:insert) APP sends for SECONDS:
+                                      the source's role and name, and the event's text
 
 One JSON object a line, so that shell tests can read it with jq or python. Run it with
 Debian's python3 (pyatspi is a Debian package), inside the D-Bus session the program uses.
@@ -75,6 +79,24 @@ def walk(obj, depth=0, window=""):
         yield from walk(child, depth + 1, window)
 
 
+def listen(app_name, event_kind, seconds):
+    def heard(event):
+        try:
+            if event.host_application is None or event.host_application.name != app_name:
+                return
+            data = event.any_data if isinstance(event.any_data, str) else ""
+            print(json.dumps({"type": str(event.type), "role": event.source.getRoleName(),
+                              "name": event.source.name or "", "text": data}, ensure_ascii=False), flush=True)
+        except Exception:
+            pass
+
+    from gi.repository import GLib
+    pyatspi.Registry.registerEventListener(heard, event_kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main():
     app_name, what = sys.argv[1], sys.argv[2]
     if what == "wait":
@@ -85,6 +107,8 @@ def main():
             time.sleep(0.2)
         print(f"{app_name} is not on the accessibility bus", file=sys.stderr)
         return 1
+    if what == "listen":
+        return listen(app_name, sys.argv[3], float(sys.argv[4]))
     app = find_app(app_name)
     if app is None:
         print(f"{app_name} is not on the accessibility bus", file=sys.stderr)

@@ -16,7 +16,8 @@ x_require() {
   done
 }
 
-# Makes a fresh work folder (mktemp arguments may follow) into x_work, removed at exit; with
+# Makes a fresh work folder (mktemp arguments may follow) into x_work, removed at exit, and
+# keeps the settings of the programs run in it there; with
 # --keep-on-failure it stays after a failed run for a look. Sets a variable: call it plainly,
 # never in $(...).
 x_make_work() {
@@ -26,6 +27,9 @@ x_make_work() {
   fi
   x_work=$(mktemp -d "$@")
   x_work=$(cd "$x_work" && pwd -P)
+  # What the programs remember between sessions (the editor's panes) stays in the test's
+  # folder: no run sees another's, nor the user's.
+  export XDG_CONFIG_HOME=$x_work/config
 }
 
 # The process $1 is killed at exit unless x_ended names it first (once it has been waited for,

@@ -73,10 +73,13 @@ void expectReadByExtwee(const Case& c) {
   ASSERT_EQ(got.size(), story.records.size() + 1);
   for (std::size_t i = 0; i < story.records.size(); ++i) {
     const KitRecord& r = story.records[i];
+    // A paragraph with no way on that does not end the game is tagged "dead-end", or an
+    // import would end the game there.
     const char* tag = r.flag == KitFlag::Win ? "win" : r.flag == KitFlag::Die ? "lose" : r.flag == KitFlag::Ret ? "return"
-                                                     : r.flag == KitFlag::Div ? "divert" : "";
+                                                     : r.flag == KitFlag::Div ? "divert"
+                                                     : "";
     EXPECT_EQ(got[i].first, adv::cp1252ToUtf8(r.name));
-    EXPECT_EQ(got[i].second, tag) << r.name;
+    EXPECT_TRUE(got[i].second == tag || got[i].second == "dead-end") << r.name;
   }
   EXPECT_EQ(got.back(), std::make_pair(std::string("Startup"), std::string("startup")));
 }

@@ -28,7 +28,7 @@ const std::string kCave = crlf({
     "+Back to the road+Road",
     "+Walk away+Nowhere yet",
     "* Deep {inner} hall",
-    "   Water drips. ",
+    "   Water drips.",
     "+Climb the ledge+Ledge~-TORCH",
     "+Feel your way+Mouth [of] the cave~@-TORCH",
     "* Ledge",
@@ -50,12 +50,14 @@ TEST(ForeignStories, TweeAndTwineHtmlGiveTheSameStoryThatPlaysAndChecks) {
        "cave.twee:13: warning: a passage tagged stylesheet, \"StoryStylesheet\", is left out\n"
        "cave.twee:20: warning: HTML markup (<b>) is left out\n"
        "cave.twee:27: warning: (print:) is left out\n"
-       "cave.twee: 4 paragraphs written to cave.adv; 3 warnings\n"},
+       "cave.twee: 4 paragraphs written to cave.adv; 3 warnings\n"
+       "cave.twee: 3 warnings: 2 styles, scripts and HTML, 1 macro the kit has no form for\n"},
       {"cave.html",
        "cave.html:5: warning: the story's style sheet is left out\n"
        "cave.html:5: warning: HTML markup (<b>) is left out\n"
        "cave.html:9: warning: (print:) is left out\n"
-       "cave.html: 4 paragraphs written to cave.adv; 3 warnings\n"},
+       "cave.html: 4 paragraphs written to cave.adv; 3 warnings\n"
+       "cave.html: 3 warnings: 2 styles, scripts and HTML, 1 macro the kit has no form for\n"},
   };
   for (const Case& c : cases) {
     const std::string folder = freshFolder(std::string("foreign-") + c.file);
@@ -97,12 +99,16 @@ TEST(ForeignStories, BadInputIsToldByLineAndNeverCrashes) {
        ":: Start\n[[Go->Next\n\n:: Next [unclosed\nText\n\n:: Start\nAgain\n\n:: StoryData\n{bad\n\n"
        ":: Meta {\"position\": }\nT\n",
        0,
+       "in.twee:1: warning: the passage has no way on: it wins the game (no tag says it is lost)\n"
        "in.twee:2: warning: \"[[\" is not closed by \"]]\" on its line: it is kept as text\n"
        "in.twee:4: warning: the tag block of passage \"Next\" is not closed: its tags are left out\n"
+       "in.twee:4: warning: the passage has no way on: it wins the game (no tag says it is lost)\n"
        "in.twee:7: warning: a second passage named \"Start\" is left out\n"
        "in.twee:11: warning: StoryData is not JSON (a member name in double quotes is expected): it is left out\n"
        "in.twee:13: warning: the metadata of passage \"Meta\" is not JSON (a value is expected): it is left out\n"
-       "in.twee: 3 paragraphs written to in.adv; 5 warnings\n"},
+       "in.twee:13: warning: the passage has no way on: it wins the game (no tag says it is lost)\n"
+       "in.twee: 3 paragraphs written to in.adv; 8 warnings\n"
+       "in.twee: 8 warnings: 4 passages and story data, 3 endings chosen, 1 link\n"},
   };
   for (const Case& c : cases) {
     const std::string folder = freshFolder(std::string("bad-") + c.what);

@@ -30,13 +30,14 @@ TEST(StoryFileLines, EveryLineIsOneLineAndTheExportComesBackTheSame) {
        "<tw-storydata name=\"Two&#10;Lines\" startnode=\"1\">"
        "<tw-passagedata pid=\"1\" name=\"Top&#13;&#10;Hall\">In.</tw-passagedata>"
        "</tw-storydata>",
-       {"#startTop  Hall", "* Top  Hall", "   In.", "#endTwo Lines"}},
+       // A passage with no way on is an ending.
+       {"#startTop  Hall", "* Top  Hall", "   In.", "#win", "#endTwo Lines"}},
       {"a CR alone ends a line of a passage",
        ":: StoryTitle\nMac\n\n:: Start\nOne\rTwo\r\r[[Start]]\n",
        {"#startStart", "* Start", "   One", "   Two", "+Start+Start", "#endMac"}},
       {"a passage name that reads like HTML",
        ":: StoryTitle\nT\n\n:: A <tw-storydata b\nText.\n",
-       {"#startA <tw-storydata b", "* A <tw-storydata b", "   Text.", "#endT"}},
+       {"#startA <tw-storydata b", "* A <tw-storydata b", "   Text.", "#win", "#endT"}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines = fileOf(c.input);
