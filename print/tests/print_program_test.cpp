@@ -271,12 +271,14 @@ TEST(PrintedEdition, TheStorySettingsAndTheOptionsOverThem) {
     std::string settings;
     std::vector<std::string> args;
     const char *title, *author, *size;
+    std::string after;  // the settings file afterwards: a title or author given is kept, nothing else
   } cases[] = {
-      {"the settings", settings, {}, "Gull Rock", "A. Keeper", "432 x 648 pts"},
+      {"the settings", settings, {}, "Gull Rock", "A. Keeper", "432 x 648 pts", settings},
       {"options over them", settings, {"--title", "Black Reef", "--page", "a5"}, "Black Reef", "A. Keeper",
-       "419.528 x 595.276 pts"},
+       "419.528 x 595.276 pts",
+       "# kept\r\n[story]\r\ntitle = Black Reef\r\nauthor = A. Keeper\r\n[print]\r\npage = 6x9\r\n"},
       {"a damaged file", "[story]\r\ntitle = Gull Rock\r\nnonsense\r\n", {}, "keeper", "",
-       "419.528 x 595.276 pts"},
+       "419.528 x 595.276 pts", "[story]\r\ntitle = Gull Rock\r\nnonsense\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,7 +305,7 @@ TEST(PrintedEdition, TheStorySettingsAndTheOptionsOverThem) {
           << run.err;
     }
     std::ifstream in(dir.path() / "story.settings", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.settings);  // read, never written
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.after);
   }
 }
 
