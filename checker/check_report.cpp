@@ -30,12 +30,13 @@ std::uint32_t firstWinPiece(const StoryModel& story) {
 CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
   CheckReport report;
   std::vector<Finding>& out = report.findings;
-  findingsWithoutPlay(story, out);
+  findingsWithoutPlay(story, out, options.target == BuildTarget::None ? Severity::Warning : Severity::Error);
 
   ExploreOptions eo;
   eo.maxStates = options.maxStates;
   eo.threads = options.threads;
   eo.progress = options.progress;
+  eo.watch = options.watch;
   report.exploration = explore(story, eo);
   const Exploration& ex = report.exploration;
   const bool certain = ex.complete;
@@ -81,13 +82,24 @@ CheckReport checkStory(const StoryModel& story, const CheckOptions& options) {
         std::string("no sequence of inputs from the start reaches a winning paragraph") + (certain ? "" : unsure),
         "no-win", rec == kNone ? std::string_view() : story.records[rec].name);
   }
-  for (const auto& [r, state] : ex.traps) {
-    const Record& rec = story.records[r];
-    const std::size_t inputs = walkthrough(story, ex, ex.stepTo(state)).size();
-    add(rec.header, Severity::Warning,
-        "paragraph " + quoted(rec.name) + " can be shown in a state from which no win can be reached any more (after " +
-            plural(inputs, "input") + ")",
-        "trap", rec.name);
+  // A trap is told once, at the choice that leads into it.
+  for (const Exploration::TrapEntry& entry : ex.trapEntries) {
+    const Record& from = story.records[entry.fromRecord];
+    const Record& into = story.records[entry.record];
+    const std::size_t inputs = walkthrough(story, ex, ex.stepTo(entry.state)).size();
+    std::string choice = "LOOK in paragraph " + quoted(from.name);
+    std::uint32_t line = from.header;
+    if (entry.piece != kNone) {
+      const std::string_view p = story.piece(entry.piece);
+      const auto parts = adv::splitMarkedLine(p);
+      choice = std::string(adv::firstChar(p) == adv::kLinkMark ? "link " : "option ") +
+               quoted(parts ? parts->text : std::string()) + " of paragraph " + quoted(from.name);
+      line = entry.piece;
+    }
+    add(line, Severity::Warning,
+        choice + " leads into a trap: from paragraph " + quoted(into.name) +
+            " on, no win can be reached any more (after " + plural(inputs, "input") + ")",
+        "trap", from.name);
   }
   for (std::uint32_t i = 1; i < story.endPiece; ++i) {
     const std::string_view p = story.piece(i);

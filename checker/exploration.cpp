@@ -14,6 +14,8 @@
 #include <malloc.h>
 #endif
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "compiled_model.h"
 #include "compiled_play.h"
@@ -73,6 +75,10 @@ struct Part {
   std::uint32_t firstNew = 0, newCount = 0;
   std::size_t edgeAt = 0;  // where its edges go in the whole list
   bool frontier = false;   // some move led past the budget
+  std::vector<std::uint32_t> arrivals;  // marks of states at watched paragraphs, one table after another
+  bool passing = false;                 // a move passed through a watched paragraph
+  std::uint32_t lastWin = kNone;        // the last of its states a move wins from
+  PromptInput lastWinInput;
 
   std::size_t candidates() const { return from.size(); }
 };
@@ -116,7 +122,8 @@ class Explorer {
         words_(compiled_.words),
         ex_(ex),
         pool_(options.threads),
-        progress_(options.progress) {
+        progress_(options.progress),
+        watch_(options.watch) {
     ex_.budget = std::min(options.maxStates == kBudgetByMemory ? budgetByMemory(words_, story.bytes.size()) : options.maxStates, kMostStates);
     store_ = std::make_unique<StateStore>(words_, ex_.budget);
     for (unsigned w = 0; w < pool_.size(); ++w) workers_.push_back(std::make_unique<Worker>(compiled_));
@@ -162,6 +169,37 @@ class Explorer {
   std::unique_ptr<StateStore> store_;
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<char> deadEndSeen_, loopSeen_;
+  const std::vector<char> watch_;
+  std::set<std::vector<std::uint32_t>> arrivalSeen_;
+
+  bool watched(std::uint32_t record) const { return !watch_.empty() && watch_[record]; }
+  // The marks of every object table entry in a key.
+  void pushMarks(std::vector<std::uint32_t>& out, const StateWord* key) const {
+    for (const CompiledStory::Slot& slot : compiled_.slots) out.push_back(pagelot::fieldOf(key, slot.field));
+  }
+  // Where a move passes through or ends at a watched paragraph.
+  void watchMove(const MoveResult& r, const std::vector<std::uint32_t>& found, const StateWord* key,
+                 std::vector<std::uint32_t>& arrivals, bool& passing) const {
+    if (watch_.empty()) return;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      if (!watched(found[k])) continue;
+      if (k + 1 == found.size() && r.kind != MoveResult::Prompt) pushMarks(arrivals, key);
+      else if (k + 1 < found.size()) passing = true;
+    }
+  }
+  void takeArrivals(const std::vector<std::uint32_t>& marks, bool passing) {
+    ex_.arrivalsInPassing = ex_.arrivalsInPassing || passing;
+    const std::size_t n = compiled_.slots.size();
+    if (n == 0 && !marks.empty()) {
+      if (ex_.arrivals.empty()) ex_.arrivals.emplace_back();
+      return;
+    }
+    for (std::size_t at = 0; n > 0 && at < marks.size(); at += n) {
+      std::vector<std::uint32_t> one(marks.begin() + static_cast<std::ptrdiff_t>(at),
+                                     marks.begin() + static_cast<std::ptrdiff_t>(at + n));
+      if (arrivalSeen_.insert(one).second) ex_.arrivals.push_back(std::move(one));
+    }
+  }
   std::size_t next_ = 0;            // the next state's number
   std::vector<StateWord> frontier_;      // the keys of the level being explored, in order
   std::vector<StateWord> nextFrontier_;  // the keys of the level it finds
@@ -213,6 +251,12 @@ class Explorer {
     const MoveResult r = play.start(key.data());
     const PromptInput none{};
     for (const std::uint32_t rec : play.found()) apply({Event::Entry, rec, kNone, none});
+    {
+      std::vector<std::uint32_t> marks;
+      bool passing = false;
+      watchMove(r, play.found(), key.data(), marks, passing);
+      takeArrivals(marks, passing);
+    }
     if (r.loop) apply({Event::Loop, r.loopLine, kNone, none});
     if (r.kind == MoveResult::Won) apply({Event::Win, 0, kNone, none});
     if (r.kind != MoveResult::Prompt) return;
@@ -299,6 +343,8 @@ class Explorer {
     for (std::size_t p = 0; p < count; ++p) {
       for (const Event& e : parts_[p].events) apply(e);
       if (parts_[p].frontier) ex_.complete = false;
+      if (!watch_.empty()) takeArrivals(parts_[p].arrivals, parts_[p].passing);
+      if (parts_[p].lastWin != kNone) ex_.lastWinEntry = Step{parts_[p].lastWin, toInput(parts_[p].lastWinInput), true};
     }
   }
 
@@ -311,6 +357,9 @@ class Explorer {
     part.inputs.clear();
     part.events.clear();
     part.frontier = false;
+    part.arrivals.clear();
+    part.passing = false;
+    part.lastWin = kNone;
     w.keys.clear();
     w.hashes.clear();
     w.inputs.clear();
@@ -321,6 +370,7 @@ class Explorer {
       const std::uint32_t id = part.first + s;
       const StateWord* key = frontier_.data() + (id - levelStart) * words_;
       play.offer(key, w.offer);
+      if (watched(w.offer.record)) pushMarks(part.arrivals, key);
       for (std::uint32_t i = 0; i < w.offer.optionCount; ++i) markOffered(compiled_.choices[w.offer.options[i]].line);
       for (std::uint32_t i = 0; i < w.offer.linkCount; ++i) markOffered(compiled_.choices[w.offer.links[i]].line);
       if (w.offer.optionCount == 0 && !w.offer.loop && !deadEndSeen_[w.offer.record] &&
@@ -337,8 +387,11 @@ class Explorer {
           if (!ex_.recordReached[rec]) part.events.push_back({Event::Entry, rec, id, m.input});
         }
         if (r.loop && !loopSeen_[r.loopLine]) part.events.push_back({Event::Loop, r.loopLine, id, m.input});
+        watchMove(r, play.found(), to, part.arrivals, part.passing);
         if (r.kind == MoveResult::Won) {
           flags_[id] |= kWins;
+          part.lastWin = id;
+          part.lastWinInput = m.input;
           if (!winKnown) part.events.push_back({Event::Win, 0, id, m.input});
         }
         if (r.kind != MoveResult::Prompt || std::memcmp(to, key, words_ * sizeof(StateWord)) == 0) continue;
@@ -530,6 +583,60 @@ class Explorer {
       trapSeen[record[i]] = 1;
       ex_.traps.emplace_back(record[i], i);
     }
+    findTrapEntries(hope, record);
+  }
+
+  // Every hopeless state was first found from some state; where that one still had
+  // hope, the move between them is a way into the trap. Moves of one paragraph's choice
+  // are told once: the option behind a letter is found by playing up to the state
+  // where it was typed.
+  void findTrapEntries(const std::vector<char>& hope, const std::vector<std::uint32_t>& record) {
+    std::set<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> moves;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> choices;
+    CompiledPlay play(compiled_);
+    Offer offer;
+    std::vector<StateWord> key(words_);
+    for (std::uint32_t i = 1; i < ex_.states; ++i) {
+      if (hope[i]) continue;
+      const Step step = ex_.stepTo(i);
+      if (step.from == kNone || !hope[step.from]) continue;
+      if (!moves.emplace(record[step.from], step.input.kind, step.input.value).second) continue;
+      std::uint32_t piece = kNone;
+      if (step.input.kind == Input::Link) {
+        piece = step.input.value;
+      } else if (step.input.kind == Input::Option) {
+        if (!stateKey(play, step.from, key)) continue;
+        play.offer(key.data(), offer);
+        if (step.input.value >= offer.optionCount) continue;
+        piece = compiled_.choices[offer.options[step.input.value]].line;
+      }
+      if (!choices.emplace(record[step.from], piece).second) continue;
+      ex_.trapEntries.push_back(Exploration::TrapEntry{i, record[step.from], piece, record[i]});
+    }
+  }
+
+  // The key of a state, played from the start along the moves that first found it.
+  bool stateKey(CompiledPlay& play, std::uint32_t state, std::vector<StateWord>& key) {
+    std::vector<Input> path;
+    for (Step s = ex_.stepTo(state); s.set;) {
+      path.push_back(s.input);
+      if (s.from == kNone) break;
+      s = ex_.stepTo(s.from);
+    }
+    path.pop_back();  // the start takes no input
+    std::reverse(path.begin(), path.end());
+    Offer offer;
+    std::vector<PromptMove> moves;
+    if (play.start(key.data()).kind != MoveResult::Prompt) return false;
+    for (const Input& input : path) {
+      play.offer(key.data(), offer);
+      play.inputs(offer, key.data(), moves);
+      const auto move = std::find_if(moves.begin(), moves.end(), [&](const PromptMove& m) {
+        return static_cast<int>(m.input.kind) == static_cast<int>(input.kind) && m.input.value == input.value;
+      });
+      if (move == moves.end() || play.enter(key.data(), move->target, key.data()).kind != MoveResult::Prompt) return false;
+    }
+    return true;
   }
 };
 

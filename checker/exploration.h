@@ -50,9 +50,29 @@ struct Exploration {
   // Records shown at a state from which no win can be reached, though play goes on
   // (only when the story can be won), with the state first found there.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> traps;
+  // The ways into those states: each choice (an option or link line of a paragraph, or
+  // LOOK there) that first takes a player from a state that can still win to one that
+  // cannot, once a choice, in the order of the states they lead to.
+  struct TrapEntry {
+    std::uint32_t state = 0;       // the first state it leads to
+    std::uint32_t fromRecord = 0;  // the paragraph shown where the choice is made
+    std::uint32_t piece = kNone;   // the option or link line; kNone for LOOK
+    std::uint32_t record = 0;      // the paragraph shown in the state it leads to
+  };
+  std::vector<TrapEntry> trapEntries;
 
   // The move that first found a state: the state before it and the input.
   Step stepTo(std::uint32_t state) const;
+
+  // With ExploreOptions::watch: the objects' marks (one number a table entry, 0 while
+  // carried) of each different state in which a player is at a watched paragraph's
+  // prompt, or ends the game there, in the order found; and whether a player also passes
+  // through one on the way elsewhere (a divert or return), where no state is kept.
+  std::vector<std::vector<std::uint32_t>> arrivals;
+  bool arrivalsInPassing = false;
+
+  // The deepest state a win is reached from (the last found), and the move that wins.
+  Step lastWinEntry;
 
   // The way to each state, compact: the state before it with the input's kind in the
   // top two bits, and the input's value.
@@ -64,6 +84,7 @@ struct ExploreOptions {
   std::size_t maxStates = kBudgetByMemory;
   unsigned threads = 0;   // 0: one a core
   bool progress = false;  // show progress on standard error after a second
+  std::vector<char> watch;  // per record (or empty): collect Exploration::arrivals there
 };
 
 Exploration explore(const StoryModel& story, const ExploreOptions& options);

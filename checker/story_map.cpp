@@ -190,8 +190,12 @@ void drawFindings(StoryGraph& map, const StoryModel& story, const CheckReport& r
     if (it == nodeOf.end()) continue;
     if (f.kind == "unreachable") map.marks[it->second] |= StoryGraph::Unreachable;
     if (f.kind == "dead-end") map.marks[it->second] |= StoryGraph::DeadEnd;
-    if (f.kind == "trap") map.marks[it->second] |= StoryGraph::Trap;
     note(it->second, adv::cp1252ToUtf8(f.message) + " [" + f.kind + "]");
+  }
+  // A trap is told at the choice into it, and drawn on the paragraph it leads to.
+  for (const Exploration::TrapEntry& entry : report.exploration.trapEntries) {
+    const auto it = nodeOf.find(story.records[entry.record].name);
+    if (it != nodeOf.end()) map.marks[it->second] |= StoryGraph::Trap;
   }
   for (std::size_t n = 0; n < g.nodes.size(); ++n) {
     graphs::Attributes& a = g.nodes[n].attributes;

@@ -286,6 +286,13 @@ std::string loadStory(const std::string& path, StoryModel& story, bool withNameC
   return modelOfBytes(story);
 }
 
+std::string refusalInWords(const StoryModel& story, const std::string& refusal) {
+  // pagelot's refusal of these is a bare " ERROR:  62 ": it read past the end of the file.
+  if (refusal != errorLine(pagelot::kReadPastEnd)) return refusal;
+  if (story.bytes.empty()) return "The story file is empty, so pagelot stops with error 62.";
+  return "The story file ends before its \"#end\" line, so pagelot stops with error 62.";
+}
+
 std::string loadStoryBytes(std::string_view bytes, StoryModel& story) {
   story = StoryModel{};
   std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);

@@ -97,6 +97,10 @@ struct StoryModel {
 // thread of their own beside the rest of the loading (they need nothing else), for
 // informNameFindings to take.
 std::string loadStory(const std::string& path, StoryModel& story, bool withNameChecks = false);
+// A refusal of loadStory in words an author can act on: where pagelot says no more than a
+// failure code (" ERROR:  62 " for a file that is empty or ends before its "#end" line),
+// what it means; any other refusal as it stands.
+std::string refusalInWords(const StoryModel& story, const std::string& refusal);
 // The same for a story's bytes held in memory (a copy is kept): what pagelot would make
 // of a file holding them.
 std::string loadStoryBytes(std::string_view bytes, StoryModel& story);

@@ -1,4 +1,4 @@
-// "scrivano --check | --walkthrough | --map | --stats STORY ...": loading the story,
+// "scrivano --check | --walkthrough | --map | --stats | --reached STORY ...": loading the story,
 // running the tool, printing its result and choosing the exit status.
 #include "story_tools.h"
 
@@ -11,11 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "command_parser.h"
 #include "story_start.h"
 #include "graph_layout.h"
 #include "line_file.h"
+#include "story_facts.h"
+#include "story_tests_run.h"
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -27,7 +30,23 @@ namespace {
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
   const std::string refusal = pagelot::refusalForAuthor(loadStory(path, story, withNameChecks));
   if (refusal.empty()) return true;
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), refusalInWords(story, refusal).c_str());
+  return false;
+}
+
+// A paragraph asked for by name that has no record: said so, with a paragraph whose
+// name differs only in capitals when there is one. False then.
+bool paragraphExists(const std::string& path, const StoryModel& story, const std::string& wanted) {
+  if (story.hasRecord(wanted)) return true;
+  std::string message = "no paragraph is named " + storycheck::quoted(wanted);
+  const std::string upper = adv::toUpper(wanted);
+  for (const Record& rec : story.records) {
+    if (adv::toUpper(rec.name) == upper) {
+      message += "; did you mean " + storycheck::quoted(rec.name) + "?";
+      break;
+    }
+  }
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), adv::cp1252ToUtf8(message).c_str());
   return false;
 }
 
@@ -41,17 +60,35 @@ int runCheck(const std::string& path, const CheckOptions& options) {
   return report.errors + report.warnings > 0 || !report.exploration.complete ? 1 : 0;
 }
 
-int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
+// The walkthrough kept in the story's tests file as the test `name`.
+int saveWalkthroughTest(const StoryModel& story, const std::string& path, const char* paragraph,
+                        const std::string& name, const std::vector<std::string>& lines) {
+  std::string testName = name;
+  if (testName.empty()) testName = paragraph == nullptr ? "Walkthrough" : "Walkthrough to " + adv::utf8ToCp1252(paragraph);
+  const std::string testsPath = storytests::testsPathFor(path);
+  bool replaced = false;
+  const std::string error = storytests::savePlayAsTest(story, testsPath, testName, lines, replaced);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::cout << testsPath << ": test \"" << adv::cp1252ToUtf8(testName) << "\" " << (replaced ? "replaced" : "added")
+            << " (" << lines.size() << " inputs)\n";
+  return 0;
+}
+
+int runWalkthrough(const std::string& path, const char* paragraph, const ExploreOptions& eo,
+                   const std::optional<std::string>& saveTest) {
   StoryModel story;
   if (!load(path, story)) return 2;
+  const std::string wanted = paragraph == nullptr ? std::string() : adv::utf8ToCp1252(paragraph);
+  if (paragraph != nullptr && !paragraphExists(path, story, wanted)) return 2;
   const Exploration ex = explore(story, eo);
   const Step* best = nullptr;
   std::size_t bestLength = 0;
-  std::string wanted;
   if (paragraph == nullptr) {
     if (ex.winReached) best = &ex.winEntry;
   } else {
-    wanted = adv::utf8ToCp1252(paragraph);
     for (std::size_t r = 0; r < story.records.size(); ++r) {
       if (story.records[r].name != wanted || !ex.recordReached[r]) continue;
       const std::size_t length = walkthrough(story, ex, ex.firstEntry[r]).size();
@@ -67,7 +104,9 @@ int runWalkthrough(const std::string& path, const char* paragraph, const Explore
                  ex.complete ? "" : " within the states explored");
     return 1;
   }
-  for (const std::string& line : walkthrough(story, ex, *best)) std::cout << adv::cp1252ToUtf8(line) << '\n';
+  const std::vector<std::string> lines = walkthrough(story, ex, *best);
+  if (saveTest) return saveWalkthroughTest(story, path, paragraph, adv::utf8ToCp1252(*saveTest), lines);
+  for (const std::string& line : lines) std::cout << adv::cp1252ToUtf8(line) << '\n';
   return 0;
 }
 
@@ -118,52 +157,68 @@ int runMap(const std::string& path, const char* output, const ExploreOptions& eo
   return 0;
 }
 
+std::string minutes(std::size_t words) {
+  const std::size_t m = readingMinutes(words);
+  return std::to_string(m) + (m == 1 ? " minute" : " minutes");
+}
+
 int runStats(const std::string& path, const ExploreOptions& eo) {
   StoryModel story;
   if (!load(path, story)) return 2;
-  std::size_t words = 0, options = 0, links = 0, wins = 0, losses = 0;
-  for (const Record& rec : story.records) {
-    bool win = false, die = false;
-    for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
-      const std::string_view p = story.piece(i);
-      switch (adv::firstChar(p)) {
-        case adv::kOptionMark: ++options; break;
-        case adv::kLinkMark: ++links; break;
-        case adv::kPickUpMark: case adv::kDropMark: break;
-        case '#':
-          win = win || adv::flagWord(p) == adv::FlagWord::Win;
-          die = die || adv::flagWord(p) == adv::FlagWord::Die;
-          if (adv::flagWord(p) != adv::FlagWord::None) break;
-          [[fallthrough]];
-        default: {
-          bool inWord = false;
-          for (char c : p) {
-            const bool blank = c == ' ' || c == '\t' || c == '\r';
-            if (!blank && !inWord) ++words;
-            inWord = !blank;
-          }
-        }
-      }
-    }
-    wins += win;
-    losses += die;
-  }
-  const Exploration ex = explore(story, eo);
-  std::size_t reachable = 0;
-  for (char r : ex.recordReached) reachable += r != 0;
-  std::cout << "records: " << story.records.size() << '\n'
-            << "words of text: " << words << '\n'
-            << "options: " << options << '\n'
-            << "links: " << links << '\n'
-            << "objects: " << story.objtable.size() << '\n'
-            << "winning paragraphs: " << wins << '\n'
-            << "losing paragraphs: " << losses << '\n'
-            << "reachable records: " << reachable << (ex.complete ? "" : " (at least)") << '\n'
+  const StoryCounts c = storyCounts(story, eo);
+  std::cout << "records: " << c.records << '\n'
+            << "words of prose: " << c.words << '\n'
+            << "reading time: " << minutes(c.words) << " at 200 words a minute\n"
+            << "options: " << c.options << '\n'
+            << "links: " << c.links << '\n'
+            << "objects: " << c.objects << '\n'
+            << "winning paragraphs: " << c.winning << '\n'
+            << "losing paragraphs: " << c.losing << '\n'
+            << "dead ends: " << c.deadEnds << (c.complete ? "" : " (at least)") << '\n'
+            << "reachable records: " << c.reachable << (c.complete ? "" : " (at least)") << '\n'
             << "shortest win: ";
-  if (ex.winReached) {
-    std::cout << walkthrough(story, ex, ex.winEntry).size() << " inputs\n";
-  } else {
-    std::cout << (ex.complete ? "none" : "none found") << '\n';
+  if (!c.won) {
+    std::cout << (c.complete ? "none" : "none found") << '\n';
+    return 0;
+  }
+  std::cout << c.shortestInputs << " inputs\n"
+            << "shortest winning play: " << c.shortestParagraphs << " paragraphs, " << c.shortestWords << " words, "
+            << minutes(c.shortestWords) << '\n'
+            << "longest winning play: " << c.longestParagraphs << " paragraphs, " << c.longestWords << " words, "
+            << minutes(c.longestWords) << (c.complete ? "" : " (of the states explored)") << '\n';
+  return 0;
+}
+
+std::string objectList(const std::vector<std::string>& objects) {
+  if (objects.empty()) return "(nothing)";
+  std::string s;
+  for (const std::string& o : objects) s += (s.empty() ? "" : ", ") + adv::cp1252ToUtf8(o);
+  return s;
+}
+
+int runReached(const std::string& path, const char* paragraph, const ExploreOptions& eo) {
+  StoryModel story;
+  if (!load(path, story)) return 2;
+  const std::string wanted = adv::utf8ToCp1252(paragraph);
+  if (!paragraphExists(path, story, wanted)) return 2;
+  const ReachedWith r = reachedWith(story, wanted, eo);
+  const std::string name = adv::cp1252ToUtf8(storycheck::quoted(wanted));
+  const char* unsure = r.complete ? "" : " within the states explored";
+  if (!r.reachable) {
+    std::cout << name << " is not reachable: no sequence of inputs from the start shows it" << unsure << '\n';
+    return 1;
+  }
+  if (!r.sets.empty()) {
+    std::cout << name << " is reached with " << r.sets.size() << " different "
+              << (r.sets.size() == 1 ? "set" : "sets") << " of objects and flags" << unsure << ":\n";
+    for (const auto& set : r.sets) std::cout << "  " << objectList(set) << '\n';
+    std::cout << "always carried: " << objectList(r.always) << '\n'
+              << "sometimes carried: " << objectList(r.sometimes) << '\n'
+              << "never carried: " << objectList(r.never) << '\n';
+  }
+  if (r.inPassing) {
+    std::cout << name << (r.sets.empty() ? " is" : " is also")
+              << " passed through on the way to another paragraph (a divert or return), with no prompt there\n";
   }
   return 0;
 }
@@ -174,21 +229,33 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   handled = false;
   if (argc < 2) return 0;
   const std::string tool = argv[1];
-  if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats") return 0;
+  if (tool != "--check" && tool != "--walkthrough" && tool != "--map" && tool != "--stats" && tool != "--reached") {
+    return 0;
+  }
   handled = true;
   const bool check = tool == "--check";
-  std::string story, extra;
+  std::string story, extra, target;
   std::uint64_t maxStates = CheckOptions().maxStates, threads = 0, randomGames = 0, seed = CheckOptions().seed;
   const char* summary = check                    ? kCheckSummary
                         : tool == "--walkthrough" ? kWalkthroughSummary
                         : tool == "--map"         ? kMapSummary
+                        : tool == "--reached"     ? kReachedSummary
                                                   : kStatsSummary;
   adv::CommandParser parser("scrivano", tool, summary);
   parser.argument("STORY", story, "the story file (.adv)");
-  if (tool == "--walkthrough")
+  std::optional<std::string> saveTest;
+  if (tool == "--walkthrough") {
     parser.argument("PARAGRAPH", extra, "the paragraph to reach (default: the nearest win)", false);
+    parser.optionalText("--save-test", saveTest, "TEST",
+                        "keeps the walkthrough in the story's tests file as the test TEST (default: \"Walkthrough\")");
+  }
+  if (tool == "--reached") parser.argument("PARAGRAPH", extra, "the paragraph whose carried objects are told");
   if (tool == "--map")
     parser.argument("OUTPUT.dot|.svg|.png", extra, "where the map goes (default: DOT on standard output)", false);
+  if (check) {
+    parser.choice("--for", target, {"z5", "glulx", "exe"},
+                  "checks for that compiled game: names only its build refuses are errors, not warnings");
+  }
   parser.number("--max-states", maxStates, "how many states of play to explore at most (default: as memory allows)");
   parser.number("--threads", threads, "how many threads explore (default: one per processor)");
   if (check) {
@@ -202,14 +269,19 @@ int storyToolsFromCommandLine(int argc, char** argv, bool& handled) {
   options.threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, 1024));
   options.randomGames = randomGames;
   options.seed = seed;
+  options.target = target == "z5"      ? BuildTarget::Z5
+                   : target == "glulx" ? BuildTarget::Glulx
+                   : target == "exe"   ? BuildTarget::Exe
+                                       : BuildTarget::None;
   if (check) return runCheck(story, options);
   ExploreOptions eo;
   eo.maxStates = options.maxStates;
   eo.threads = options.threads;
   eo.progress = options.progress;
   const char* given = extra.empty() ? nullptr : extra.c_str();
-  if (tool == "--walkthrough") return runWalkthrough(story, given, eo);
+  if (tool == "--walkthrough") return runWalkthrough(story, given, eo, saveTest);
   if (tool == "--map") return runMap(story, given, eo);
+  if (tool == "--reached") return runReached(story, given, eo);
   return runStats(story, eo);
 }
 

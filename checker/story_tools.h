@@ -1,4 +1,5 @@
-// The story tools without a window: "--check", "--walkthrough", "--map" and "--stats".
+// The story tools without a window: "--check", "--walkthrough", "--map", "--stats" and
+// "--reached".
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,18 @@
 
 namespace storycheck {
 
+// What the check is asked for: play in pagelot (and the web page), or a compiled game,
+// whose build refuses names that pagelot plays.
+enum class BuildTarget { None, Z5, Glulx, Exe };
+
 struct CheckOptions {
   std::size_t maxStates = kBudgetByMemory;
   unsigned threads = 0;         // 0: one a core
   std::size_t randomGames = 0;  // played when the budget is not enough
   std::uint64_t seed = 1;
   bool progress = false;
+  BuildTarget target = BuildTarget::None;
+  std::vector<char> watch;  // per record (or empty): the sets carried there (ExploreOptions::watch)
 };
 
 struct CheckReport {
@@ -71,6 +78,9 @@ inline constexpr const char* kCheckSummary =
     "Checks the story: its format, every paragraph reached, every way of play to a win or a loss.";
 inline constexpr const char* kWalkthroughSummary = "Prints the shortest inputs that reach a win or the paragraph given.";
 inline constexpr const char* kMapSummary = "Draws the story's map of paragraphs and the ways between them.";
-inline constexpr const char* kStatsSummary = "Counts the story's paragraphs, words, options, objects and endings.";
+inline constexpr const char* kStatsSummary =
+    "Counts the story's paragraphs, words of prose and reading time, options, objects, endings and winning plays.";
+inline constexpr const char* kReachedSummary =
+    "Prints the sets of objects and flags a player can carry at the paragraph given.";
 
 }  // namespace storycheck

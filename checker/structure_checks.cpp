@@ -12,6 +12,7 @@
 #include "name_table.h"
 #include "play_state.h"
 #include "story_lines.h"
+#include "text_breaking.h"
 #include "text_codec.h"
 #include "text_convert.h"
 #include "z5_capacity.h"
@@ -99,6 +100,25 @@ struct Checker {
   std::vector<Tested> tested;
 
   std::string entry, key;
+
+  // A text line wider than the screen: pagelot prints it as it stands, so the terminal
+  // breaks its words wherever the 80th column falls. Said once a line of the file, with
+  // its whole length (a read takes at most 255 characters of it).
+  std::uint32_t longLineSaid = 0;
+  void longLine(const Record& rec, std::uint32_t i) {
+    if (story.pieces[i].length <= adv::kMaxTextLineLength || story.fileLine(i) == longLineSaid) return;
+    if (i > 0 && story.fileLine(i - 1) == story.fileLine(i) && story.pieces[i - 1].length == 255) return;
+    std::size_t length = story.pieces[i].length;
+    for (std::uint32_t j = i + 1; j < story.endPiece && story.fileLine(j) == story.fileLine(i) && story.pieces[j - 1].length == 255; ++j) {
+      length += story.pieces[j].length;
+    }
+    longLineSaid = story.fileLine(i);
+    add(i, Severity::Warning,
+        "a text line of paragraph " + quoted(rec.name) + " has " + std::to_string(length) +
+            " characters; a screen line holds " + std::to_string(adv::kMaxTextLineLength) +
+            ", so the terminal breaks words in it",
+        "long-line", rec.name);
+  }
 
   // Whether the compiled game hides this option line whatever is carried: its include
   // file lists positive and negative conditions apart, so the game cannot tell which
@@ -207,6 +227,7 @@ struct Checker {
         }
       } else if (kind != '*' && !p.empty() && p != "\r") {
         ++texts;
+        longLine(rec, i);
       }
     }
     // An option or link whose conditions name an object that a later line of the record
@@ -394,13 +415,19 @@ void structuralFindings(const StoryModel& story, std::vector<Finding>& findings)
   findings.insert(findings.end(), found.begin(), found.end());
 }
 
-void informNameFindings(const StoryModel& story, std::vector<Finding>& findings) {
+void informNameFindings(const StoryModel& story, std::vector<Finding>& findings, Severity severity) {
   std::vector<compiler::NameProblem> found;
   const std::vector<compiler::NameProblem>& problems =
       story.nameProblems.valid() ? story.nameProblems.get() : (found = compiler::findNameProblems(story.bytes));
+  // An object the records name in capitals is declared once more in small letters; one
+  // line of it says enough.
+  std::unordered_set<std::string> objectsSaid;
   for (const compiler::NameProblem& problem : problems) {
     // A starting paragraph without a record is a "missing" finding already.
     if (problem.what == "starting paragraph" && !story.hasRecord(problem.name)) continue;
+    if (problem.what == "object" && !objectsSaid.insert(adv::toUpper(problem.name) + '\n' + problem.reason).second) {
+      continue;
+    }
     std::uint32_t line = 1;
     if (problem.what == "game title") {
       line = story.fileLine(story.endPiece);
@@ -416,13 +443,13 @@ void informNameFindings(const StoryModel& story, std::vector<Finding>& findings)
     std::string message;
     if (!problem.paragraph.empty() && problem.what != "paragraph") message = "paragraph " + quoted(problem.paragraph) + ": ";
     message += problem.what + " " + quoted(problem.name) + ": " + problem.reason;
-    findings.push_back(Finding{line, Severity::Error, message, "inform-name", problem.paragraph});
+    findings.push_back(Finding{line, severity, message, "inform-name", problem.paragraph});
   }
 }
 
-void findingsWithoutPlay(const StoryModel& story, std::vector<Finding>& findings) {
+void findingsWithoutPlay(const StoryModel& story, std::vector<Finding>& findings, Severity nameSeverity) {
   std::vector<Finding> names;
-  std::thread namesThread([&] { informNameFindings(story, names); });
+  std::thread namesThread([&] { informNameFindings(story, names, nameSeverity); });
   structuralFindings(story, findings);
   namesThread.join();
   findings.insert(findings.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));

@@ -1,4 +1,6 @@
 // The build step: writes "advgame.h" (and "exer.bat") and explains the outcome.
+#include "language_block.h"
+#include "story_language.h"
 #include "build_driver.h"
 
 #include <fcntl.h>
@@ -173,7 +175,8 @@ bool hasGlulxPart(const std::string& gameSourceBytes) {
 }
 
 BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::string& currentDir,
-                       const std::string& kitGameSource, BuildTarget target) {
+                       const std::string& kitGameSource, BuildTarget target,
+                       std::optional<pagelot::Language> language) {
   BuildPlan plan;
   plan.exe = exeflag != 0 && target == BuildTarget::Z5;
   plan.values.target = target;
@@ -206,6 +209,14 @@ BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::str
     return plan;
   }
   plan.include = generateInclude(story);
+  if (const pagelot::Language spoken = pagelot::storyLanguage(storyPath, language); spoken != pagelot::Language::En) {
+    const std::string words = languageBlock(spoken, target);
+    plan.include.text += words;
+    // Those lines come from no paragraph.
+    for (const char c : words) {
+      if (c == '\n') plan.include.lineParagraph.push_back(0);
+    }
+  }
 
   int error = 0;
   const std::string includePath = joinDir(currentDir, "advgame.h");

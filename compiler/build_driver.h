@@ -2,11 +2,13 @@
 // turns the outcome of the outside tools into messages for the author.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "build_values.h"
 #include "inform_source.h"
+#include "messages.h"
 
 namespace compiler {
 
@@ -40,8 +42,12 @@ struct BuildPlan {
 // its bare name and its Include of ">advgame.h" reads the file beside it. A Glulx build
 // whose "maingame.if" there is an older kit's, without the Glulx part, builds the kit's
 // own instead, copied beside it as kKitGameSourceCopy.
+// The game speaks the language given, else the one the story's settings name: the
+// include file of a story that is not in English ends with the game's words in its
+// language.
 BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::string& currentDir,
-                       const std::string& kitGameSource, BuildTarget target = BuildTarget::Z5);
+                       const std::string& kitGameSource, BuildTarget target = BuildTarget::Z5,
+                       std::optional<pagelot::Language> language = std::nullopt);
 
 // Whether an Inform game source holds the Glulx part the kit's game has.
 bool hasGlulxPart(const std::string& gameSourceBytes);

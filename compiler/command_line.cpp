@@ -7,6 +7,7 @@
 #include "build_driver.h"
 #include "command_parser.h"
 #include "process_run.h"
+#include "story_language.h"
 
 namespace compiler {
 
@@ -22,8 +23,11 @@ int compileFromCommandLine(int argc, char** argv, bool& handled) {
   adv::CommandParser parser("scrivano", option,
                             exeflag ? kCompileExeSummary : target == BuildTarget::Glulx ? kCompileGlulxSummary : kCompileSummary);
   parser.argument("STORY", story, "the story file (.adv)");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
-  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target);
+  const BuildPlan plan = prepareBuild(story, exeflag, currentDirectory(), kitGameSourcePath(), target,
+                                      pagelot::languageNamed(language));
   for (const std::string& note : plan.notes) std::printf("%s\n", note.c_str());
   if (!plan.ready) {
     std::fprintf(stderr, "%s\n", plan.error.c_str());

@@ -9,6 +9,7 @@
 #include "command_parser.h"
 #include "print_command.h"
 #include "spell_command.h"
+#include "story_tests_commands.h"
 #include "story_tools.h"
 #include "twee_files.h"
 #include "web_command.h"
@@ -42,6 +43,9 @@ constexpr HeadlessCommand kCommands[] = {
     {"--walkthrough", storycheck::kWalkthroughSummary, storyTool},
     {"--map", storycheck::kMapSummary, storyTool},
     {"--stats", storycheck::kStatsSummary, storyTool},
+    {"--test", storytests::kTestSummary, storytests::storyTestsFromCommandLine},
+    {"--random-play", storytests::kRandomPlaySummary, storytests::storyTestsFromCommandLine},
+    {"--reached", storycheck::kReachedSummary, storyTool},
     {"--print", print::kPrintSummary, print::printFromCommandLine},
     {"--epub", print::kEpubSummary, print::printFromCommandLine},
     {"--import-twee", twee::kImportSummary, twee::tweeFromCommandLine},

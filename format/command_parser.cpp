@@ -15,7 +15,7 @@ namespace adv {
 
 namespace {
 
-enum class Kind { Argument, Text, Number, Choice, Flag, Rest };
+enum class Kind { Argument, Text, OptionalText, Number, Choice, Flag, Rest };
 
 struct Declared {
   Kind kind;
@@ -24,6 +24,7 @@ struct Declared {
   std::string description;
   bool required = false;
   std::string* text = nullptr;
+  std::optional<std::string>* optionalText = nullptr;
   std::uint64_t* number = nullptr;
   std::uint64_t least = 0;
   std::vector<std::string> allowed;
@@ -110,6 +111,15 @@ void CommandParser::text(std::string name, std::string& value, std::string value
   Declared d = declaredAs(Kind::Text, std::move(name), std::move(valueName), std::move(description));
   d.text = &value;
   impl_->bindOption(impl_->add(std::move(d)));
+}
+
+void CommandParser::optionalText(std::string name, std::optional<std::string>& value, std::string valueName,
+                                 std::string description) {
+  Declared d = declaredAs(Kind::OptionalText, std::move(name), "[" + valueName + "]", std::move(description));
+  d.optionalText = &value;
+  Declared& added = impl_->add(std::move(d));
+  impl_->bindOption(added);
+  added.option->expected(0, 1);
 }
 
 void CommandParser::number(std::string name, std::uint64_t& value, std::string description, std::uint64_t least) {
@@ -274,6 +284,8 @@ std::optional<int> CommandParser::parse(int argc, char** argv, int first) {
         return refuse(d.name + " takes a whole number, not '" + d.given + "'");
       if (value < d.least) return refuse(d.name + " takes a number from " + std::to_string(d.least) + ", not " + d.given);
       *d.number = value;
+    } else if (d.kind == Kind::OptionalText) {
+      *d.optionalText = d.given;
     } else if (d.kind == Kind::Choice) {
       const auto found = std::find_if(d.allowed.begin(), d.allowed.end(),
                                       [&](const std::string& word) { return lower(word) == lower(d.given); });

@@ -25,6 +25,10 @@ class CommandParser {
   void argument(std::string name, std::string& value, std::string description, bool required = true);
   // An option with a value: "--output FILE".
   void text(std::string name, std::string& value, std::string valueName, std::string description);
+  // An option whose value may be left out: "--save-test [TEST]"; value is set (to "" when
+  // no value follows) once the option is given.
+  void optionalText(std::string name, std::optional<std::string>& value, std::string valueName,
+                    std::string description);
   // An option with a whole number: "--seed N"; a value below least is refused.
   void number(std::string name, std::uint64_t& value, std::string description, std::uint64_t least = 0);
   // An option with one of a few words, compared without regard to case; value gets the

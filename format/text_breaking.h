@@ -2,10 +2,14 @@
 // this rule, and so does every other part that writes a story the editor could have written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace adv {
+
+// The longest line of a record's text: one line of pagelot's 80-column screen.
+inline constexpr std::size_t kMaxTextLineLength = 80;
 
 // The text lines for des (Windows-1252, CR LF between the author's text paragraphs): each
 // text paragraph starts with three spaces, no line is longer than 80 characters, a long

@@ -7,6 +7,7 @@
 #include "fuzz_support.h"
 #include "game.h"
 #include "run.h"
+#include "story_facts.h"
 #include "story_tools.h"
 
 namespace {
@@ -35,8 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)storycheck::storyMap(story, report.exploration);
 
   const storycheck::Exploration& ex = report.exploration;
+  // What the pane and --stats tell of the start paragraph and the story.
+  (void)storycheck::leadsHere(story, story.startName);
+  storycheck::ExploreOptions budget;
+  budget.maxStates = kMaxStates;
+  const storycheck::ReachedWith reached = storycheck::reachedWith(story, story.startName, budget);
+  for (const auto& set : reached.sets) require(set.size() <= story.objtable.size());
+  (void)storycheck::storyCounts(story, ex);
   if (!ex.winReached) return 0;
-  const std::vector<std::string> inputs = storycheck::walkthrough(story, ex, ex.winEntry);
+  // The longest of the shortest winning plays wins too.
+  const std::vector<std::string> inputs = storycheck::walkthrough(story, ex, ex.lastWinEntry.set ? ex.lastWinEntry : ex.winEntry);
   if (inputs.size() > kMaxWalkthrough) return 0;
   fuzz::LineScript lines;
   for (const std::string& line : inputs) lines.add(line);

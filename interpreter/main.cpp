@@ -8,6 +8,7 @@
 #include "frontend.h"
 #include "game.h"
 #include "run.h"
+#include "story_language.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words;
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   adv::CommandParser parser("pagelot", "", "Plays a gamebook story in the terminal.");
   parser.flag("--plain", lineModeAsked,
               "line mode, even in a terminal: a scroll of lines, each key wait answered by Enter");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   parser.restOfLine(words, "STORY", "the story file (asked for when not given); '*STORY': then delete ./pagelot");
   parser.version();
   if (const auto status = parser.parse(argc, argv, 1)) return *status;
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
   pagelot::Console console(*frontend);
   pagelot::Game game(console);
   game.commandLine = commandLine;
+  game.languageOption = pagelot::languageNamed(language);
   const int status = pagelot::runProgram(game);
   frontend->shutdown();
   return status;

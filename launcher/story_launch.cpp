@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+
+#include "story_language.h"
 
 namespace ludovan {
 namespace {
@@ -176,7 +179,10 @@ LoadOutcome Load(LauncherState& s, const std::string& listPath, const std::strin
   }
 
   s.flagtwo = false;
+  // The copy has no settings file beside it: the story's language goes on the command line.
+  std::optional<pagelot::Language> language;
   if (name.size() > 8) {
+    if (const pagelot::Language l = pagelot::storyLanguage(name); l != pagelot::Language::En) language = l;
     s.flagtwo = true;
     if (const int e = copyFile(name, kShortName)) {
       undoPlaced(s, placedCopy);
@@ -186,6 +192,7 @@ LoadOutcome Load(LauncherState& s, const std::string& listPath, const std::strin
   }
 
   std::vector<std::string> command{program};
+  if (language) command.insert(command.end(), {"--language", std::string(pagelot::languageCode(*language))});
   if (!name.empty()) command.push_back(name);
   const consolewin::StartResult started = s.game.start(command);
   if (!started.ok()) {

@@ -21,6 +21,8 @@ install(FILES ${kit_packaging}/debian/lintian-overrides DESTINATION ${CMAKE_INST
 
 install(FILES ${PROJECT_SOURCE_DIR}/compiler/maingame.if ${PROJECT_SOURCE_DIR}/editor/manulia.html
         DESTINATION ${KIT_DATA_DIR})
+# The editor's translations (Qt Linguist's .qm files).
+install(FILES ${SCRIVANO_QM_FILES} DESTINATION ${KIT_DATA_DIR})
 # The web page template that "scrivano --web" fills, when the web edition is built.
 if(KIT_WEB_TEMPLATE)
   install(FILES ${KIT_WEB_TEMPLATE} DESTINATION ${KIT_DATA_DIR})

@@ -100,6 +100,8 @@ bool hasTrailer(std::string_view fileEnd) {
   return fileEnd.size() >= kTrailerSize && fileEnd.substr(fileEnd.size() - kTrailerSize, kMagic.size()) == kMagic;
 }
 
+std::string languageBlock(std::string_view code) { return std::string(kLanguageMark) + std::string(code); }
+
 std::string findPackedStory(const std::string& path, PackedStory& story) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
@@ -130,6 +132,13 @@ std::string findPackedStory(const std::string& path, PackedStory& story) {
     ::close(fd);
     return damaged("the file holds " + std::to_string(size) + " bytes where its trailer counts " +
                    std::to_string(expected));
+  }
+  // The language block, when the packer left one before the story.
+  std::string language(kLanguageMark.size() + 2, '\0');
+  if (offset >= language.size() &&
+      readAt(fd, language.data(), language.size(), static_cast<std::int64_t>(offset - language.size())) &&
+      std::string_view(language).starts_with(kLanguageMark)) {
+    story.language = language.substr(kLanguageMark.size());
   }
   // Read once, whole, for the checksum: play then reads the same bytes line by line.
   std::vector<char> block(64 * 1024);

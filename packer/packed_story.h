@@ -11,11 +11,17 @@ namespace packer {
 
 inline constexpr std::size_t kTrailerSize = 32;
 
-// Where the story lies in the program's file.
+// Where the story lies in the program's file, and the language it speaks: the packer
+// puts kLanguageMark and the two-letter code just before the story ("" without them,
+// as in a program packed before stories had languages: English).
 struct PackedStory {
   std::int64_t offset = 0;
   std::int64_t length = 0;
+  std::string language;
 };
+inline constexpr std::string_view kLanguageMark = "GBKLANG:";
+// The bytes that stand before the story for a language code ("de").
+std::string languageBlock(std::string_view code);
 
 // CRC-32 (the one of zip and PNG) of bytes, continued from crc.
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);

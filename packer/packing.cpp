@@ -1,4 +1,5 @@
 // Packing a story: the checks, the program's name and its whole-or-nothing write.
+#include "story_language.h"
 #include "packing.h"
 
 #include <fcntl.h>
@@ -103,10 +104,12 @@ std::string storyPathFor(const std::string& zcodePath) {
 }
 
 namespace {
-PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath);
+PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath,
+                    std::optional<pagelot::Language> language);
 }  // namespace
 
-PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath) {
+PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath,
+                     std::optional<pagelot::Language> language) {
   PackResult result;
   result.program = programPathFor(zcodePath);
   if (result.program.empty()) {
@@ -120,10 +123,11 @@ PackResult packStory(const std::string& zcodePath, const std::string& storyPath,
                      ": the Inform compiler did not make it, so nothing was packed.";
     return result;
   }
-  return packInto(result, storyPath, playerPath);
+  return packInto(result, storyPath, playerPath, language);
 }
 
-PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath) {
+PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath,
+                          std::optional<pagelot::Language> language) {
   PackResult result;
   const std::string stem = endsWith(storyPath, ".adv") ? storyPath.substr(0, storyPath.size() - 4) : storyPath;
   result.program = programPathFor(stem + ".z5");
@@ -132,13 +136,14 @@ PackResult packStoryAlone(const std::string& storyPath, const std::string& playe
                      " does not end in a file name and \".adv\", so the program cannot be named after it.";
     return result;
   }
-  return packInto(result, storyPath, playerPath);
+  return packInto(result, storyPath, playerPath, language);
 }
 
 namespace {
 
 // The story and the player written together as result.program.
-PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath) {
+PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath,
+                    std::optional<pagelot::Language> language) {
   if (const std::string problem = storyProblem(storyPath); !problem.empty()) {
     result.message = "The story file " + quoted(storyPath) + " cannot be packed: " + problem;
     return result;
@@ -157,6 +162,11 @@ PackResult packInto(PackResult result, const std::string& storyPath, const std::
   if (hasTrailer(player)) {
     result.message = "The player " + quoted(playerPath) + " already holds a story; the kit's own player is needed.";
     return result;
+  }
+  // The story's language goes with it, since the packed program has no settings file
+  // beside it; an English story's program is laid out as it always was.
+  if (const pagelot::Language spoken = pagelot::storyLanguage(storyPath, language); spoken != pagelot::Language::En) {
+    player += languageBlock(pagelot::languageCode(spoken));
   }
   int error = 0;
   if (!writeProgram(result.program, player, story, makeTrailer(static_cast<std::int64_t>(player.size()), story),

@@ -2,7 +2,10 @@
 // story file as last saved, written beside the story.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "messages.h"
 
 namespace packer {
 
@@ -24,11 +27,14 @@ std::string storyPathFor(const std::string& zcodePath);
 // Packs storyPath into the program named after zcodePath. The Z-code story must be
 // there (the compiler made it, so the story compiled); the story must be one the player
 // plays. The program replaces an older one only once it is written whole.
-PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath);
+// The program speaks the language given, else the one the story's settings name.
+PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath,
+                     std::optional<pagelot::Language> language = std::nullopt);
 
 // Packs the story as it is saved, with no Z-code build: the program is named after the
 // story ("books/quest.adv" gives "books/quest"). Any story the player plays, of any size.
-PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath);
+PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath,
+                          std::optional<pagelot::Language> language = std::nullopt);
 
 // The kit's player: beside the running program (the build tree, or a packer installed in
 // the same folder), else in the kit's folder for programs of its install prefix.

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   pagelot::Game game(console);
   game.commandLine = kOwnFile;
   game.storyWindow = {packed.offset, packed.length};
+  game.languageOption = pagelot::languageNamed(packed.language);
   game.title = packedTitle(packed);
   if (game.title.empty()) game.title = name;
   const int status = pagelot::runProgram(game);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
+
 namespace print {
 
 // A run of an instruction: plain text, or a "turn to N" reference (target > 0).
@@ -36,9 +38,16 @@ struct Edition {
   bool hasItems = false;    // some instruction names an object that is not a codeword
   bool hasReturns = false;  // some section sends the reader back where they came from
   int highest = 0;          // the highest section number
+  pagelot::Language language = pagelot::Language::En;  // of the book's own words
 };
 
-// The words of the book that are not the story's: the win mark and the front matter.
+// One of the book's own words in its language (UTF-8).
+inline std::string bookWords(pagelot::Language language, pagelot::Msg key) {
+  return std::string(pagelot::messageUtf8(language, key));
+}
+
+// The words of the book that are not the story's: the win mark (in English; the
+// others are in the table of messages) and the front matter.
 inline constexpr const char* kTheEnd = "THE END";
 
 }  // namespace print

@@ -112,11 +112,11 @@ class SectionMaker {
     switch (step.kind) {
       case Step::PickUp:
         remember(step.text);
-        section.instructions.push_back(noteSentence(step.text));
+        section.instructions.push_back(noteSentence(step.text, edition_.language));
         break;
       case Step::Drop:
         remember(step.text);
-        section.instructions.push_back(crossOffSentence(step.text));
+        section.instructions.push_back(crossOffSentence(step.text, edition_.language));
         break;
       case Step::Option: {
         const std::string what = "option " + quoted(step.text);
@@ -128,7 +128,7 @@ class SectionMaker {
         const int target = sectionOf(step.target, what);
         if (target == 0) break;
         for (const Condition& c : conditions) remember(c.object);
-        section.instructions.push_back(choiceSentence(conditions, step.text, target));
+        section.instructions.push_back(choiceSentence(conditions, step.text, target, edition_.language));
         break;
       }
       case Step::Link: {
@@ -146,17 +146,17 @@ class SectionMaker {
         if (known) remember(object);
         note(what + ", typed by name in play, is printed as a choice" +
              std::string(known ? "" : " open to every reader (no paragraph picks it up or drops it)"));
-        section.instructions.push_back(useSentence(object, known, conditions, target));
+        section.instructions.push_back(useSentence(object, known, conditions, target, edition_.language));
         break;
       }
       case Step::Divert: {
         if (const auto it = numberOf_.find(step.target); it != numberOf_.end()) {
-          section.instructions.push_back(divertSentence(it->second));
+          section.instructions.push_back(divertSentence(it->second, edition_.language));
         } else if (story_.find(step.target) == nullptr) {
           // Play reports the missing paragraph and goes back to where the choice was made.
           note("the divert leads to " + quoted(step.target) +
                ", which has no record: printed as a return to the section the reader came from");
-          section.instructions.push_back(returnSentence());
+          section.instructions.push_back(returnSentence(edition_.language));
           edition_.hasReturns = true;
         } else {
           note("the divert leads to " + quoted(step.target) + ", which no player can reach: left out");
@@ -169,18 +169,18 @@ class SectionMaker {
         const auto from = comingFrom_.find(*name_);
         if (from != comingFrom_.end() && from->second.size() == 1 && !reachedByDivert_.count(*name_) &&
             *from->second.begin() != section.number) {
-          section.instructions.push_back(divertSentence(*from->second.begin()));
+          section.instructions.push_back(divertSentence(*from->second.begin(), edition_.language));
           break;
         }
-        section.instructions.push_back(returnSentence());
+        section.instructions.push_back(returnSentence(edition_.language));
         edition_.hasReturns = true;
         break;
       }
       case Step::Lose:
-        section.instructions.push_back(loseSentence());
+        section.instructions.push_back(loseSentence(edition_.language));
         break;
       case Step::Win:
-        section.instructions.push_back(winSentence());
+        section.instructions.push_back(winSentence(edition_.language));
         break;
     }
   }
@@ -192,8 +192,9 @@ class SectionMaker {
 }  // namespace
 
 Edition buildEdition(const StoryRecords& story, const std::unordered_map<std::string, int>& numberOf,
-                     EditionNotes& notes) {
+                     EditionNotes& notes, pagelot::Language language) {
   Edition edition;
+  edition.language = language;
   std::vector<std::pair<int, const StoryRecord*>> order;
   for (const auto& [name, number] : numberOf) order.emplace_back(number, story.find(name));
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

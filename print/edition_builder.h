@@ -15,8 +15,9 @@ struct EditionNotes {
   std::vector<std::string> lines;  // UTF-8, each about one paragraph
 };
 
-// numberOf: the section number of every paragraph printed.
+// numberOf: the section number of every paragraph printed. The book's own words are in
+// the language given.
 Edition buildEdition(const StoryRecords& story, const std::unordered_map<std::string, int>& numberOf,
-                     EditionNotes& notes);
+                     EditionNotes& notes, pagelot::Language language = pagelot::Language::En);
 
 }  // namespace print

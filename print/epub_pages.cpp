@@ -105,26 +105,26 @@ class Pages {
   }
 
   std::string playPage() const {
-    std::string body = "<section class=\"play\" epub:type=\"preface\" role=\"doc-preface\">\n<h1>" + std::string(kHowToPlayTitle) + "</h1>\n";
+    std::string body = "<section class=\"play\" epub:type=\"preface\" role=\"doc-preface\">\n<h1>" + bookWords(edition_.language, pagelot::Msg::PrintHowToPlay) + "</h1>\n";
     for (const std::vector<Run>& p : howToPlay(edition_, Medium::Screen)) body += "<p>" + runs(p) + "</p>\n";
     body += "</section>\n";
-    return page(kHowToPlayTitle, options_.language, body);
+    return page(bookWords(edition_.language, pagelot::Msg::PrintHowToPlay), options_.language, body);
   }
 
   std::string sheetPage() const {
-    std::string body = "<section class=\"sheet\">\n<h1>" + std::string(kSheetTitle) + "</h1>\n";
-    body += "<p>Keep the Adventure Sheet on paper beside your reader, or in a note.</p>\n";
-    body += "<div class=\"box\"><h2>" + std::string(kItemsBox) + "</h2></div>\n";
-    body += "<div class=\"box\"><h2>" + std::string(kCodewordsBox) + "</h2>\n";
+    std::string body = "<section class=\"sheet\">\n<h1>" + bookWords(edition_.language, pagelot::Msg::PrintSheet) + "</h1>\n";
+    body += "<p>" + escaped(bookWords(edition_.language, pagelot::Msg::PrintSheetOnScreen)) + "</p>\n";
+    body += "<div class=\"box\"><h2>" + bookWords(edition_.language, pagelot::Msg::PrintItemsBox) + "</h2></div>\n";
+    body += "<div class=\"box\"><h2>" + bookWords(edition_.language, pagelot::Msg::PrintCodewordsBox) + "</h2>\n";
     if (!edition_.codewords.empty()) {
       body += "<ul>\n";
       for (const std::string& c : edition_.codewords) body += "<li>\u2610 " + escaped(c) + "</li>\n";
       body += "</ul>\n";
     }
     body += "</div>\n";
-    if (edition_.hasReturns) body += "<div class=\"box\"><h2>" + std::string(kLastChoiceBox) + "</h2></div>\n";
+    if (edition_.hasReturns) body += "<div class=\"box\"><h2>" + bookWords(edition_.language, pagelot::Msg::PrintLastChoiceBox) + "</h2></div>\n";
     body += "</section>\n";
-    return page(kSheetTitle, options_.language, body);
+    return page(bookWords(edition_.language, pagelot::Msg::PrintSheet), options_.language, body);
   }
 
   static const char* classOf(InstructionKind kind) {
@@ -141,7 +141,7 @@ class Pages {
     const std::size_t from = chunk * kSectionsPerFile;
     const std::size_t to = std::min(edition_.sections.size(), from + kSectionsPerFile);
     std::string body;
-    if (chunk == 0) body += "<h1 class=\"sections\" epub:type=\"bodymatter\">Sections</h1>\n";
+    if (chunk == 0) body += "<h1 class=\"sections\" epub:type=\"bodymatter\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</h1>\n";
     for (std::size_t i = from; i < to; ++i) {
       const Section& s = edition_.sections[i];
       const std::string n = std::to_string(s.number);
@@ -152,29 +152,30 @@ class Pages {
         body += "<p class=\"" + std::string(classOf(ins.kind)) + "\">" + runs(ins.runs) + "</p>\n";
       body += "</section>\n";
     }
-    const std::string title = "Sections " + std::to_string(edition_.sections[from].number) + "\u2013" +
-                              std::to_string(edition_.sections[to - 1].number);
+    const std::string title = pagelot::fill(pagelot::messageUtf8(edition_.language, pagelot::Msg::PrintSectionRange),
+                                            {std::to_string(edition_.sections[from].number),
+                                             std::to_string(edition_.sections[to - 1].number)});
     return page(title, options_.language, body);
   }
 
   std::string nav() const {
-    std::string body = "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n<h1>Contents</h1>\n<ol>\n";
+    std::string body = "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n<h1>" + bookWords(edition_.language, pagelot::Msg::PrintContents) + "</h1>\n<ol>\n";
     body += "<li><a href=\"title.xhtml\">" + escaped(edition_.title) + "</a></li>\n";
-    body += "<li><a href=\"play.xhtml\">" + std::string(kHowToPlayTitle) + "</a></li>\n";
-    body += "<li><a href=\"sheet.xhtml\">" + std::string(kSheetTitle) + "</a></li>\n";
+    body += "<li><a href=\"play.xhtml\">" + bookWords(edition_.language, pagelot::Msg::PrintHowToPlay) + "</a></li>\n";
+    body += "<li><a href=\"sheet.xhtml\">" + bookWords(edition_.language, pagelot::Msg::PrintSheet) + "</a></li>\n";
     if (!edition_.sections.empty()) {
-      body += "<li><a href=\"" + sectionFile(0) + "\">Sections</a>\n<ol>\n";
+      body += "<li><a href=\"" + sectionFile(0) + "\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</a>\n<ol>\n";
       for (const Section& s : edition_.sections)
         body += "<li><a href=\"" + href(s.number) + "\">" + std::to_string(s.number) + "</a></li>\n";
       body += "</ol>\n</li>\n";
     }
     body += "</ol>\n</nav>\n";
     body += "<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n<ol>\n"
-            "<li><a epub:type=\"titlepage\" href=\"title.xhtml\">Title page</a></li>\n";
+            "<li><a epub:type=\"titlepage\" href=\"title.xhtml\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintTitlePage)) + "</a></li>\n";
     if (!edition_.sections.empty())
-      body += "<li><a epub:type=\"bodymatter\" href=\"" + sectionFile(0) + "\">Sections</a></li>\n";
+      body += "<li><a epub:type=\"bodymatter\" href=\"" + sectionFile(0) + "\">" + escaped(bookWords(edition_.language, pagelot::Msg::PrintOutlineSections)) + "</a></li>\n";
     body += "</ol>\n</nav>\n";
-    return page("Contents", options_.language, body);
+    return page(bookWords(edition_.language, pagelot::Msg::PrintContents), options_.language, body);
   }
 
   // What a reading system (and a buyer) is told of the book's accessibility, in EPUB

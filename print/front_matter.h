@@ -17,10 +17,7 @@ std::vector<std::vector<Run>> howToPlay(const Edition& edition, Medium medium);
 // "A gamebook in 35 sections".
 std::string sectionsLine(const Edition& edition);
 
-inline constexpr const char* kHowToPlayTitle = "How to Play";
-inline constexpr const char* kSheetTitle = "Adventure Sheet";
-inline constexpr const char* kItemsBox = "Items";
-inline constexpr const char* kCodewordsBox = "Codewords";
-inline constexpr const char* kLastChoiceBox = "Section of your last choice";
+// The headings, in the book's language: bookWords(edition.language, Msg::PrintHowToPlay),
+// PrintSheet, PrintItemsBox, PrintCodewordsBox and PrintLastChoiceBox.
 
 }  // namespace print

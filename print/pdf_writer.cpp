@@ -257,9 +257,10 @@ class PdfBook {
     small.justify = false;
     small.align = PANGO_ALIGN_CENTER;
     small.grey = 0.25;
-    const std::string what = "This edition has " + std::to_string(edition_.sections.size()) +
-                             (edition_.sections.size() == 1 ? " section" : " sections") + ", numbered 1 to " +
-                             std::to_string(edition_.highest) + ". Begin at section 1.";
+    const std::string what = pagelot::fill(
+        pagelot::messageUtf8(edition_.language, edition_.sections.size() == 1 ? pagelot::Msg::PrintColophonOne
+                                                                              : pagelot::Msg::PrintColophonMany),
+        {std::to_string(edition_.sections.size()), std::to_string(edition_.highest)});
     TextBlock colophon(context_, {Run{what, 0}}, small, textWidth());
     y_ = textHeight() - colophon.height();
     placeTagged(colophon, "P");
@@ -269,7 +270,7 @@ class PdfBook {
   void howToPlayPages() {
     howToPlayPage_ = page_;
     std::vector<Piece> pieces;
-    pieces.push_back(heading(kHowToPlayTitle, g_.bodySize * 1.6, 0));
+    pieces.push_back(heading(bookWords(edition_.language, pagelot::Msg::PrintHowToPlay), g_.bodySize * 1.6, 0));
     std::vector<Piece> text = paragraphs(howToPlay(edition_, Medium::Paper));
     for (std::size_t i = 0; i < text.size(); ++i) {
       text[i].spaceBefore = i == 0 ? line_ * 1.2 : line_ * 0.5;
@@ -280,7 +281,7 @@ class PdfBook {
   }
 
   // A labelled box; returns the top of its inside.
-  double box(double top, double height, const char* label) {
+  double box(double top, double height, const std::string& label) {
     const double x = left(), w = textWidth();
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_line_width(cr_, 1.0);
@@ -306,7 +307,7 @@ class PdfBook {
   }
 
   void adventureSheet() {
-    Piece title = heading(kSheetTitle, g_.bodySize * 1.6, 0);
+    Piece title = heading(bookWords(edition_.language, pagelot::Msg::PrintSheet), g_.bodySize * 1.6, 0);
     tagged("H1", [&] { placeLine(title.block, 0); });
     const double gap = line_ * 0.8;
     double top = g_.top + y_ + gap;
@@ -323,11 +324,11 @@ class PdfBook {
     const double codewordsHeight = listed ? listHeight : std::max(free * 0.3, line_ * 5);
     const double itemsHeight = free - codewordsHeight;
 
-    double inside = box(top, itemsHeight, kItemsBox);
+    double inside = box(top, itemsHeight, bookWords(edition_.language, pagelot::Msg::PrintItemsBox));
     ruledLines(inside, top + itemsHeight);
     top += itemsHeight + gap;
 
-    inside = box(top, codewordsHeight, kCodewordsBox);
+    inside = box(top, codewordsHeight, bookWords(edition_.language, pagelot::Msg::PrintCodewordsBox));
     if (listed) {
       TextStyle style = body_;
       style.justify = false;
@@ -348,7 +349,7 @@ class PdfBook {
       ruledLines(inside, top + codewordsHeight);
     }
     top += codewordsHeight + gap;
-    if (edition_.hasReturns) box(top, lastChoice, kLastChoiceBox);
+    if (edition_.hasReturns) box(top, lastChoice, bookWords(edition_.language, pagelot::Msg::PrintLastChoiceBox));
     finishPage();
   }
 
@@ -420,11 +421,11 @@ class PdfBook {
     auto pageLink = [](int page) { return "page=" + std::to_string(page); };
     cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, edition_.title.c_str(),
                                   pageLink(1).c_str(), CAIRO_PDF_OUTLINE_FLAG_BOLD);
-    cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, kHowToPlayTitle, pageLink(howToPlayPage_).c_str(),
+    cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, bookWords(edition_.language, pagelot::Msg::PrintHowToPlay).c_str(), pageLink(howToPlayPage_).c_str(),
                                   static_cast<cairo_pdf_outline_flags_t>(0));
-    cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, kSheetTitle, pageLink(sheetPage).c_str(),
+    cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, bookWords(edition_.language, pagelot::Msg::PrintSheet).c_str(), pageLink(sheetPage).c_str(),
                                   static_cast<cairo_pdf_outline_flags_t>(0));
-    const int parent = cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, "Sections",
+    const int parent = cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, bookWords(edition_.language, pagelot::Msg::PrintOutlineSections).c_str(),
                                                      pageLink(firstSectionPage).c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
     for (const Section& section : edition_.sections) {
       const std::string dest = "dest='" + destName(section.number) + "'";

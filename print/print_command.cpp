@@ -13,6 +13,7 @@
 #include "edition_facts.h"
 #include "page_size.h"
 #include "print_edition.h"
+#include "story_language.h"
 #include "story_settings.h"
 
 namespace print {
@@ -38,9 +39,12 @@ int printFromCommandLine(int argc, char** argv) {
   parser.text("--author", author, "TEXT", "the author's name on the cover, kept in the story's settings");
   parser.flag("--renumber", request.renumber,
               "numbers every section afresh from the seed, replacing the numbers file STORY.numbers");
+  std::string language;
+  parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
   request.seedGiven = parser.given("--seed");
+  request.language = pagelot::languageNamed(language);
   request.maxStates = static_cast<std::size_t>(maxStates);
   for (const auto& [name, text] : {std::pair{"--title", &title}, std::pair{"--author", &author}})
     if (!g_utf8_validate(text->c_str(), -1, nullptr)) return parser.refuse(std::string(name) + " must be UTF-8 text");

@@ -1,6 +1,7 @@
 // The steps of a printing, in the order that keeps the author's files safe: nothing is
 // written unless the story reads and the numbers file is sound; the numbers file is
 // replaced before the edition, so that no edition ever carries numbers it did not keep.
+#include "story_language.h"
 #include "print_edition.h"
 
 #include "story_start.h"
@@ -214,7 +215,7 @@ PrintResult printEdition(const PrintRequest& request) {
   std::unordered_map<std::string, int> numberOf;
   for (std::size_t i = 0; i < names.size(); ++i) numberOf[names[i]] = numbers.numberOf[i];
   EditionNotes notes;
-  Edition edition = buildEdition(story, numberOf, notes);
+  Edition edition = buildEdition(story, numberOf, notes, pagelot::storyLanguage(request.story, request.language));
   edition.title = !request.title.empty() ? request.title
                   : !story.title.empty()  ? adv::cp1252ToUtf8(story.title)
                                           : adv::cp1252ToUtf8(baseName(withoutAdv(request.story)));
@@ -238,6 +239,7 @@ PrintResult printEdition(const PrintRequest& request) {
     EpubOptions options;
     options.identifier = bookIdentifier(edition.title, request.story);
     options.modified = when;
+    options.language = std::string(pagelot::languageCode(edition.language));
     const EpubOutcome epub = writeEpub(edition, options, bytes);
     if (!epub.ok) {
       result.error = "the EPUB could not be made: " + epub.error;

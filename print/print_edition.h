@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "page_size.h"
 
 namespace print {
@@ -30,6 +32,8 @@ struct PrintRequest {
   std::string title;   // UTF-8; "" for the game title (or the file's name when that is empty)
   std::string author;  // UTF-8
   std::size_t maxStates = kPrintMaxStates;
+  // The book's own words: this language, else the one the story's settings name.
+  std::optional<pagelot::Language> language;
 };
 
 struct PrintResult {

@@ -1,4 +1,4 @@
-// The sentences, word for word as gamebooks put them.
+// The sentences, word for word as gamebooks put them, in the book's language.
 #include "wording.h"
 
 #include <string_view>
@@ -10,17 +10,26 @@ namespace print {
 
 namespace {
 
-std::string the(const ShownObject& o) { return o.codeword ? "the codeword " + o.name : "the " + o.name; }
+using pagelot::Msg;
 
-std::string clause(const Condition& c) {
-  return (c.carried ? "have " : "do not have ") + the(shownObject(c.object));
+std::string words(Language language, Msg key) { return bookWords(language, key); }
+std::string words(Language language, Msg key, std::initializer_list<std::string_view> values) {
+  return pagelot::fill(pagelot::messageUtf8(language, key), values);
+}
+
+std::string the(const ShownObject& o, Language language) {
+  return words(language, o.codeword ? Msg::PrintTheCodeword : Msg::PrintTheObject, {o.name});
+}
+
+std::string clause(const Condition& c, Language language) {
+  return words(language, c.carried ? Msg::PrintHave : Msg::PrintNotHave, {the(shownObject(c.object), language)});
 }
 
 // "a", "a and b", "a, b and c".
-std::string joined(const std::vector<std::string>& parts) {
+std::string joined(const std::vector<std::string>& parts, Language language) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += i + 1 == parts.size() ? " and " : ", ";
+    if (i > 0) out += words(language, i + 1 == parts.size() ? Msg::PrintListAnd : Msg::PrintListComma);
     out += parts[i];
   }
   return out;
@@ -30,31 +39,30 @@ bool isUpper(char c) { return adv::lowerChar(c) != c; }
 bool isLower(char c) { return adv::upperChar(c) != c; }
 
 // An option's text as the end of "If you wish to ...": trimmed, without a closing full
-// stop, and with a small first letter unless the first word is "I" or in capitals.
-// The option's text without the blanks around it.
-std::string trimmed(const std::string& optionText) {
+// stop, and (in English, where the words run on in the sentence) with a small first
+// letter unless the first word is "I" or in capitals. The other languages quote the
+// words as they stand.
+std::string wishClause(const std::string& optionText, Language language) {
   std::size_t begin = 0, end = optionText.size();
   while (begin < end && (optionText[begin] == ' ' || optionText[begin] == '\t')) ++begin;
-  while (end > begin && (optionText[end - 1] == ' ' || optionText[end - 1] == '\t')) --end;
-  return optionText.substr(begin, end - begin);
-}
-
-std::string wishClause(const std::string& optionText) {
-  std::string text = trimmed(optionText);
-  while (!text.empty() && text.back() == '.') text.pop_back();
+  while (end > begin && (optionText[end - 1] == ' ' || optionText[end - 1] == '\t' || optionText[end - 1] == '.')) --end;
+  std::string text = optionText.substr(begin, end - begin);
   if (text.empty()) return "";
-  std::size_t word = 0;
-  while (word < text.size() && text[word] != ' ') ++word;
-  bool capitals = word > 1;
-  for (std::size_t i = 0; i < word && capitals; ++i) capitals = !isLower(text[i]);
-  const bool pronounI = text[0] == 'I' && (word == 1 || text[1] == '\'');
-  if (!capitals && !pronounI && isUpper(text[0])) text[0] = adv::lowerChar(text[0]);
-  return "wish to " + readerText(text);
+  if (language == Language::En) {
+    std::size_t word = 0;
+    while (word < text.size() && text[word] != ' ') ++word;
+    bool capitals = word > 1;
+    for (std::size_t i = 0; i < word && capitals; ++i) capitals = !isLower(text[i]);
+    const bool pronounI = text[0] == 'I' && (word == 1 || text[1] == '\'');
+    if (!capitals && !pronounI && isUpper(text[0])) text[0] = adv::lowerChar(text[0]);
+  }
+  return words(language, Msg::PrintWishChoice, {readerText(text)});
 }
 
-// Words that begin an option which is not an order to oneself: answers, speech, sentences
-// about oneself or the world, places and things named. "If you wish to ..." would break
-// on them ("If you wish to yes, of course"), so they get a choice line.
+// Words that begin an English option which is not an order to oneself: answers, speech,
+// sentences about oneself or the world, places and things named. "If you wish to ..."
+// would break on them ("If you wish to yes, of course"), so they get a choice line. (The
+// other languages quote the option's words as they stand, which reads whatever they are.)
 constexpr std::string_view kNotAVerb[] = {
     "yes", "no", "not", "never", "maybe", "perhaps", "ok", "okay", "sure", "certainly", "of", "the", "a", "an",
     "this", "that", "these", "those", "my", "your", "his", "her", "its", "our", "their", "i", "i'm", "i'll", "i've",
@@ -66,8 +74,16 @@ constexpr std::string_view kNotAVerb[] = {
     "again", "one", "two", "three", "another", "every", "each", "more", "less", "too", "very", "only", "just",
     "still", "even", "once", "let's", "don't", "can't", "won't", "is", "are", "was", "were", "am", "be"};
 
-// Whether an option's text reads as what the reader would do, as in "If you wish to
-// cast off": it begins with a word that can be an order (not one of kNotAVerb, nor a
+// The option's text without the blanks around it.
+std::string trimmed(const std::string& optionText) {
+  std::size_t begin = 0, end = optionText.size();
+  while (begin < end && (optionText[begin] == ' ' || optionText[begin] == '\t')) ++begin;
+  while (end > begin && (optionText[end - 1] == ' ' || optionText[end - 1] == '\t')) --end;
+  return optionText.substr(begin, end - begin);
+}
+
+// Whether an English option's text reads as what the reader would do, as in "If you wish
+// to cast off": it begins with a word that can be an order (not one of kNotAVerb, nor a
 // word ending in -ing or -ly), and is neither a question, an exclamation nor speech.
 bool readsAsAction(const std::string& text) {
   if (text.empty()) return false;
@@ -83,14 +99,18 @@ bool readsAsAction(const std::string& text) {
     if (word == other) return false;
   const auto endsIn = [&](std::string_view tail) { return word.size() > tail.size() + 2 && word.ends_with(tail); };
   if (endsIn("ing") || endsIn("ly")) return false;
-  // A sentence of several clauses ("The door is open, so I go in.") ends as one.
+  // A sentence of several clauses ("The door is open. You go in.") ends as one.
   return text.find(". ") == std::string::npos;
 }
 
-// The option's text as it stands, first letter in capitals, then the way on: "Yes, of
-// course: turn to 2."; after a sentence's own end, "“Who are you?” Turn to 5."
+// The English choice line: the option's text as it stands, first letter in capitals, then
+// the way on ("Yes, of course: turn to 2."; after a sentence's own end, "Who are you? Turn
+// to 5."), behind the conditions ("If you have the ROPE: ...").
+constexpr std::string_view kChoiceLine = "%1: [turn to %2].";
+constexpr std::string_view kChoiceLineAfterStop = "%1 [Turn to %2].";
+constexpr std::string_view kChoiceLineConditions = "If you %1: ";
+
 Instruction choiceLine(const std::vector<std::string>& conditionClauses, const std::string& text, int target) {
-  Instruction out{InstructionKind::Choice, {}};
   std::string shown = text;
   if (isLower(shown.front())) shown[0] = adv::upperChar(shown[0]);
   // A sentence ends with its stop, or with the closing quote after one.
@@ -98,29 +118,41 @@ Instruction choiceLine(const std::vector<std::string>& conditionClauses, const s
   const char last = shown.back();
   const bool quoteEnds = (last == '"' || last == '\x94' || last == '\'') && shown.size() > 1;
   const bool ended = stop(last) || (quoteEnds && stop(shown[shown.size() - 2]));
-  std::string lead = conditionClauses.empty() ? "" : "If you " + joined(conditionClauses) + ": ";
-  out.runs.push_back(Run{lead + readerText(shown) + (ended ? " " : ": "), 0});
-  out.runs.push_back(Run{std::string(ended ? "Turn to " : "turn to ") + std::to_string(target), target});
-  out.runs.push_back(Run{".", 0});
-  return out;
+  std::string lead;
+  if (!conditionClauses.empty()) lead = pagelot::fill(kChoiceLineConditions, {joined(conditionClauses, Language::En)});
+  std::vector<Run> runs =
+      linkedRuns(ended ? kChoiceLineAfterStop : kChoiceLine, target, {readerText(shown), std::to_string(target)});
+  if (!lead.empty()) runs.front().text = lead + runs.front().text;
+  return Instruction{InstructionKind::Choice, std::move(runs)};
 }
 
-Instruction ifSentence(InstructionKind kind, const std::vector<std::string>& clauses, int target) {
-  Instruction out{kind, {}};
+Instruction ifSentence(InstructionKind kind, const std::vector<std::string>& clauses, int target, Language language) {
   const std::string number = std::to_string(target);
-  if (clauses.empty()) {
-    out.runs.push_back(Run{"Turn to " + number, target});
-  } else {
-    out.runs.push_back(Run{"If you " + joined(clauses) + ", ", 0});
-    out.runs.push_back(Run{"turn to " + number, target});
-  }
-  out.runs.push_back(Run{".", 0});
-  return out;
+  if (clauses.empty()) return Instruction{kind, linkedRuns(pagelot::messageUtf8(language, Msg::PrintTurnTo), target, {number})};
+  return Instruction{kind, linkedRuns(pagelot::messageUtf8(language, Msg::PrintIfTurnTo), target,
+                                      {joined(clauses, language), number})};
 }
 
 Instruction plain(InstructionKind kind, std::string text) { return Instruction{kind, {Run{std::move(text), 0}}}; }
 
 }  // namespace
+
+std::vector<Run> linkedRuns(std::string_view text, int target, std::initializer_list<std::string_view> values) {
+  std::vector<Run> runs;
+  const std::size_t open = text.find('[');
+  const std::size_t close = open == std::string_view::npos ? std::string_view::npos : text.find(']', open);
+  const auto add = [&](std::string_view part, int to) {
+    if (!part.empty()) runs.push_back(Run{pagelot::fill(part, values), to});
+  };
+  if (close == std::string_view::npos) {
+    add(text, 0);
+    return runs;
+  }
+  add(text.substr(0, open), 0);
+  add(text.substr(open + 1, close - open - 1), target);
+  add(text.substr(close + 1), 0);
+  return runs;
+}
 
 ShownObject shownObject(const std::string& cp1252Name) {
   const std::string upper = adv::toUpper(cp1252Name);
@@ -130,39 +162,43 @@ ShownObject shownObject(const std::string& cp1252Name) {
   return shown;
 }
 
-Instruction noteSentence(const std::string& object) {
+Instruction noteSentence(const std::string& object, Language language) {
   const ShownObject o = shownObject(object);
-  return plain(InstructionKind::Note,
-               o.codeword ? "Note the codeword " + o.name + "." : "Note the " + o.name + " on your Adventure Sheet.");
+  return plain(InstructionKind::Note, words(language, o.codeword ? Msg::PrintNoteCodeword : Msg::PrintNoteItem, {o.name}));
 }
 
-Instruction crossOffSentence(const std::string& object) {
-  return plain(InstructionKind::CrossOff, "Cross " + the(shownObject(object)) + " off your Adventure Sheet.");
+Instruction crossOffSentence(const std::string& object, Language language) {
+  return plain(InstructionKind::CrossOff, words(language, Msg::PrintCrossOff, {the(shownObject(object), language)}));
 }
 
-Instruction choiceSentence(const std::vector<Condition>& conditions, const std::string& optionText, int target) {
+Instruction choiceSentence(const std::vector<Condition>& conditions, const std::string& optionText, int target,
+                           Language language) {
   std::vector<std::string> clauses;
-  for (const Condition& c : conditions) clauses.push_back(clause(c));
-  if (const std::string text = trimmed(optionText); !text.empty() && !readsAsAction(text))
+  for (const Condition& c : conditions) clauses.push_back(clause(c, language));
+  if (const std::string text = trimmed(optionText);
+      language == Language::En && !text.empty() && !readsAsAction(text))
     return choiceLine(clauses, text, target);
-  if (std::string wish = wishClause(optionText); !wish.empty()) clauses.push_back(std::move(wish));
-  return ifSentence(InstructionKind::Choice, clauses, target);
+  if (std::string wish = wishClause(optionText, language); !wish.empty()) clauses.push_back(std::move(wish));
+  return ifSentence(InstructionKind::Choice, clauses, target, language);
 }
 
 Instruction useSentence(const std::string& object, bool knownObject, const std::vector<Condition>& conditions,
-                        int target) {
+                        int target, Language language) {
   std::vector<std::string> clauses;
-  if (knownObject) clauses.push_back(clause(Condition{true, adv::toUpper(object)}));
-  for (const Condition& c : conditions) clauses.push_back(clause(c));
+  if (knownObject) clauses.push_back(clause(Condition{true, adv::toUpper(object)}, language));
+  for (const Condition& c : conditions) clauses.push_back(clause(c, language));
   const bool onlyHaving = knownObject && conditions.empty();
-  clauses.push_back(onlyHaving ? "wish to use it" : "wish to use " + the(shownObject(object)));
-  return ifSentence(InstructionKind::Use, clauses, target);
+  clauses.push_back(onlyHaving ? words(language, Msg::PrintWishUseIt)
+                               : words(language, Msg::PrintWishUse, {the(shownObject(object), language)}));
+  return ifSentence(InstructionKind::Use, clauses, target, language);
 }
 
-Instruction divertSentence(int target) { return ifSentence(InstructionKind::Divert, {}, target); }
-Instruction returnSentence() { return plain(InstructionKind::Return, "Turn back to the section you came from."); }
-Instruction loseSentence() { return plain(InstructionKind::Lose, "Your adventure ends here."); }
-Instruction winSentence() { return plain(InstructionKind::Win, kTheEnd); }
+Instruction divertSentence(int target, Language language) {
+  return ifSentence(InstructionKind::Divert, {}, target, language);
+}
+Instruction returnSentence(Language language) { return plain(InstructionKind::Return, words(language, Msg::PrintReturn)); }
+Instruction loseSentence(Language language) { return plain(InstructionKind::Lose, words(language, Msg::PrintLose)); }
+Instruction winSentence(Language language) { return plain(InstructionKind::Win, words(language, Msg::PrintTheEnd)); }
 
 std::string plainText(const Instruction& instruction) {
   std::string out;

@@ -29,7 +29,7 @@ bool FindPara(PlayState& play, ParagraphSource& source, PlayEvents& events) {
   clearRecord(play);
   if (searchHeader(source, play.nextpara)) return true;
 
-  events.printLine(missingParagraphLine(play.nextpara));
+  events.printLine(missingParagraphLine(play.nextpara, play.language));
   // The fall-back is the paragraph shown at the last prompt. Without one, or when it is
   // missing as well, there is nowhere to go: the game ends instead of searching for ever.
   if (play.prevpara.empty() || play.prevpara == play.nextpara) {
@@ -38,7 +38,7 @@ bool FindPara(PlayState& play, ParagraphSource& source, PlayEvents& events) {
   }
   play.nextpara = play.prevpara;
   if (searchHeader(source, play.nextpara)) return true;
-  events.printLine(missingParagraphLine(play.nextpara));
+  events.printLine(missingParagraphLine(play.nextpara, play.language));
   play.gamestate = 2;
   return false;
 }
@@ -96,7 +96,7 @@ void ReadPara(PlayState& play, ParagraphSource& source, PlayEvents& events) {
         }
         if (!FindPara(play, source, events)) return;
         if (play.gamestate == 0 && !entered.insert(play.nextpara).second) {
-          events.printLine(kDivertLoopLine);
+          events.printLine(divertLoopLine(play.language));
           clearRecord(play);
           return;
         }

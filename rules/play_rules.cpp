@@ -71,26 +71,28 @@ void scanObjectLine(std::vector<std::string>& objtable, std::unordered_set<std::
 }
 
 std::optional<std::string> chosenTarget(const PlayState& play, const std::string& input) {
+  if (const Choice* choice = chosenChoice(play, input)) return choice->target;
+  return std::nullopt;
+}
+
+const Choice* chosenChoice(const PlayState& play, const std::string& input) {
   // 1. Object use.
   for (const Choice& link : play.links) {
     if (input != adv::toUpper(link.text)) continue;
     if (std::find(play.objtable.begin(), play.objtable.end(), adv::kNotCarriedMark + input) != play.objtable.end()) {
       continue;
     }
-    return link.target;
+    return &link;
   }
   // 2. Option letter.
   for (std::size_t i = 0; i < play.options.size(); ++i) {
-    if (input == play.letters[i]) return play.options[i].target;
+    if (input == play.letters[i]) return &play.options[i];
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::string missingParagraphLine(std::string_view name) {
-  std::string s = "*** The paragraph ";
-  s += name;
-  s += " does not exist! ***";
-  return s;
+std::string missingParagraphLine(std::string_view name, Language language) {
+  return say(language, Msg::MissingParagraph, {name});
 }
 
 }  // namespace pagelot

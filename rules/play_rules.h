@@ -37,10 +37,13 @@ void scanObjectLine(std::vector<std::string>& objtable, std::unordered_set<std::
 // then an option letter. The chosen target, or nullopt when neither matched. An object
 // that no pick-up or drop line names counts as carried.
 std::optional<std::string> chosenTarget(const PlayState& play, const std::string& input);
+// The option or link those two passes choose, or nullptr.
+const Choice* chosenChoice(const PlayState& play, const std::string& input);
 
 // The line printed for a missing paragraph.
-std::string missingParagraphLine(std::string_view name);
+std::string missingParagraphLine(std::string_view name, Language language = Language::En);
 // The line that stops a chain of diverts and returns that would never reach a prompt.
 inline constexpr std::string_view kDivertLoopLine = "*** The paragraphs divert to each other without end! ***";
+inline const std::string& divertLoopLine(Language language) { return message(language, Msg::DivertLoop); }
 
 }  // namespace pagelot

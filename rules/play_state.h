@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
+
 namespace pagelot {
 
 // An option ("+" text "+" target) or a usable-object link (":" object ":" target)
@@ -33,6 +35,7 @@ struct PlayState {
   int gamestate = 0;                  // 0 playing, 1 won, 2 lost or quit
   std::vector<std::string> objtable;  // "@" + name while not carried; at most 500 entries
   std::array<std::string, 26> letters{};
+  Language language = Language::En;  // the story's: what the kit says to the player
 
   // The record being read (emptied by every FindPara).
   std::vector<std::string> textlines;  // at most 66

@@ -27,11 +27,27 @@ constexpr CommandWord kCommandWords[] = {
     {"INVENTORY", Command::Inventory}, {"I", Command::Inventory},
 };
 
+// The words each language adds, in the same order.
+struct LanguageWord {
+  Msg word;
+  Command command;
+};
+constexpr LanguageWord kLanguageWords[] = {
+    {Msg::WordSave, Command::Save}, {Msg::WordRestore, Command::Restore}, {Msg::WordQuit, Command::Quit},
+    {Msg::WordRestart, Command::Restart}, {Msg::WordLook, Command::Look}, {Msg::WordHelp, Command::Help},
+    {Msg::WordInventory, Command::Inventory},
+};
+
 }  // namespace
 
-Command commandFor(std::string_view inputline) {
+Command commandFor(std::string_view inputline, Language language) {
   for (const CommandWord& c : kCommandWords) {
     if (inputline == c.word) return c.command;
+  }
+  if (language == Language::En) return Command::None;
+  for (const LanguageWord& w : kLanguageWords) {
+    const std::string& word = message(language, w.word);
+    if (word.size() > 1 && inputline == word) return w.command;
   }
   return Command::None;
 }
@@ -46,7 +62,7 @@ InputAnswer interpretInput(const PlayState& play, const std::string& input) {
     return answer;
   }
   // 3. Player command.
-  if (const Command command = commandFor(input); command != Command::None) {
+  if (const Command command = commandFor(input, play.language); command != Command::None) {
     answer.kind = InputAnswer::Kind::Command;
     answer.command = command;
     return answer;
@@ -55,7 +71,7 @@ InputAnswer interpretInput(const PlayState& play, const std::string& input) {
   for (const std::string& entry : play.objtable) {
     if (!entry.empty() && entry.front() != adv::kFlagObjectMark && entry == input) {
       answer.kind = InputAnswer::Kind::Message;
-      answer.message = kNoUseHere;
+      answer.message = message(play.language, Msg::NoUseHere);
       return answer;
     }
   }
@@ -63,7 +79,7 @@ InputAnswer interpretInput(const PlayState& play, const std::string& input) {
   // 5. Nothing known.
   const bool isLetter = std::find(play.letters.begin(), play.letters.end(), input) != play.letters.end();
   answer.kind = InputAnswer::Kind::Message;
-  answer.message = isLetter ? kNotAvailable : kNotACommand;
+  answer.message = message(play.language, isLetter ? Msg::NotAvailable : Msg::NotACommand);
   return answer;
 }
 
@@ -76,20 +92,20 @@ std::vector<std::string> carriedObjects(const std::vector<std::string>& objtable
   return names;
 }
 
-std::vector<std::string> inventoryLines(const std::vector<std::string>& objtable) {
+std::vector<std::string> inventoryLines(const std::vector<std::string>& objtable, Language language) {
   std::vector<std::string> lines;
   for (const std::string& entry : carriedObjects(objtable)) lines.push_back("\x04 " + entry);
-  if (lines.empty()) lines.emplace_back(kCarryingNothing);
+  if (lines.empty()) lines.push_back(message(language, Msg::CarryingNothing));
   return lines;
 }
 
-std::string confirmQuestion(Command command) {
-  return std::string("Are you sure you want to ") + (command == Command::Quit ? "quit" : "restart") + "? (y/n) ";
+std::string confirmQuestion(Command command, Language language) {
+  return message(language, command == Command::Quit ? Msg::QuitQuestion : Msg::RestartQuestion);
 }
 
-Confirmation confirmation(std::string_view answer) {
+Confirmation confirmation(std::string_view answer, Language language) {
   const char first = answer.empty() ? '\0' : adv::upperChar(answer.front());
-  if (first == 'Y') return Confirmation::Yes;
+  if (first == 'Y' || first == message(language, Msg::AnswerYes).front()) return Confirmation::Yes;
   if (first == 'N') return Confirmation::No;
   return Confirmation::Neither;
 }

@@ -60,19 +60,20 @@ LoadResult unreadable(SavedGame& saved, std::string problem) {
 
 }  // namespace
 
-std::vector<std::string> saveDialogLines(const std::string& savename) {
-  if (savename.empty()) return {"(Q to cancel, * to list)"};
-  return {"(Default is " + savename + ";", "Q to cancel, * to list)"};
+std::vector<std::string> saveDialogLines(const std::string& savename, Language language) {
+  if (savename.empty()) return {message(language, Msg::ListHintAlone)};
+  return {say(language, Msg::SaveDefault, {savename}), message(language, Msg::SaveHint)};
 }
 
-std::string restoreDialogLine(const std::string& savename) {
-  std::string line = "(";
-  if (!savename.empty()) line += "Default name is " + savename + ", ";
-  return line + "Q to cancel, * to list)";
+std::string restoreDialogLine(const std::string& savename, Language language) {
+  if (savename.empty()) return message(language, Msg::ListHintAlone);
+  return say(language, Msg::RestoreDefault, {savename});
 }
 
-std::string savedAsLine(const std::string& name) { return "Saved as " + name; }
-std::string loadedFromLine(const std::string& name) { return "Loaded from " + name + " successful."; }
+std::string savedAsLine(const std::string& name, Language language) { return say(language, Msg::SavedAs, {name}); }
+std::string loadedFromLine(const std::string& name, Language language) {
+  return say(language, Msg::LoadedFrom, {name});
+}
 
 SaveName formSaveName(std::string name, const std::string& savename) {
   SaveName formed;

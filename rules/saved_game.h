@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages.h"
+
 namespace pagelot {
 
 inline constexpr std::string_view kSaveExtension = ".sav";
@@ -21,11 +23,13 @@ inline constexpr std::string_view kListAnswer = "*";
 
 // The lines the SAVE dialog opens with: "(Default is NAME;" and "Q to cancel, * to
 // list)", or the second alone behind "(" when there is no default.
-std::vector<std::string> saveDialogLines(const std::string& savename);
+// The dialogs' words are in the story's language; the English constants above are its
+// own wording.
+std::vector<std::string> saveDialogLines(const std::string& savename, Language language = Language::En);
 // The one line the RESTORE dialog opens with.
-std::string restoreDialogLine(const std::string& savename);
-std::string savedAsLine(const std::string& name);
-std::string loadedFromLine(const std::string& name);
+std::string restoreDialogLine(const std::string& savename, Language language = Language::En);
+std::string savedAsLine(const std::string& name, Language language = Language::En);
+std::string loadedFromLine(const std::string& name, Language language = Language::En);
 
 // A typed name made into a save file's name: the default for an empty answer, a ".sav"
 // ending dropped, every dot turned into "_" (each one announced with kConvertingDot),

@@ -40,9 +40,9 @@ std::string startStory(StoryReader& reader, PlayState& play, std::string& savena
   if (const int code = reader.readLine(first); code != 0) return errorLine(code);
   switch (checkStartLine(first, play.nextpara)) {
     case StartLine::NotInFormat:
-      return std::string(kNotInFormat);
+      return message(play.language, Msg::NotInFormat);
     case StartLine::NoStartingParagraph:
-      return std::string(kNoStartingParagraph);
+      return message(play.language, Msg::NoStartingParagraph);
     case StartLine::Good:
       break;
   }

@@ -2,7 +2,7 @@
 # Runs a fuzz target (or all of them at once) for a number of seconds on top of its corpus.
 #   scripts/fuzz.sh TARGET|all SECONDS [--merge]
 # Targets: story_play saved_game input_field text_codec include_file working_file story_check
-# twee_story story_spelling.
+# compiled_play twee_story story_spelling story_tests.
 # The targets are built by clang with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into ./build-fuzz. New inputs are collected in
 # build-fuzz/found/TARGET; --merge adds those that reach new code to fuzz/corpus/TARGET.
@@ -10,7 +10,7 @@
 # as a regression case once the fault is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_targets=(story_play saved_game input_field text_codec include_file working_file story_check compiled_play twee_story story_spelling)
+all_targets=(story_play saved_game input_field text_codec include_file working_file story_check compiled_play twee_story story_spelling story_tests)
 if [ $# -lt 2 ]; then
   echo "usage: scripts/fuzz.sh TARGET|all SECONDS [--merge]" >&2
   exit 2

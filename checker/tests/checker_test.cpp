@@ -62,16 +62,30 @@ const FixtureCase kFixtures[] = {
     {"trap",
      {"#startHall", "* Hall", "   Hall.", "+Win+End", "+Fall+Hole", "* Hole", "   Deep.", "+Climb+Hole", "* End",
       "   End.", "#win", "#endt"},
-     {"s.adv:6: warning: paragraph \"Hole\" can be shown in a state from which no win can be reached any more "
-      "(after 1 input) [trap]"}},
+     {"s.adv:5: warning: option \"Fall\" of paragraph \"Hall\" leads into a trap: from paragraph \"Hole\" on, no win "
+      "can be reached any more (after 1 input) [trap]"}},
     // A trap made by an object: once the key is dropped the door never opens again.
     {"trap",
      {"#startHall", "* Hall", "   Hall.", ">KEY", "+Pond+Pond", "+Door+End~KEY", "* Pond", "   Splash.", "<KEY",
       "+Back+Hall2", "* Hall2", "   Hall again.", "+Door+End~KEY", "+Pond+Pond", "* End", "   End.", "#win", "#endt"},
-     {"s.adv:7: warning: paragraph \"Pond\" can be shown in a state from which no win can be reached any more "
-      "(after 1 input) [trap]",
-      "s.adv:11: warning: paragraph \"Hall2\" can be shown in a state from which no win can be reached any more "
-      "(after 2 inputs) [trap]"}},
+     {"s.adv:5: warning: option \"Pond\" of paragraph \"Hall\" leads into a trap: from paragraph \"Pond\" on, no win "
+      "can be reached any more (after 1 input) [trap]"}},
+    // Back in the starting paragraph after the trap has closed: told once, at the choice
+    // into it, and not as a trap at the start.
+    {"trap",
+     {"#startHall", "* Hall", "   Hall.", "+Pond+Pond", "+Door+End~@-WET", "* Pond", "   Splash.", ">-WET",
+      "+Back+Hall", "* End", "   End.", "#win", "#endt"},
+     {"s.adv:4: warning: option \"Pond\" of paragraph \"Hall\" leads into a trap: from paragraph \"Pond\" on, no win "
+      "can be reached any more (after 1 input) [trap]"}},
+    // Two ways in from two paragraphs, one of them a link, one LOOK that picks up again.
+    {"trap",
+     {"#startHall", "* Hall", "   Hall.", ">ROPE", "+Win+End~ROPE", "+Cave+Cave", ":ROPE:Pit", "* Cave", "   Cave.",
+      "<ROPE", "+Back+Hall2", "+Pit+Pit", "* Hall2", "   Hall.", "+Win+End~ROPE", "* Pit", "   Pit.", "+Up+Pit",
+      "* End", "   End.", "#win", "#endt"},
+     {"s.adv:6: warning: option \"Cave\" of paragraph \"Hall\" leads into a trap: from paragraph \"Cave\" on, no win "
+      "can be reached any more (after 1 input) [trap]",
+      "s.adv:7: warning: link \"ROPE\" of paragraph \"Hall\" leads into a trap: from paragraph \"Pit\" on, no win can "
+      "be reached any more (after 1 input) [trap]"}},
     // Hope travels back down a corridor against the order the states were found in, one
     // room a pass: more rooms than quick passes, so the edges are turned round.
     {"trap",
@@ -81,8 +95,8 @@ const FixtureCase kFixtures[] = {
       "* C9", "   C9.", "+Back+C8", "+On+C10", "* C10", "   C10.", "+Back+C9", "+On+C11", "* C11", "   C11.",
       "+Back+C10", "+On+C12", "* C12", "   C12.", "+Back+C11", "+Fall+Pit", "* Pit", "   Pit.", "+Climb+Pit",
       "* End", "   End.", "#win", "#endt"},
-     {"s.adv:50: warning: paragraph \"Pit\" can be shown in a state from which no win can be reached any more "
-      "(after 12 inputs) [trap]"}},
+     {"s.adv:49: warning: option \"Fall\" of paragraph \"C12\" leads into a trap: from paragraph \"Pit\" on, no win "
+      "can be reached any more (after 12 inputs) [trap]"}},
     {"never-offered",
      {"#startHall", "* Hall", "   Hall.", ">LAMP", "+Grope+End~@LAMP", "+Win+End~LAMP", "* End", "   End.", "#win",
       "#endt"},
@@ -102,15 +116,15 @@ const FixtureCase kFixtures[] = {
      {"#startHall", "* Hall", "   Hall.", "+1+End", "+2+End", "+3+End", "+4+End", "+5+End", "+6+End", "+7+End",
       "+8+End", "+9+End", "+10+End", "+11+End", "+12+End", "+13+End", "* End", "   End.", "#win", "#endt"},
      {"s.adv:2: warning: paragraph \"Hall\" has 13 options; the editor shows 12 [limits]"}},
-    // The object's pick-up line, its condition and its declaration each carry the name.
+    // The object's pick-up line and its condition each carry the name; its declaration in
+    // small letters is the same object and says nothing more. Only the compiled games
+    // refuse the name: a warning unless the check is made for one of them.
     {"inform-name",
      {"#startHall", "* Hall", "   Hall.", ">OLD-LAMP", "+Win+End~OLD-LAMP", "* End", "   End.", "#win", "#endt"},
-     {"s.adv:2: error: paragraph \"Hall\": object \"OLD-LAMP\": it holds a blank, punctuation or an accented letter; "
+     {"s.adv:2: warning: paragraph \"Hall\": object \"OLD-LAMP\": it holds a blank, punctuation or an accented letter; "
       "Inform accepts only letters, digits and \"_\" here [inform-name]",
-      "s.adv:2: error: paragraph \"Hall\": condition \"OLD-LAMP\": it holds a blank, punctuation or an accented "
-      "letter; Inform accepts only letters, digits and \"_\" here [inform-name]",
-      "s.adv:4: error: object \"old-lamp\": it holds a blank, punctuation or an accented letter; Inform accepts only "
-      "letters, digits and \"_\" here [inform-name]"}},
+      "s.adv:2: warning: paragraph \"Hall\": condition \"OLD-LAMP\": it holds a blank, punctuation or an accented "
+      "letter; Inform accepts only letters, digits and \"_\" here [inform-name]"}},
     // An empty condition item is the object "___obj" to Inform, which builds it; an empty
     // link word is an empty dictionary word, which it refuses.
     {"inform-name",
@@ -119,7 +133,16 @@ const FixtureCase kFixtures[] = {
      {}},
     {"inform-name",
      {"#startHall", "* Hall", "   Hall.", "+Win+End", "::End", "* End", "   End.", "#win", "#endt"},
-     {"s.adv:2: error: paragraph \"Hall\": link object \"\": the name is empty [inform-name]"}},
+     {"s.adv:2: warning: paragraph \"Hall\": link object \"\": the name is empty [inform-name]"}},
+    // A text line wider than pagelot's screen: 80 characters fit, 81 do not; a line longer
+    // than one read of the reader is told once, with its whole length.
+    {"long-line",
+     {"#startHall", "* Hall", "   " + std::string(77, 'a'), "   " + std::string(78, 'b'), std::string(300, 'c'),
+      "+Win+End", "* End", "   End.", "#win", "#endt"},
+     {"s.adv:4: warning: a text line of paragraph \"Hall\" has 81 characters; a screen line holds 80, so the terminal "
+      "breaks words in it [long-line]",
+      "s.adv:5: warning: a text line of paragraph \"Hall\" has 300 characters; a screen line holds 80, so the terminal "
+      "breaks words in it [long-line]"}},
     {"unused-object",
      {"#startHall", "* Hall", "   Hall.", ">LAMP", "+Win+End", "* End", "   End.", "#win", "#endt"},
      {"s.adv:4: note: object \"LAMP\" is picked up, but no condition, link or drop names it [unused-object]"}},
@@ -237,10 +260,26 @@ TEST(Refusals, UsePagelotsTexts) {
       {{"Hello", "#end"}, "File not in correct format."},
       {{"#start", "#end"}, "Error: No starting paragraph given."},
       {{"#startHall", "* Hall", "   Hall."}, " ERROR:  62 "},
+      {{}, " ERROR:  62 "},
   };
   for (const auto& c : cases) {
     StoryModel story;
     EXPECT_EQ(loadStory(dir.write("r.adv", c.lines).string(), story), c.refusal);
+  }
+  // pagelot says no more than " ERROR:  62 " to a file that is empty or has no end line;
+  // the author is told what it means.
+  const struct {
+    std::vector<std::string> lines;
+    const char* words;
+  } explained[] = {
+      {{"#startHall", "* Hall", "   Hall."}, "The story file ends before its \"#end\" line, so pagelot stops with error 62."},
+      {{}, "The story file is empty, so pagelot stops with error 62."},
+      {{"Hello", "#end"}, "File not in correct format."},
+  };
+  for (const auto& c : explained) {
+    StoryModel story;
+    const std::string refusal = loadStory(dir.write("r.adv", c.lines).string(), story);
+    EXPECT_EQ(refusalInWords(story, refusal), c.words);
   }
   StoryModel story;
   EXPECT_EQ(loadStory((dir.path() / "none.adv").string(), story), "No such file exists.");

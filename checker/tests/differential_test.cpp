@@ -8,6 +8,7 @@
 #include <set>
 
 #include "program_run.h"
+#include "story_facts.h"
 #include "story_tools.h"
 
 using namespace storycheck;
@@ -140,6 +141,59 @@ TEST(Differential, WalkthroughsShowTheirParagraphAndUnreachableOnesAreNeverShown
   EXPECT_GT(walked, 100u);
   EXPECT_GT(unreachableSeen, 20u);
   EXPECT_GT(twins, 5u);  // second records of a name that play does reach
+}
+
+// The longest winning play wins in pagelot too; and the objects pagelot's INVENTORY lists
+// at a paragraph reached by its walkthrough are one of the sets Reached with tells there
+// (flags, which INVENTORY never lists, left out).
+TEST(Differential, TheLongestWinWinsAndInventoriesAreAmongTheReachedSets) {
+  std::mt19937 rng(77);
+  ScratchDir dir;
+  std::size_t longest = 0, inventories = 0;
+  for (int round = 0; round < 30; ++round) {
+    const RandomStory s = randomStory(rng);
+    dir.write("r.adv", s.lines);
+    std::string story;
+    for (const std::string& l : s.lines) story += l + "\n";
+    StoryModel model;
+    ASSERT_EQ(loadStory((dir.path() / "r.adv").string(), model), "") << story;
+    const Exploration ex = explore(model, ExploreOptions{});
+    if (ex.lastWinEntry.set) {
+      std::string input;
+      for (const std::string& line : walkthrough(model, ex, ex.lastWinEntry)) input += line + "\n";
+      const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), input);
+      EXPECT_NE(play.out.find("Press any key to exit."), std::string::npos) << input << story << play.out;
+      ++longest;
+    }
+    for (std::size_t r = 0; r < model.records.size(); ++r) {
+      if (!ex.recordReached[r] || model.records[r].firstOfName != r) continue;
+      const ReachedWith reached = reachedWith(model, model.records[r].name, ExploreOptions{});
+      if (reached.inPassing || reached.sets.empty()) continue;
+      std::string input;
+      for (const std::string& line : walkthrough(model, ex, ex.firstEntry[r])) input += line + "\n";
+      const ProgramRun play = runProgram(PAGELOT_PATH, {"r.adv"}, dir.path(), input + "I\n");
+      const std::size_t at = play.out.rfind(">I\n");
+      if (at == std::string::npos) continue;  // the game ended there
+      std::set<std::string> carried;
+      std::size_t line = at + 3;
+      for (std::size_t end; (end = play.out.find('\n', line)) != std::string::npos; line = end + 1) {
+        const std::string text = play.out.substr(line, end - line);
+        if (text.rfind("\xE2\x99\xA6 ", 0) == 0) carried.insert(text.substr(4));
+      }
+      bool among = false;
+      for (const auto& set : reached.sets) {
+        std::set<std::string> objects;
+        for (const std::string& o : set) {
+          if (o.empty() || o[0] != '-') objects.insert(o);
+        }
+        among = among || objects == carried;
+      }
+      EXPECT_TRUE(among) << model.records[r].name << ":\n" << input << story << play.out;
+      ++inventories;
+    }
+  }
+  EXPECT_GT(longest, 1u);  // few random stories can be won
+  EXPECT_GT(inventories, 30u);
 }
 
 }  // namespace

@@ -106,9 +106,70 @@ TEST(WalkthroughCommand, PlaysToTheWinInPagelot) {
   EXPECT_NE(play.out.find("Out at last."), std::string::npos) << play.out;
 
   EXPECT_EQ(runProgram(SCRIVANO_PATH, {"--walkthrough", "s.adv", "Hall"}, dir.path()).out, "");
-  const ProgramRun none = runProgram(SCRIVANO_PATH, {"--walkthrough", "s.adv", "Cellar"}, dir.path());
-  EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "s.adv: no sequence of inputs from the start shows \"Cellar\"\n");
+}
+
+// A paragraph asked for that has no record is said to be missing, not unreachable, and a
+// name that differs only in capitals is offered.
+TEST(ParagraphCommands, SayWhenNoParagraphHasTheName) {
+  ScratchDir dir;
+  auto lines = kSmall;
+  lines.insert(lines.end() - 1, {"* Attic", "   Dust.", "+Down+Hall"});
+  dir.write("s.adv", lines);
+  const struct {
+    const char* tool;
+    const char* paragraph;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"--walkthrough", "Cellar", 2, "s.adv: no paragraph is named \"Cellar\"\n"},
+      {"--walkthrough", "hall", 2, "s.adv: no paragraph is named \"hall\"; did you mean \"Hall\"?\n"},
+      {"--walkthrough", "Attic", 1, "s.adv: no sequence of inputs from the start shows \"Attic\"\n"},
+      {"--reached", "END", 2, "s.adv: no paragraph is named \"END\"; did you mean \"End\"?\n"},
+      {"--reached", "Attic", 1, ""},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runProgram(SCRIVANO_PATH, {c.tool, "s.adv", c.paragraph}, dir.path());
+    EXPECT_EQ(run.status, c.status) << c.tool << " " << c.paragraph;
+    EXPECT_EQ(run.err, c.err) << c.tool << " " << c.paragraph;
+  }
+  EXPECT_EQ(runProgram(SCRIVANO_PATH, {"--reached", "s.adv", "Attic"}, dir.path()).out,
+            "\"Attic\" is not reachable: no sequence of inputs from the start shows it\n");
+  EXPECT_EQ(runProgram(SCRIVANO_PATH, {"--reached", "s.adv"}, dir.path()).status, 2);
+}
+
+// Names only the Inform builds refuse: warnings for pagelot, errors for a compiled target.
+TEST(CheckCommand, NamesInformRefusesAreErrorsOnlyForACompiledTarget) {
+  ScratchDir dir;
+  dir.write("s.adv", {"#startHall", "* Hall", "   Hall.", ">OLD-LAMP", "+Win+End~OLD-LAMP", "* End", "   End.",
+                      "#win", "#endt"});
+  const struct {
+    std::vector<std::string> extra;
+    int status;
+    const char* summary;
+  } cases[] = {
+      {{}, 1, "0 errors, 2 warnings"},
+      {{"--for", "z5"}, 1, "2 errors, 0 warnings"},
+      {{"--for", "glulx"}, 1, "2 errors, 0 warnings"},
+      {{"--for", "exe"}, 1, "2 errors, 0 warnings"},
+      {{"--for", "pdf"}, 2, ""},
+      {{"--for"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--check", "s.adv"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const ProgramRun run = runProgram(SCRIVANO_PATH, args, dir.path());
+    EXPECT_EQ(run.status, c.status) << args.back();
+    EXPECT_NE(run.out.find(c.summary), std::string::npos) << args.back() << run.out;
+  }
+}
+
+// Where pagelot says only " ERROR:  62 ", the tools say what it means.
+TEST(CheckCommand, ExplainsAStoryWithoutItsEndLine) {
+  ScratchDir dir;
+  dir.write("s.adv", {"#startHall", "* Hall", "   Hall.", "+Win+End"});
+  const ProgramRun run = runProgram(SCRIVANO_PATH, {"--check", "s.adv"}, dir.path());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "s.adv: The story file ends before its \"#end\" line, so pagelot stops with error 62.\n");
 }
 
 // With a usable link named LOOK, only "L" is still the command that shows the paragraph
@@ -153,8 +214,54 @@ TEST(StatsCommand, CountsTheStory) {
   const ProgramRun run = runProgram(SCRIVANO_PATH, {"--stats", "s.adv"}, dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "records: 2\nwords of text: 4\noptions: 2\nlinks: 0\nobjects: 1\nwinning paragraphs: 1\n"
-            "losing paragraphs: 0\nreachable records: 2\nshortest win: 1 inputs\n");
+            "records: 2\nwords of prose: 6\nreading time: 1 minute at 200 words a minute\noptions: 2\nlinks: 0\n"
+            "objects: 1\nwinning paragraphs: 1\nlosing paragraphs: 0\ndead ends: 0\nreachable records: 2\n"
+            "shortest win: 1 inputs\nshortest winning play: 2 paragraphs, 6 words, 1 minute\n"
+            "longest winning play: 2 paragraphs, 6 words, 1 minute\n");
+}
+
+// Two ways to win, the long one through a divert; a losing end and a dead end. Words are
+// those of the paragraphs entered on the way, their options' texts included.
+TEST(StatsCommand, CountsTheShortestAndTheLongestWinAndTheEndings) {
+  ScratchDir dir;
+  const std::string many = [] {
+    std::string s = "  ";
+    for (int i = 0; i < 250; ++i) s += " w";
+    return s;
+  }();
+  dir.write("s.adv", {"#startHall", "* Hall", "   One two.", "+Quick+End", "+Slow+Road", "+Fall+Pit", "+Stop+Wall",
+                      "* Road", "   Far " "--" " away.", "#divLong", "* Long", many, "+On+End", "* End", "   Won.", "#win",
+                      "* Pit", "   Lost.", "#die", "* Wall", "   Stuck.", "#endt"});
+  const ProgramRun run = runProgram(SCRIVANO_PATH, {"--stats", "s.adv"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Hall 2 + 4 option words, Road 2, Long 250 + 1, End 1, Pit 1, Wall 1.
+  for (const char* line : {"words of prose: 262\n", "reading time: 2 minutes at 200 words a minute\n",
+                           "winning paragraphs: 1\n", "losing paragraphs: 1\n", "dead ends: 1\n",
+                           "shortest win: 1 inputs\n", "shortest winning play: 2 paragraphs, 7 words, 1 minute\n",
+                           "longest winning play: 4 paragraphs, 260 words, 2 minutes\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  }
+}
+
+// The sets carried at a paragraph, printed as --reached prints them, and played in pagelot:
+// each set's walkthrough shows the inventory it names.
+TEST(ReachedCommand, PrintsTheSetsOfObjectsAndFlags) {
+  ScratchDir dir;
+  dir.write("s.adv", {"#startHall", "* Hall", "   Hall.", "+Lamp+Shed", "+Key+Hut", "+Go+Yard", "* Shed", "   Shed.",
+                      ">LAMP", ">-SEEN", "+Go+Yard", "* Hut", "   Hut.", ">KEY", ">-SEEN", "+Go+Yard", "* Yard",
+                      "   Yard.", "+Win+End", "* End", "   End.", "#win", "#endt"});
+  const ProgramRun run = runProgram(SCRIVANO_PATH, {"--reached", "s.adv", "Yard"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "\"Yard\" is reached with 3 different sets of objects and flags:\n"
+            "  (nothing)\n"
+            "  LAMP, -SEEN\n"
+            "  -SEEN, KEY\n"
+            "always carried: (nothing)\n"
+            "sometimes carried: LAMP, -SEEN, KEY\n"
+            "never carried: (nothing)\n");
+  const ProgramRun end = runProgram(SCRIVANO_PATH, {"--reached", "s.adv", "End"}, dir.path());
+  EXPECT_NE(end.out.find("\"End\" is reached with 3 different sets"), std::string::npos) << end.out;
 }
 
 }  // namespace

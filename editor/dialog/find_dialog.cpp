@@ -1,6 +1,7 @@
 // The find and replace dialog's controls and its list of results.
 #include "find_dialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -33,8 +34,19 @@ QString around(const SearchHit& hit, std::size_t length) {
   return shown;
 }
 
+// "3 matches in 2 paragraphs": one whole sentence for each of the four forms, since
+// languages do not make their plurals alike.
+const char* matchesLine(std::size_t matches, std::size_t paragraphs) {
+  if (matches == 1) {
+    return paragraphs == 1 ? QT_TRANSLATE_NOOP("FindDialog", "%1 match in %2 paragraph")
+                           : QT_TRANSLATE_NOOP("FindDialog", "%1 match in %2 paragraphs");
+  }
+  return paragraphs == 1 ? QT_TRANSLATE_NOOP("FindDialog", "%1 matches in %2 paragraph")
+                         : QT_TRANSLATE_NOOP("FindDialog", "%1 matches in %2 paragraphs");
+}
+
 QCheckBox* check(const char* text, const char* name, bool checked, QWidget* parent) {
-  auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+  auto* box = new QCheckBox(QCoreApplication::translate("FindDialog", text), parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setChecked(checked);
   return box;
@@ -46,21 +58,21 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent),
       find_(new QLineEdit(this)),
       replace_(new QLineEdit(this)),
-      texts_(check("Paragraph &texts", "FindInTexts", true, this)),
-      options_(check("&Option texts", "FindInOptions", true, this)),
+      texts_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph &texts"), "FindInTexts", true, this)),
+      options_(check(QT_TRANSLATE_NOOP("FindDialog", "&Option texts"), "FindInOptions", true, this)),
       // A paragraph's name is renamed everywhere it stands: only when the author asks.
-      names_(check("Paragraph &names", "FindInNames", false, this)),
-      objects_(check("O&bject names", "FindInObjects", true, this)),
-      case_(check("&Match case", "FindMatchCase", false, this)),
-      words_(check("&Whole words", "FindWholeWords", false, this)),
-      keepCase_(check("&Keep the letter case of each match", "FindKeepCase", true, this)),
+      names_(check(QT_TRANSLATE_NOOP("FindDialog", "Paragraph &names"), "FindInNames", false, this)),
+      objects_(check(QT_TRANSLATE_NOOP("FindDialog", "O&bject names"), "FindInObjects", true, this)),
+      case_(check(QT_TRANSLATE_NOOP("FindDialog", "&Match case"), "FindMatchCase", false, this)),
+      words_(check(QT_TRANSLATE_NOOP("FindDialog", "&Whole words"), "FindWholeWords", false, this)),
+      keepCase_(check(QT_TRANSLATE_NOOP("FindDialog", "&Keep the letter case of each match"), "FindKeepCase", true, this)),
       list_(new QTreeWidget(this)),
       status_(new QLabel(this)),
-      findButton_(new QPushButton(QStringLiteral("&Find All"), this)),
-      replaceButton_(new QPushButton(QStringLiteral("&Replace"), this)),
-      replaceAllButton_(new QPushButton(QStringLiteral("Replace A&ll"), this)) {
+      findButton_(new QPushButton(QCoreApplication::translate("FindDialog", "&Find All"), this)),
+      replaceButton_(new QPushButton(QCoreApplication::translate("FindDialog", "&Replace"), this)),
+      replaceAllButton_(new QPushButton(QCoreApplication::translate("FindDialog", "Replace A&ll"), this)) {
   setObjectName(QStringLiteral("FindDialog"));
-  setWindowTitle(QStringLiteral("Find and Replace"));
+  setWindowTitle(QCoreApplication::translate("FindDialog", "Find and Replace"));
   setModal(false);
   find_->setObjectName(QStringLiteral("FindText"));
   replace_->setObjectName(QStringLiteral("ReplaceText"));
@@ -70,12 +82,12 @@ FindDialog::FindDialog(QWidget* parent)
   findButton_->setAutoDefault(true);
 
   auto* fields = new QGridLayout;
-  auto* findLabel = new QLabel(QStringLiteral("F&ind:"), this);
+  auto* findLabel = new QLabel(QCoreApplication::translate("FindDialog", "F&ind:"), this);
   findLabel->setBuddy(find_);
   fields->addWidget(findLabel, 0, 0);
   fields->addWidget(find_, 0, 1);
   fields->addWidget(findButton_, 0, 2);
-  auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+  auto* replaceLabel = new QLabel(QCoreApplication::translate("FindDialog", "Re&place with:"), this);
   replaceLabel->setBuddy(replace_);
   fields->addWidget(replaceLabel, 1, 0);
   fields->addWidget(replace_, 1, 1);
@@ -84,7 +96,7 @@ FindDialog::FindDialog(QWidget* parent)
   replaceButtons->addWidget(replaceAllButton_);
   fields->addLayout(replaceButtons, 1, 2);
   auto* where = new QHBoxLayout;
-  where->addWidget(new QLabel(QStringLiteral("Look in:"), this));
+  where->addWidget(new QLabel(QCoreApplication::translate("FindDialog", "Look in:"), this));
   for (QCheckBox* box : {texts_, options_, names_, objects_}) where->addWidget(box);
   where->addStretch();
   auto* how = new QHBoxLayout;
@@ -96,7 +108,7 @@ FindDialog::FindDialog(QWidget* parent)
   how->addStretch();
 
   list_->setColumnCount(3);
-  list_->setHeaderLabels({QStringLiteral("Paragraph"), QStringLiteral("Field"), QStringLiteral("Text")});
+  list_->setHeaderLabels({QCoreApplication::translate("FindDialog", "Paragraph"), QCoreApplication::translate("FindDialog", "Field"), QCoreApplication::translate("FindDialog", "Text")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->header()->resizeSection(0, 140);
@@ -152,12 +164,9 @@ void FindDialog::showResults(const std::vector<SearchHit>& hits, const QString& 
   list_->addTopLevelItems(items);
   if (!items.isEmpty()) list_->setCurrentItem(items.first());
   status_->setText(!note.isEmpty() ? note
-                                   : QStringLiteral("%1 %2 in %3 %4")
+                                   : QCoreApplication::translate("FindDialog", matchesLine(hits_.size(), paragraphs.size()))
                                          .arg(hits_.size())
-                                         .arg(hits_.size() == 1 ? QStringLiteral("match") : QStringLiteral("matches"))
-                                         .arg(paragraphs.size())
-                                         .arg(paragraphs.size() == 1 ? QStringLiteral("paragraph")
-                                                                     : QStringLiteral("paragraphs")));
+                                         .arg(paragraphs.size()));
 }
 
 const SearchHit* FindDialog::chosenResult() const {

@@ -1,6 +1,7 @@
 // The go-to dialog and its loose matching of names.
 #include "goto_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +49,12 @@ QStringList looseMatches(const QStringList& names, const QString& typed, int lim
 GoToDialog::GoToDialog(QStringList names, QWidget* parent)
     : QDialog(parent), names_(std::move(names)), typed_(new QLineEdit(this)), matches_(new QListWidget(this)) {
   setObjectName(QStringLiteral("GoToDialog"));
-  setWindowTitle(QStringLiteral("Go to Paragraph"));
+  setWindowTitle(QCoreApplication::translate("GoToDialog", "Go to Paragraph"));
   typed_->setObjectName(QStringLiteral("GoToName"));
   matches_->setObjectName(QStringLiteral("GoToMatches"));
   matches_->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Paragraph:"), this));
+  layout->addWidget(new QLabel(QCoreApplication::translate("GoToDialog", "Paragraph:"), this));
   layout->addWidget(typed_);
   layout->addWidget(matches_);
   resize(320, 360);

@@ -1,6 +1,7 @@
 // The rename dialog: a label, the name field and OK and Cancel.
 #include "rename_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,8 @@ namespace scrivano {
 RenameDialog::RenameDialog(const QString& name, std::function<bool(const QString&)> rename, QWidget* parent)
     : QDialog(parent), name_(new QLineEdit(name, this)), rename_(std::move(rename)) {
   setObjectName(QStringLiteral("RenameDialog"));
-  setWindowTitle(QStringLiteral("Rename Paragraph"));
-  auto* label = new QLabel(QStringLiteral("New name for paragraph '%1':").arg(name), this);
+  setWindowTitle(QCoreApplication::translate("RenameDialog", "Rename Paragraph"));
+  auto* label = new QLabel(QCoreApplication::translate("RenameDialog", "New name for paragraph '%1':").arg(name), this);
   label->setTextFormat(Qt::PlainText);
   name_->setObjectName(QStringLiteral("RenameName"));
   name_->selectAll();

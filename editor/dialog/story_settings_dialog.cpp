@@ -1,5 +1,6 @@
 #include "dialog/story_settings_dialog.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -17,7 +18,8 @@ namespace scrivano {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Story Settings");
+// The dialog's words are in the editor's language (context "StorySettingsDialog").
+QString title() { return QCoreApplication::translate("StorySettingsDialog", "Story Settings"); }
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string utf8(const QString& text) { return text.trimmed().toUtf8().toStdString(); }
@@ -52,15 +54,15 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
       path_(QFile::decodeName(adv::settingsPathFor(QFile::encodeName(story).toStdString()).c_str())),
       read_(adv::readStorySettings(QFile::encodeName(path_).toStdString())) {
   setObjectName(QStringLiteral("StorySettingsDialog"));
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   const adv::StorySettings& settings = read_.settings;
 
   title_ = new QLineEdit(fromUtf8(settings.valueOr(adv::kSettingTitle, "")), this);
   title_->setObjectName(QStringLiteral("settingsTitle"));
-  title_->setPlaceholderText(QStringLiteral("(the game title)"));
+  title_->setPlaceholderText(QCoreApplication::translate("StorySettingsDialog", "(the game title)"));
   author_ = new QLineEdit(fromUtf8(settings.valueOr(adv::kSettingAuthor, "")), this);
   author_->setObjectName(QStringLiteral("settingsAuthor"));
-  author_->setPlaceholderText(QStringLiteral("(none)"));
+  author_->setPlaceholderText(QCoreApplication::translate("StorySettingsDialog", "(none)"));
 
   language_ = new QComboBox(this);
   language_->setObjectName(QStringLiteral("settingsLanguage"));
@@ -75,11 +77,11 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   spelling_->addItem(QString());  // none: the story's language decides
   for (const char* code : kDictionaries) spelling_->addItem(QLatin1String(code));
   spelling_->setCurrentText(fromUtf8(settings.valueOr(adv::kSettingSpellingLanguage, "")));
-  spelling_->lineEdit()->setPlaceholderText(QStringLiteral("(as the story's language)"));
+  spelling_->lineEdit()->setPlaceholderText(QCoreApplication::translate("StorySettingsDialog", "(as the story's language)"));
 
   form_ = choices(this, "settingsBookForm",
-                  {{QStringLiteral("PDF, for paper"), QStringLiteral("pdf")},
-                   {QStringLiteral("EPUB, for e-readers"), QStringLiteral("epub")}});
+                  {{QCoreApplication::translate("StorySettingsDialog", "PDF, for paper"), QStringLiteral("pdf")},
+                   {QCoreApplication::translate("StorySettingsDialog", "EPUB, for e-readers"), QStringLiteral("epub")}});
   choose(form_, settings.valueOr(adv::kSettingPrintFormat, "pdf"));
   page_ = choices(this, "settingsPageSize",
                   {{QString::fromLatin1(print::pageSizeLabel(print::PageSize::A5)), QStringLiteral("a5")},
@@ -93,27 +95,27 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   if (read_.damaged) {
     QStringList lines;
     for (const std::string& problem : read_.problems) lines << fromUtf8(problem);
-    problems_->setText(QStringLiteral("The settings file \"%1\" is damaged, so the defaults are shown:\n%2\n"
-                                      "OK replaces the file only if you agree.")
+    problems_->setText(QCoreApplication::translate("StorySettingsDialog", "The settings file \"%1\" is damaged, so the defaults are shown:\n%2\n"
+                          "OK replaces the file only if you agree.")
                            .arg(QFileInfo(path_).fileName(), lines.join(QLatin1Char('\n'))));
   } else {
     problems_->hide();
   }
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("&Title:"), title_);
-  fields->addRow(QStringLiteral("&Author:"), author_);
-  fields->addRow(QStringLiteral("Story &language:"), language_);
-  fields->addRow(QStringLiteral("&Spelling language:"), spelling_);
-  fields->addRow(QStringLiteral("Printed &book:"), form_);
-  fields->addRow(QStringLiteral("&Page size:"), page_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "&Title:"), title_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "&Author:"), author_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "Story &language:"), language_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "&Spelling language:"), spelling_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "Printed &book:"), form_);
+  fields->addRow(QCoreApplication::translate("StorySettingsDialog", "&Page size:"), page_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &StorySettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &StorySettingsDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(problems_);
   layout->addLayout(fields);
-  layout->addWidget(new QLabel(QStringLiteral("Kept in %1 beside the story.").arg(QFileInfo(path_).fileName()), this));
+  layout->addWidget(new QLabel(QCoreApplication::translate("StorySettingsDialog", "Kept in %1 beside the story.").arg(QFileInfo(path_).fileName()), this));
   layout->addWidget(buttons);
 }
 
@@ -124,9 +126,9 @@ void StorySettingsDialog::accept() {
 bool StorySettingsDialog::save() {
   const std::string spelling = utf8(spelling_->currentText());
   if (!spelling.empty() && !adv::isSpellingLanguage(spelling)) {
-    messageBox(QStringLiteral("\"%1\" is not a spelling language: use a form such as en_US, de_DE or fr.")
+    messageBox(QCoreApplication::translate("StorySettingsDialog", "\"%1\" is not a spelling language: use a form such as en_US, de_DE or fr.")
                    .arg(fromUtf8(spelling)),
-               Buttons::Ok, kTitle, this);
+               Buttons::Ok, title(), this);
     return false;
   }
   // What the file holds stays, keys it does not know with it; a field left at its default
@@ -148,16 +150,16 @@ bool StorySettingsDialog::save() {
   bool replaceDamaged = false;
   if (read_.damaged) {
     const Answer answer =
-        messageBox(QStringLiteral("The settings file \"%1\" is damaged. Replace it with these settings? What it "
-                                  "holds now is lost.")
+        messageBox(QCoreApplication::translate("StorySettingsDialog", "The settings file \"%1\" is damaged. Replace it with these settings? What it "
+                      "holds now is lost.")
                        .arg(QFileInfo(path_).fileName()),
-                   Buttons::OkCancel, kTitle, this);
+                   Buttons::OkCancel, title(), this);
     if (answer != Answer::Ok) return false;
     replaceDamaged = true;
   }
   std::string error;
   if (!adv::writeStorySettings(QFile::encodeName(path_).toStdString(), settings, error, replaceDamaged)) {
-    messageBox(QStringLiteral("The settings could not be written: %1").arg(fromUtf8(error)), Buttons::Ok, kTitle, this);
+    messageBox(QCoreApplication::translate("StorySettingsDialog", "The settings could not be written: %1").arg(fromUtf8(error)), Buttons::Ok, title(), this);
     return false;
   }
   read_ = adv::readStorySettings(QFile::encodeName(path_).toStdString());

@@ -46,6 +46,8 @@ class PlayPane : public QWidget {
   int transcriptWidth() const;
 
   const playpane::PlaySession& session() const { return session_; }
+  // The story's language, for the plays that start from now on.
+  void setLanguage(pagelot::Language language) { session_.setLanguage(language); }
   bool followsPlay() const;
   void setFollowsPlay(bool follow);
   // What the pane says about the play: where a replay stopped, the way to a paragraph.

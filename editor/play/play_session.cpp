@@ -70,6 +70,7 @@ void PlaySession::start(std::string_view storyBytes, const std::string& startAt)
 
 void PlaySession::startUp() {
   play_ = pagelot::PlayState{};
+  play_.language = language_;
   pagelot::fillLetters(play_);
   path_.clear();
   shown_.clear();
@@ -123,7 +124,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
     record->did = PlayedInput::Did::Other;
   }
   if (waiting_ == Waiting::Confirmation) {
-    switch (pagelot::confirmation(field)) {
+    switch (pagelot::confirmation(field, language_)) {
       case pagelot::Confirmation::No:
         waiting_ = Waiting::Command;
         break;
@@ -139,7 +140,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
         }
         break;
       case pagelot::Confirmation::Neither:
-        transcript_.push_back(Shown{Shown::Kind::Question, {std::string(pagelot::kYesOrNo)}, {}, {}});
+        transcript_.push_back(Shown{Shown::Kind::Question, {pagelot::yesOrNo(language_)}, {}, {}});
         break;
     }
     return;
@@ -179,7 +180,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
       break;
     case Command::Quit:
     case Command::Restart:
-      transcript_.push_back(Shown{Shown::Kind::Question, {pagelot::confirmQuestion(answer.command)}, {}, {}});
+      transcript_.push_back(Shown{Shown::Kind::Question, {pagelot::confirmQuestion(answer.command, language_)}, {}, {}});
       asking_ = answer.command;
       waiting_ = Waiting::Confirmation;
       break;
@@ -190,12 +191,12 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
       break;
     case Command::Help: {
       Shown help{Shown::Kind::Help, {}, {}, {}};
-      for (std::string_view text : pagelot::kTitleScreenLines) help.lines.emplace_back(text);
+      help.lines = pagelot::titleScreenLines(play_.language);
       transcript_.push_back(std::move(help));
       break;
     }
     case Command::Inventory:
-      for (const std::string& text : pagelot::inventoryLines(play_.objtable)) transcript_.push_back(line(text));
+      for (const std::string& text : pagelot::inventoryLines(play_.objtable, language_)) transcript_.push_back(line(text));
       break;
     case Command::None:
       break;
@@ -218,7 +219,7 @@ bool PlaySession::replayOne(PlayedInput& input, std::string& why) {
       play(input.typed, &input);
       return true;
     }
-    why = quoted(input.typed) + (answer.message == pagelot::kNoUseHere ? " is of no use in " : " is not carried in ") +
+    why = quoted(input.typed) + (answer.message == pagelot::message(language_, pagelot::Msg::NoUseHere) ? " is of no use in " : " is not carried in ") +
           quoted(shown_) + " any more";
     return false;
   }

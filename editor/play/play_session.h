@@ -64,6 +64,8 @@ class PlaySession {
   // A new play on these bytes from the start (or, with `startAt`, entering that paragraph
   // first with nothing carried).
   void start(std::string_view storyBytes, const std::string& startAt = {});
+  // The story's language, which pagelot's words in the play are in (from the next start).
+  void setLanguage(pagelot::Language language) { language_ = language; }
   // A typed line, taken as pagelot's prompt of the moment takes it; what it showed.
   std::vector<Shown> answer(const std::string& typed);
   // The inputs of this play again on new bytes, the same way in (start or startAt).
@@ -99,6 +101,7 @@ class PlaySession {
 
  private:
   void startUp();
+  pagelot::Language language_ = pagelot::Language::En;
   void enter();
   void play(const std::string& typed, PlayedInput* record);
   bool replayOne(PlayedInput& input, std::string& why);

@@ -260,10 +260,11 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
                                                   "Go to Paragraph...", "", "Check Spelling..."}));
   EXPECT_EQ(menus[2]->text(), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here"}));
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here", "Findings"}));
   EXPECT_EQ(menus[3]->text(), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
-                                                  "Publish Web Page", "Check Story"}));
+                                                  "Publish Web Page", "Check Story", "Run Story Tests",
+                                                  "Save Play as Test..."}));
   EXPECT_EQ(c().compmenu[0]->data().toInt(), 2);
   EXPECT_EQ(c().compmenu[1]->data().toInt(), 3);
   EXPECT_EQ(c().compmenu[0]->objectName(), "compmenu(2)");
@@ -282,6 +283,7 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
       {c().editmenu[3], {QKeySequence(Qt::Key_F2)}},
       {c().editmenu[4], {QKeySequence(Qt::CTRL | Qt::Key_G)}},
       {c().mapmenu, {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+      {c().storytestsmenu, {QKeySequence(Qt::CTRL | Qt::Key_T)}},
       {c().spellmenu, {QKeySequence(Qt::Key_F7)}},
   };
   for (const auto& [action, sequences] : keys) EXPECT_EQ(action->shortcuts(), sequences) << action->text().toStdString();

@@ -76,6 +76,22 @@ TEST_F(WindowTestRun, CurrentVersionPlaysTheUnsavedEditsAndLastSavedDoesNot) {
   EXPECT_EQ(readBytes("test.ppp"), readBytes("quest.adv"));
 }
 
+// The test copy has no settings beside it: a story in German is played in German all
+// the same, its language named on pagelot's command line.
+TEST_F(WindowTestRun, AStoryInAnotherLanguageIsTestedInItsLanguage) {
+  writeBytes("quest.settings", "[story]\nlanguage = de\n");
+  terminal().input(1, "A\n");
+  c().Test[1]->click();
+  EXPECT_TRUE(asked.empty());
+  ASSERT_TRUE(terminal().waitFor(1, true));
+  const standin::Run run = terminal().run(1);
+  ASSERT_GE(run.argv.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(run.argv.end() - 4, run.argv.end()),
+            (std::vector<std::string>{terminal().tools + "/pagelot", "--language", "de", "test.ppp"}));
+  EXPECT_NE(run.output.find("Weiter mit einer beliebigen Taste..."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Zum Beenden eine beliebige Taste dr\u00fccken."), std::string::npos) << run.output;
+}
+
 // The earlier game is at its first prompt when the second test replaces "test.ppp";
 // it goes on to read the cellar of the story it started with.
 TEST_F(WindowTestRun, ATestStartedWhileAnEarlierRunsLeavesTheEarlierStoryUnchanged) {

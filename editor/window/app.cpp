@@ -10,6 +10,7 @@
 
 #include "window/main_window.h"
 #include "platform/folder_session.h"
+#include "platform/translations.h"
 #include "message_box.h"
 
 namespace scrivano {
@@ -57,6 +58,7 @@ bool takeFolder(FolderLock& lock) {
 int runEditor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("scrivano"));
+  installTranslations(app);
   const QStringList args = QApplication::arguments();
   const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
   if (shot > 0) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include "platform/list_ops.h"
@@ -34,8 +35,10 @@ WriteitWriteit::WriteitWriteit(QWidget* parent)
   wireHandlers();
   addSelectorPlayMenu();
   watchForChanges();
-  // The client area keeps its designed size; the menu bar sits above it.
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  buildStoryTests();
+  // The client area keeps its designed size; the menu bar sits above it, the status bar
+  // below.
+  setFixedSize(formSize());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
     move(free.center() - QPoint(width() / 2, height() / 2));

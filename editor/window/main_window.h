@@ -34,6 +34,10 @@ class QRadioButton;
 class QTimer;
 class QUndoStack;
 
+namespace storycheck {
+enum class BuildTarget;
+}
+
 namespace spelling {
 class CheckSpellingDialog;
 class SpellingHost;
@@ -45,8 +49,11 @@ namespace scrivano {
 class CheckWindow;
 class FindDialog;
 class MapWindow;
+class FindingsPane;
 class PlayPane;
 class NameModel;
+class StoryTestsRunner;
+class StoryTestsPane;
 
 // Every control of the window. Control arrays are indexed from 0 and their objectName is
 // the array's name with the index in brackets, e.g. "Topar(3)", "Label1(5)", "WrittenPar(1)".
@@ -94,6 +101,9 @@ struct WindowControls {
   QAction* settingsmenu = nullptr;     // Story Settings..., after it
   QAction* helpmenu = nullptr;         // Contents, F1
   QAction* mapmenu = nullptr;          // View > Story Map, Ctrl+M
+  QAction* storytestsmenu = nullptr;   // Compilation > Run Story Tests, Ctrl+T
+  QAction* saveplaytestmenu = nullptr; // Compilation > Save Play as Test..., after it
+  QAction* findingsmenu = nullptr;     // View > Findings, F8
   QAction* spellmenu = nullptr;        // Edit > Check Spelling..., F7
 };
 
@@ -118,6 +128,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The client area's size: every control of the layout lies within it.
   static constexpr int kClientWidth = 802;
   static constexpr int kClientHeight = 535;
+  // The status bar below it (the story tests' count); the end-to-end scripts know it too
+  // (tests/support/x_session.sh).
+  static constexpr int kStatusBarHeight = 24;
 
   // Window load (window_story.cpp): the open dialog, then the chosen story. A story
   // named here (the command line's) goes through the dialog's checks first; the dialog is
@@ -209,6 +222,13 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void onPlayFromHereClicked();
   PlayPane* playPane() const;
 
+  // "View > Findings" (window_findings.cpp): the findings pane docked beside the form, and
+  // its counts in the status bar while it is shown; the entry shows it, or hides it again.
+  void onFindingsClicked();
+  FindingsPane* findingsPane() const;
+  // The Compile entries (window_compile.cpp): the pane checks for the game compiled.
+  void checkFindingsFor(storycheck::BuildTarget target);
+
   // The panes beside the form (window_panes.cpp). Each has a row in the pane table
   // (paneRows) and is made on first use, in a dock of this window; the form keeps its size
   // and place, and the window grows by the docked panes and goes back to the form's size
@@ -217,12 +237,26 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void hidePane(const QString& id);
   QDockWidget* paneDock(const QString& id) const;  // null until made
   QWidget* pane(const QString& id) const;
-  // The size the window has with no pane: the form and the menu bar.
+  // The size the window has with no pane: the form, the menu bar and the status bar.
   QSize formSize() const;
   // Which panes are open and where, into the settings and back. Only a window that
   // restored them (the program's, not a test's) writes them when it goes.
   void restorePanes();
   void savePanes() const;
+
+  // "Compilation > Run Story Tests" (window_story_tests.cpp): the story's tests played on
+  // the working file off the main thread, again after every save and every undo or redo;
+  // "Tests: 12 passed, 1 failed" in the status bar, the failures in a window of their own.
+  void onRunStoryTestsClicked();
+  void rerunStoryTests();
+  // "Compilation > Save Play as Test...": the play pane's play (from the start) kept in
+  // the tests file as the test `name` (asked for by the menu's handler), with the paragraph
+  // and what is carried after each input; false, having said why, when it cannot be.
+  void onSavePlayAsTestClicked();
+  bool savePlayAsTest(const QString& name);
+  StoryTestsRunner* storyTests() const { return storyTests_; }
+  // The failures' pane, once made (the pane table's "StoryTests").
+  StoryTestsPane* storyTestsPane() const;
 
   // The changes of the story as undo steps (window_steps.cpp). Every change the window
   // makes to the story (a store that changes a record, Restart Paragraph, Delete
@@ -345,6 +379,7 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
   void buildMenus();
+  void buildStoryTests();  // window_story_tests.cpp
   void wireHandlers();  // window_wiring.cpp
   // False when a key the Edit menu's Undo or Redo uses should reach it rather than the field.
   bool keepsUndoKey(QObject* watched, QKeyEvent* key) const;
@@ -381,6 +416,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   void renameName(const QString& from, const QString& to);
   // Compiledflag from the undo stack's clean state and the fields' unstored edits.
   void updateChangedFlag();
+  // No step of the story stands between the stack's place and its clean place.
+  bool storyAsSaved() const;
   // The record the fields hold, as the store writes it; targets typed into the rows are
   // registered when `registerTargets` is set.
   ParagraphRecord fieldsRecord(bool registerTargets);
@@ -392,6 +429,8 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   WindowControls c_;
   EditorState s_;
   CheckWindow* checkWindow_ = nullptr;
+  StoryTestsRunner* storyTests_ = nullptr;
+  QLabel* storyTestsStatus_ = nullptr;
   void addSelectorPlayMenu();  // window_play.cpp
   // A row of the pane table: its id (the dock's objectName is id + "Dock"), its title, where
   // it docks first, whether it stands alone first, and how it is made.
@@ -403,6 +442,9 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
     std::function<QWidget*()> make;
   };
   std::vector<PaneRow> paneRows();
+  QWidget* makeFindingsPane();
+  void showFindingsCounts();  // the status bar while the findings pane is shown
+  QLabel* findingsCounts_ = nullptr;
   QDockWidget* makePane(const QString& id);
   void fitToPanes();
   std::map<QString, QDockWidget*> docks_;

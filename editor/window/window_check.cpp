@@ -13,6 +13,7 @@
 
 #include "check/check_window.h"
 #include "window/editor_state.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "map/map_window.h"
 #include "platform/list_ops.h"
@@ -60,7 +61,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   auto story = std::make_shared<storycheck::StoryModel>();
   const std::string refusal = storycheck::loadStory(kWorkingFile, *story, true);
   if (!refusal.empty()) {
-    summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(refusal).trimmed());
+    summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(storycheck::refusalInWords(*story, refusal)).trimmed());
   } else {
     auto report = std::make_shared<const storycheck::CheckReport>(storycheck::checkStory(*story, storycheck::CheckOptions{}));
     for (const storycheck::Finding& f : report->findings) {
@@ -68,7 +69,9 @@ void WriteitWriteit::onCheckStoryClicked() {
       paragraphs << fromStory(f.paragraph);
     }
     summary = fromStory(report->summary);
-    // The map draws these findings while the working file stays as checked.
+    // The map and the findings pane show these findings while the working file stays as
+    // checked.
+    if (findingsPane() != nullptr) findingsPane()->useCheck(story, report);
     if (mapWindow() != nullptr) mapWindow()->useCheck(story, std::move(report));
   }
   QApplication::restoreOverrideCursor();

@@ -1,5 +1,6 @@
 // The build commands: the buttons TOZCODE and TOEXE and the "Compilation" menu, which
 // also builds the Glulx game.
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "build_driver.h"
+#include "findings/findings_pane.h"
 #include "window/main_window.h"
 #include "message_box.h"
 
@@ -149,7 +151,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
                      } else {
                        boxes.emplace_back(completed, completedTitle);
                        if (const std::string packed = compiler::buildSuccess(*plan); !packed.empty())
-                         boxes.emplace_back(fromLocal(packed), QString::fromLatin1(compiler::kExeTitle));
+                         boxes.emplace_back(fromLocal(packed), QCoreApplication::translate("Compiler", compiler::kExeTitle));
                      }
                      RunningBuilds::of(window).tell(std::move(boxes), window);
                    });
@@ -167,15 +169,23 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
 
 // Each build says it has completed once it has: a build that fails later says only that.
 void WriteitWriteit::onTozcodeClicked() {
-  AdvtoInf(*this, 0, QString::fromLatin1(compiler::kZ5Message), QString::fromLatin1(compiler::kZ5Title));
+  checkFindingsFor(storycheck::BuildTarget::Z5);
+  AdvtoInf(*this, 0, QCoreApplication::translate("Compiler", compiler::kZ5Message), QCoreApplication::translate("Compiler", compiler::kZ5Title));
 }
 
 void WriteitWriteit::onToexeClicked() {
-  AdvtoInf(*this, 1, QString::fromLatin1(compiler::kExeMessage), QString::fromLatin1(compiler::kExeTitle));
+  checkFindingsFor(storycheck::BuildTarget::Exe);
+  AdvtoInf(*this, 1, QCoreApplication::translate("Compiler", compiler::kExeMessage), QCoreApplication::translate("Compiler", compiler::kExeTitle));
+}
+
+// The findings pane checks for the game last compiled.
+void WriteitWriteit::checkFindingsFor(storycheck::BuildTarget target) {
+  if (FindingsPane* findings = findingsPane()) findings->setTarget(target);
 }
 
 void WriteitWriteit::onGlulxClicked() {
-  AdvtoInf(*this, 0, QString::fromLatin1(compiler::kGlulxMessage), QString::fromLatin1(compiler::kZ5Title),
+  checkFindingsFor(storycheck::BuildTarget::Glulx);
+  AdvtoInf(*this, 0, QCoreApplication::translate("Compiler", compiler::kGlulxMessage), QCoreApplication::translate("Compiler", compiler::kZ5Title),
            compiler::BuildTarget::Glulx);
 }
 

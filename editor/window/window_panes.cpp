@@ -8,12 +8,14 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
 
 #include "map/map_window.h"
 #include "play/play_pane.h"
+#include "story_tests/story_tests_pane.h"
 #include "window/main_window.h"
 #include "window/pane_placement.h"
 
@@ -45,12 +47,19 @@ std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
   return {
       {"StoryMap", "Story Map", Qt::RightDockWidgetArea, true,
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
+      {"StoryTests", "Story Tests", Qt::BottomDockWidgetArea, true,
+       [this] { return new StoryTestsPane(*storyTests_, *this, nullptr); }},
       {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
        [this] { return new PlayPane(*doc_, *this, nullptr); }},
+      {"Findings", "Findings", Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
   };
 }
 
-QSize WriteitWriteit::formSize() const { return {kClientWidth, kClientHeight + menuBar()->sizeHint().height()}; }
+QSize WriteitWriteit::formSize() const {
+  // The status bar below the form: the story tests' count, and the findings pane's while it
+  // is shown.
+  return {kClientWidth, kClientHeight + menuBar()->sizeHint().height() + kStatusBarHeight};
+}
 
 QDockWidget* WriteitWriteit::paneDock(const QString& id) const {
   const auto it = docks_.find(id);
@@ -107,6 +116,7 @@ void WriteitWriteit::hidePane(const QString& id) {
 }
 
 void WriteitWriteit::fitToPanes() {
+  showFindingsCounts();
   const QSize form = formSize();
   // What the docked panes take beside the form, at the least and as they are or wish: the
   // panes of one side stand side by side with those of the other.

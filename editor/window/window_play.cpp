@@ -3,14 +3,26 @@
 // map's box menu.
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <memory>
 
 #include "play/play_pane.h"
+#include "story_language.h"
 #include "window/main_window.h"
 
 namespace scrivano {
+
+namespace {
+
+// The play speaks the language the story's settings name (the story as last saved).
+void speakStorysLanguage(PlayPane& pane, const QString& story) {
+  pane.setLanguage(story.isEmpty() ? pagelot::Language::En
+                                             : pagelot::storyLanguage(QFile::encodeName(story).toStdString()));
+}
+
+}  // namespace
 
 PlayPane* WriteitWriteit::playPane() const { return qobject_cast<PlayPane*>(pane(QStringLiteral("PlayPane"))); }
 
@@ -18,6 +30,7 @@ void WriteitWriteit::onPlayPaneClicked() {
   const bool opening = playPane() == nullptr || paneDock(QStringLiteral("PlayPane"))->isHidden();
   QDockWidget* dock = showPane(QStringLiteral("PlayPane"));
   if (dock == nullptr) return;
+  speakStorysLanguage(*playPane(), s_.FILENAME);
   if (opening && playPane()->session().transcript().empty()) playPane()->startPlay();
   if (dock->isFloating()) dock->activateWindow();
   playPane()->focusPlay();
@@ -29,6 +42,7 @@ bool WriteitWriteit::playFromHere(const QString& name) {
   if (dock == nullptr) return false;
   activateWindow();
   if (dock->isFloating()) dock->activateWindow();
+  speakStorysLanguage(*playPane(), s_.FILENAME);
   playPane()->playFromHere(name);
   playPane()->focusPlay();
   return true;

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <unordered_map>
@@ -181,8 +182,18 @@ void WriteitWriteit::applyNameEdit(const NameEdit& edit, bool forward) {
   }
 }
 
+bool WriteitWriteit::storyAsSaved() const {
+  if (undo_->isClean()) return true;
+  const int clean = undo_->cleanIndex();
+  if (clean < 0) return false;
+  // Steps of other files on the stack (the tests file's) leave the story as saved.
+  for (int i = std::min(clean, undo_->index()); i < std::max(clean, undo_->index()); ++i)
+    if (dynamic_cast<const StoryStep*>(undo_->command(i)) != nullptr) return false;
+  return true;
+}
+
 void WriteitWriteit::updateChangedFlag() {
-  s_.Compiledflag = undo_->isClean() && !fieldsEdited_ ? 0 : -1;
+  s_.Compiledflag = storyAsSaved() && !fieldsEdited_ ? 0 : -1;
   updateCaption();
   if (c_.editmenu[0]) c_.editmenu[0]->setEnabled(undo_->canUndo() || fieldsEdited_);
   if (c_.editmenu[1]) c_.editmenu[1]->setEnabled(undo_->canRedo());
@@ -285,6 +296,7 @@ void WriteitWriteit::undoStep() {
   undo_->undo();
   if (replayFailed_) undo_->redo();  // the step still stands: the stack goes back to it
   updateChangedFlag();
+  rerunStoryTests();
 }
 
 void WriteitWriteit::redoStep() {
@@ -293,6 +305,7 @@ void WriteitWriteit::redoStep() {
   undo_->redo();
   if (replayFailed_) undo_->undo();
   updateChangedFlag();
+  rerunStoryTests();
 }
 
 }  // namespace scrivano

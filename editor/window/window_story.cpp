@@ -1,6 +1,7 @@
 // The life of a story in the window: window load, startitup, blankout, Save, Save As, New
 // and Open, Revert to Saved, Exit and the window closing, and the caption that shows
 // whether the story has unsaved changes.
+#include <QCoreApplication>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +29,8 @@ namespace scrivano {
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning!");
+// The title of the questions before work could be lost.
+QString warningTitle() { return QCoreApplication::translate("Messages", "Warning!"); }
 constexpr const char* kTestCopy = "test.ppp";
 
 QString reasonText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -138,12 +140,14 @@ void WriteitWriteit::Save() {
   }
   if (s_.FILENAME.isEmpty()) return;
   // The working file holds every change by now; the copy-out writes it as the story file.
-  if (CompileIt(s_.FILENAME))
+  const bool saved = CompileIt(s_.FILENAME);
+  if (saved)
     undo_->setClean();
   else
     undo_->resetClean();  // no step matches the story file now: it counts as changed until saved
   updateChangedFlag();
   SetUpFields();
+  if (saved) rerunStoryTests();
 }
 
 void WriteitWriteit::SaveAs() {
@@ -189,9 +193,10 @@ void WriteitWriteit::NewStory() {
   settle();
   if (s_.Compiledflag == -1) {
     const Answer answer = messageBox(
-        QStringLiteral("Do you want to save the story before another one is opened (otherwise alterations will be "
-                       "lost)? Yes saves the story file; it does not compile the game."),
-        Buttons::YesNoCancel, kWarning, this);
+        QCoreApplication::translate("Messages",
+                                    "Do you want to save the story before another one is opened (otherwise "
+                                    "alterations will be lost)? Yes saves the story file; it does not compile the game."),
+        Buttons::YesNoCancel, warningTitle(), this);
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       Save();
@@ -203,7 +208,7 @@ void WriteitWriteit::NewStory() {
 }
 
 void WriteitWriteit::RevertToSaved() {
-  if (messageBox(QStringLiteral("Okay to lose all information since last save?"), Buttons::OkCancel, kWarning,
+  if (messageBox(QCoreApplication::translate("Messages", "Okay to lose all information since last save?"), Buttons::OkCancel, warningTitle(),
                  this) != Answer::Ok)
     return;
   blankout();
@@ -216,9 +221,10 @@ bool WriteitWriteit::settleBeforeLeaving() {
   settle();
   if (s_.Compiledflag != -1) return true;
   const Answer answer = messageBox(
-      QStringLiteral("Do you want to save the story before exiting the editor (otherwise alterations will be lost)? "
-                     "Yes saves the story file; it does not compile the game again."),
-      Buttons::YesNoCancel, kWarning, this);
+      QCoreApplication::translate("Messages",
+                                  "Do you want to save the story before exiting the editor (otherwise alterations "
+                                  "will be lost)? Yes saves the story file; it does not compile the game again."),
+      Buttons::YesNoCancel, warningTitle(), this);
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::Yes) {
     Save();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "story_language.h"
 #include "console_window.h"
 #include "window/main_window.h"
 #include "platform/editor_files.h"
@@ -82,7 +83,16 @@ QString WriteitWriteit::startTestRun(int index) {
   if (!consolewin::terminalCommand(consolewin::currentPath())) return kNoTerminal;
   const QString copied = copyToTestFile(source, sourceName);
   if (!copied.isEmpty()) return copied;
-  const consolewin::StartResult started = consolewin::startInTerminal({pagelot, kTestFile});
+  // The test copy has no settings file beside it: a story in another language has its
+  // language named on pagelot's command line.
+  std::vector<std::string> command{pagelot, kTestFile};
+  if (!s_.FILENAME.isEmpty()) {
+    const pagelot::Language language = pagelot::storyLanguage(QFile::encodeName(s_.FILENAME).toStdString());
+    if (language != pagelot::Language::En) {
+      command = {pagelot, "--language", std::string(pagelot::languageCode(language)), kTestFile};
+    }
+  }
+  const consolewin::StartResult started = consolewin::startInTerminal(command);
   if (started.failure == consolewin::StartFailure::NoTerminal) return kNoTerminal;
   if (!started.ok()) return QStringLiteral("The terminal window for the test could not be started (%1).").arg(reason(started.error));
   return {};

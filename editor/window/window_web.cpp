@@ -33,7 +33,7 @@ void WriteitWriteit::onPublishWebPageClicked() {
   // The title and author the story's settings keep (the command line's --title and --author).
   webpage::PageFacts facts;
   adv::rememberTitleAndAuthor(story, facts.title, facts.author);
-  const webpage::Published published = webpage::publishWebPage(story, page, webpage::kitTemplatePath(), facts);
+  const webpage::Published published = webpage::publishWebPage(story, page, webpage::kitTemplatePath(), std::nullopt, facts);
   if (!published.ok) {
     QString message = fromLocal(published.message).trimmed();
     if (published.refused) message += QStringLiteral("\n\nThe saved story cannot be played, so no web page was made.");

@@ -109,3 +109,38 @@ TEST(CommandParser, TheRestOfTheLineIsTheProgramsOwn) {
 }
 
 }  // namespace
+
+// An option whose value may be left out: absent, given alone, given with a value, and
+// followed by another option.
+TEST(CommandParser, AnOptionalValue) {
+  struct Row {
+    std::vector<std::string> args;
+    std::optional<std::string> saved;
+    std::string paragraph;
+  };
+  const Row rows[] = {
+      {{"s.adv"}, std::nullopt, ""},
+      {{"s.adv", "--save-test"}, "", ""},
+      {{"s.adv", "--save-test", "Oil run"}, "Oil run", ""},
+      {{"s.adv", "Hall", "--save-test", "--force"}, "", "Hall"},
+      {{"s.adv", "--save-test", "T", "Hall"}, "T", "Hall"},
+  };
+  for (const Row& row : rows) {
+    std::string story, paragraph;
+    std::optional<std::string> saved;
+    bool force = false;
+    adv::CommandParser parser("tool", "--walk", "Walks.");
+    parser.argument("STORY", story, "the story file");
+    parser.argument("PARAGRAPH", paragraph, "where to", false);
+    parser.optionalText("--save-test", saved, "TEST", "keeps it as a test");
+    parser.flag("--force", force, "replace");
+    std::vector<std::string> args = row.args;
+    args.insert(args.begin(), {"tool", "--walk"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    EXPECT_FALSE(parser.parse(static_cast<int>(argv.size()), argv.data(), 2).has_value()) << args.back();
+    EXPECT_EQ(saved, row.saved) << args.back();
+    EXPECT_EQ(paragraph, row.paragraph) << args.back();
+    EXPECT_EQ(parser.usageLine(), "usage: tool --walk STORY [PARAGRAPH] [--save-test [TEST]] [--force]");
+  }
+}

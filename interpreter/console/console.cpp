@@ -77,7 +77,7 @@ void Console::WaitKey() {
 
 void Console::ExitScreen() {
   FlushKeys();
-  printLine("Press any key to exit.");
+  printLine(exitText);
   WaitKey();
   setColour(kBlack, kBlack);
   screen_.reset();

@@ -48,7 +48,7 @@ class Console {
   // Lists the names in the current directory matching pattern ("*" wildcard, no regard
   // to case, name order). Returns 0, or 53 when nothing matched (after the opening line break).
   int ListFiles(std::string_view pattern);
-  // "Press any key to exit.", a key, then a black screen.
+  // exitText ("Press any key to exit." in the story's language), a key, then a black screen.
   void ExitScreen();
 
   // True when there is no screen to draw (stdin or stdout is not a terminal): all text
@@ -62,6 +62,7 @@ class Console {
   void moveCursor(int row, int column);
 
   int savedrow = 0;
+  std::string exitText = "Press any key to exit.";
 
   VirtualScreen& screen() { return screen_; }
   const VirtualScreen& screen() const { return screen_; }

@@ -25,15 +25,15 @@ void help(Game& game) {
 void look(Game& game) { game.nextpara = game.prevpara; }
 
 void inventory(Game& game) {
-  for (const std::string& line : inventoryLines(game.objtable)) game.console.printLine(line);
+  for (const std::string& line : inventoryLines(game.objtable, game.language)) game.console.printLine(line);
 }
 
 // QUIT and RESTART ask once and insist on an answer beginning with y or n.
 void confirmAndEnd(Game& game, Command command) {
   Console& con = game.console;
-  con.print(confirmQuestion(command));
+  con.print(confirmQuestion(command, game.language));
   for (;;) {
-    switch (confirmation(con.InputField(">"))) {
+    switch (confirmation(con.InputField(">"), game.language)) {
       case Confirmation::No:
         return;
       case Confirmation::Yes:
@@ -41,7 +41,7 @@ void confirmAndEnd(Game& game, Command command) {
         game.gamestate = 2;
         return;
       case Confirmation::Neither:
-        con.print(kYesOrNo);
+        con.print(yesOrNo(game.language));
         break;
     }
   }
@@ -50,7 +50,7 @@ void confirmAndEnd(Game& game, Command command) {
 }  // namespace
 
 bool PlayerCommand(Game& game) {
-  const Command command = commandFor(game.inputline);
+  const Command command = commandFor(game.inputline, game.language);
   switch (command) {
     case Command::None:
       return false;

@@ -1,8 +1,11 @@
 // Paragraph display: text lines, wrapped options, and the pause every twenty lines.
 #include "display.h"
 
+#include <algorithm>
+
 #include "console.h"
 #include "game.h"
+
 
 namespace pagelot {
 
@@ -54,14 +57,15 @@ void More(Game& game) {
     return;
   }
   con.setColour(kLightGrey, kBlue);
-  con.printLine(kMorePrompt);
+  const std::string& prompt = message(game.language, Msg::MorePrompt);
+  con.printLine(prompt);
   // At the bottom row the prompt's line break scrolls the page: the prompt, and the
   // place where output goes on, moved up with it.
   if (con.row() <= row) --row;
   con.WaitKey();
   con.setColour(kGreen, kBlue);
   con.moveCursor(row, column);
-  con.printLine(std::string(29, ' '));
+  con.printLine(std::string(std::max<std::size_t>(29, prompt.size() + 3), ' '));
   con.moveCursor(row, column);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Game : PlayState {
   // Where in the command line's file the story lies; the whole file unless the program
   // carries its story inside it. Kept across RESTART.
   StoryWindow storyWindow;
+  // The language --language named (or the packed program carries); kept across RESTART.
+  std::optional<Language> languageOption;
   std::string storyfile;
   int selfdelete = 0;
   int errcontext = 0;  // 0 story file, 1 save dialog, 2 restore dialog, -1 none

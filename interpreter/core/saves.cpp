@@ -23,9 +23,9 @@ void listSaves(Console& con) {
 }
 
 // The typed name made into the save file's name, each dot announced.
-std::string saveFileName(Console& con, const std::string& typed, const std::string& savename) {
+std::string saveFileName(Game& game, const std::string& typed, const std::string& savename) {
   SaveName formed = formSaveName(typed, savename);
-  for (int i = 0; i < formed.dots; ++i) con.printLine(kConvertingDot);
+  for (int i = 0; i < formed.dots; ++i) game.console.printLine(message(game.language, Msg::ConvertingDot));
   return std::move(formed.name);
 }
 
@@ -38,15 +38,15 @@ void SaveDialog(Game& game) {
   game.errcontext = 1;
   std::string typed;
   for (;;) {
-    for (const std::string& line : saveDialogLines(game.savename)) con.printLine(line);
-    typed = con.InputField(kNamePrompt);
+    for (const std::string& line : saveDialogLines(game.savename, game.language)) con.printLine(line);
+    typed = con.InputField(message(game.language, Msg::NamePrompt));
     if (adv::toUpper(typed) == kCancelAnswer) return;
     if (typed != kListAnswer) break;
     listSaves(con);
   }
 
   // The default offered next time is the name formed now, whether or not the save works.
-  game.savename = saveFileName(con, typed, game.savename);
+  game.savename = saveFileName(game, typed, game.savename);
   const std::string& name = game.savename;
   if (!staysInCurrentDirectory(name)) {
     FailureHandler(game, kFileNotFound);
@@ -61,11 +61,11 @@ void SaveDialog(Game& game) {
     }
     game.errcontext = -1;
     con.MainScreen();
-    con.printLine("Could not save the game: " + std::string(std::strerror(err)) + ".");
+    con.printLine(say(game.language, Msg::CouldNotSave, {std::strerror(err)}));
     return;
   }
   con.MainScreen();
-  con.printLine(savedAsLine(name));
+  con.printLine(savedAsLine(name, game.language));
 }
 
 void RestoreDialog(Game& game) {
@@ -75,8 +75,8 @@ void RestoreDialog(Game& game) {
   game.errcontext = 2;
   std::string typed;
   for (;;) {
-    con.printLine(restoreDialogLine(game.savename));
-    typed = con.InputField(kNamePrompt);
+    con.printLine(restoreDialogLine(game.savename, game.language));
+    typed = con.InputField(message(game.language, Msg::NamePrompt));
     if (typed == kListAnswer) {
       listSaves(con);
       continue;
@@ -85,7 +85,7 @@ void RestoreDialog(Game& game) {
     break;
   }
 
-  const std::string name = saveFileName(con, typed, game.savename);
+  const std::string name = saveFileName(game, typed, game.savename);
   if (!staysInCurrentDirectory(name)) {
     FailureHandler(game, kFileNotFound);
     return;
@@ -97,12 +97,12 @@ void RestoreDialog(Game& game) {
       return;
     case LoadResult::Invalid:
       con.MainScreen();
-      con.printLine(kInvalidSaveFile);
+      con.printLine(message(game.language, Msg::InvalidSaveFile));
       return;
     case LoadResult::Unreadable:
       game.errcontext = -1;
       con.MainScreen();
-      con.printLine("Could not load the game: " + saved.problem + ".");
+      con.printLine(say(game.language, Msg::CouldNotLoad, {saved.problem}));
       return;
     case LoadResult::Loaded:
       break;
@@ -110,7 +110,7 @@ void RestoreDialog(Game& game) {
   game.nextpara = std::move(saved.paragraph);
   game.objtable = std::move(saved.objects);
   con.MainScreen();
-  con.printLine(loadedFromLine(name));
+  con.printLine(loadedFromLine(name, game.language));
   con.printLine();
 }
 

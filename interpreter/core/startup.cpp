@@ -11,6 +11,7 @@
 #include "game.h"
 #include "story_lines.h"
 #include "saved_game.h"
+#include "story_language.h"
 #include "story_start.h"
 #include "title_screen.h"
 #include "text_codec.h"
@@ -18,6 +19,11 @@
 namespace pagelot {
 
 namespace {
+
+void setLanguage(Game& game, Language language) {
+  game.language = language;
+  game.console.exitText = message(language, Msg::PressAnyKeyToExit);
+}
 
 void clearState(Game& game) {
   game.reader.close();
@@ -35,6 +41,7 @@ void clearState(Game& game) {
   game.options.clear();
   game.links.clear();
   fillLetters(game);
+  setLanguage(game, game.languageOption.value_or(Language::En));
 }
 
 bool endsWithAdvInCapitals(const std::string& name) {
@@ -44,9 +51,9 @@ bool endsWithAdvInCapitals(const std::string& name) {
 // Step 6: asks until a name is given. "Q" ends the program at once, without ProgramEnd.
 void askForStoryName(Game& game) {
   Console& con = game.console;
-  con.printLine("(Enter * to list, Q to quit)");
+  con.printLine(message(game.language, Msg::FileListHint));
   for (;;) {
-    game.storyfile = con.InputField("Filename: ");
+    game.storyfile = con.InputField(message(game.language, Msg::FilenamePrompt));
     if (adv::toUpper(game.storyfile) == "Q") throw ProgramExit{0};
     if (game.storyfile == "*") {
       if (const int code = con.ListFiles("*.adv"); code != 0) FailureHandler(game, code);
@@ -68,17 +75,19 @@ void openAndLoad(Game& game) {
   // prompt is a story file of its own.
   const StoryWindow window = game.storyfile == game.commandLine ? game.storyWindow : StoryWindow{};
   if (const int code = game.reader.open(game.storyfile, window); code != 0) FailureHandler(game, code);
+  // The story's own settings, beside it, name the language it speaks.
+  setLanguage(game, storyLanguage(game.storyfile, game.languageOption));
   con.clearPage();
 
   std::string first;
   if (const int code = game.reader.readLine(first); code != 0) FailureHandler(game, code);
   switch (checkStartLine(first, game.nextpara)) {
     case StartLine::NotInFormat:
-      con.printLine(kNotInFormat);
+      con.printLine(message(game.language, Msg::NotInFormat));
       game.reader.close();
       ProgramEnd(game, 1);
     case StartLine::NoStartingParagraph:
-      con.printLine(kNoStartingParagraph);
+      con.printLine(message(game.language, Msg::NoStartingParagraph));
       game.reader.close();
       con.ExitScreen();
       ProgramEnd(game, 1);
@@ -91,7 +100,7 @@ void openAndLoad(Game& game) {
   if (const int code = game.reader.rewind(); code != 0) FailureHandler(game, code);
 
   con.printLine();
-  con.printLine("Press any key...");
+  con.printLine(message(game.language, Msg::PressAnyKey));
   con.FlushKeys();
   con.WaitKey();
   con.MainScreen();
@@ -129,16 +138,17 @@ void TitleScreen(Game& game) {
   Console& con = game.console;
   con.OverlayScreen();
   con.clearPage();
+  const std::vector<std::string> lines = titleScreenLines(game.language);
   std::size_t from = 0;
-  if (!game.title.empty()) {
+  if (!game.title.empty() && lines.size() >= 3) {
     // The story's own name, underlined as the player's name is, in place of it.
     const std::string title = game.title.substr(0, 70);
-    con.printLine(kTitleScreenLines[0]);
+    con.printLine(lines[0]);
     con.printLine("        " + title);
     con.printLine("       " + std::string(title.size() + 2, '-'));
     from = 3;
   }
-  for (std::size_t i = from; i < std::size(kTitleScreenLines); ++i) con.printLine(kTitleScreenLines[i]);
+  for (std::size_t i = from; i < lines.size(); ++i) con.printLine(lines[i]);
 }
 
 int ScanObjects(Game& game) { return ScanObjects(game.reader, game.objtable, game.savename); }
@@ -149,13 +159,13 @@ void FailureHandler(Game& game, int code) {
     switch (game.errcontext) {
       case 0:
         game.storyfile.clear();
-        con.printLine(kNoSuchFile);
+        con.printLine(message(game.language, Msg::NoSuchFile));
         con.printLine();
         throw BackToFilePrompt{};
       case 1:
       case 2:
         con.MainScreen();
-        con.printLine(game.errcontext == 1 ? kSaveNameInvalid : kLoadFileNotFound);
+        con.printLine(message(game.language, game.errcontext == 1 ? Msg::SaveNameInvalid : Msg::LoadFileNotFound));
         game.errcontext = -1;
         return;
       default:

@@ -146,6 +146,28 @@ const LoadCase kLoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Launcher, LoadCases, ::testing::ValuesIn(kLoadCases),
                          [](const auto& param) { return std::string(param.param.label); });
 
+// A long name is played from a copy that has no settings file beside it: a story in
+// German is played in German all the same, its language on pagelot's command line.
+TEST_F(LaunchTest, ACopiedStoryKeepsItsLanguage) {
+  ownPagelot();
+  standin::writeFile(stories + "/mystory.adv", kStory);
+  standin::writeFile(stories + "/mystory.settings", "[story]\nlanguage = de\n");
+  terminal.holdInput(1);
+  const LoadOutcome outcome = Load(state, stories, "mystory.adv");
+  ASSERT_EQ(outcome.result, LoadResult::Started) << outcome.message;
+  ASSERT_TRUE(terminal.waitFor(1, false));
+  const standin::Run started = terminal.run(1);
+  const std::vector<std::string> tail{"./pagelot", "--language", "de", "jizztsw.ppp"};
+  ASSERT_GE(started.argv.size(), tail.size());
+  EXPECT_EQ(std::vector<std::string>(started.argv.end() - static_cast<long>(tail.size()), started.argv.end()), tail);
+  terminal.feed(1, "A\n");
+  terminal.release(1);
+  ASSERT_TRUE(tickUntilClean());
+  ASSERT_TRUE(terminal.waitFor(1, true));
+  EXPECT_NE(terminal.run(1).output.find("Zum Beenden eine beliebige Taste dr\u00fccken."), std::string::npos)
+      << terminal.run(1).output;
+}
+
 TEST_F(LaunchTest, AFileNotBeginningWithStartIsRefusedWithNothingCopied) {
   ownPagelot();
   for (const char* first : {" #startHall", "#Start", "Dear diary"}) {

@@ -192,6 +192,30 @@ TEST_F(Packer, ThePackedProgramPlaysAloneAt80By24) {
   tmux({"kill-server"});
 }
 
+// The packed program has no settings file beside it: the story's language goes inside it,
+// from the story's settings or from --language, and the program speaks it alone, moved
+// to another folder.
+TEST_F(Packer, TheProgramSpeaksTheStorysLanguage) {
+  writeFile(dir / "quest.adv", kStory);
+  writeFile(dir / "quest.settings", "[story]\nlanguage = fr\n");
+  writeFile(dir / "quest.z5", "zcode");
+  struct Case {
+    std::vector<std::string> pack;
+    const char* said;
+  };
+  for (const Case& c : {Case{{kPacker, "quest.z5"}, "Appuyez sur une touche pour quitter."},
+                        Case{{kPacker, "--language", "it", "quest.z5"}, "Premi un tasto per uscire."}}) {
+    const Outcome packed = run(dir, c.pack);
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    fs::create_directories(dir / "elsewhere");
+    fs::rename(dir / "quest", dir / "elsewhere" / "quest");
+    const Outcome played = run(dir / "elsewhere", {(dir / "elsewhere" / "quest").string()}, "Z\nQ\nY\n");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find(c.said), std::string::npos) << played.out;
+    fs::remove(dir / "elsewhere" / "quest");
+  }
+}
+
 // What the packer refuses, and that it then leaves nothing behind.
 TEST_F(Packer, RefusesWhatCannotBePlayedAndWritesNothing) {
   struct Case {

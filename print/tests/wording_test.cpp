@@ -102,5 +102,11 @@ TEST(Wording, StoryTextBecomesUtf8WithoutControlCharacters) {
   EXPECT_EQ(readerText("caf\xE9"), "caf\u00E9");
 }
 
+// The return's sentence in the book's language, where a return cannot be told as "Turn to
+// N." (more than one section leads to it).
+TEST(Wording, TheReturnInFrench) {
+  EXPECT_EQ(plainText(returnSentence(Language::Fr)), "Retournez au paragraphe d\u2019o\u00f9 vous venez.");
+}
+
 }  // namespace
 }  // namespace print

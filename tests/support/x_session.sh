@@ -99,12 +99,16 @@ x_window() {
   return 1
 }
 
-# The height of window $1's menu bar: its whole height less its client area's, $2 pixels.
-# Places inside the client area are given from its top, so this is added to them.
+# The editor's status bar below its client area: WriteitWriteit::kStatusBarHeight pixels.
+x_status_bar_height=24
+
+# The height of window $1's menu bar: its whole height less its client area's, $2 pixels, and
+# less the status bar below that. Places inside the client area are given from its top, so
+# this is added to them.
 x_menu_bar_height() {
   local height
   height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
-  echo $((height - $2))
+  echo $((height - $2 - x_status_bar_height))
 }
 
 # Starts Xvfb with the screen $1 (WIDTHxHEIGHTxDEPTH) on a display number it picks itself, so

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "messages.h"
 #include "shown_json.h"
 #include "text_codec.h"
 #include "web_game.h"
@@ -100,9 +101,12 @@ const char* step(const std::vector<webplay::ShownItem>& items) {
 
 extern "C" {
 
-// The story's bytes: start-up, and the starting paragraph.
-EMSCRIPTEN_KEEPALIVE const char* kit_load(const char* bytes, int length) {
-  return step(game.load(std::string(bytes, static_cast<std::size_t>(length))));
+// The story's bytes and its language ("de"; English for any other): start-up, and the
+// starting paragraph.
+EMSCRIPTEN_KEEPALIVE const char* kit_load(const char* bytes, int length, const char* language) {
+  const pagelot::Language spoken =
+      pagelot::languageNamed(language != nullptr ? language : "").value_or(pagelot::Language::En);
+  return step(game.load(std::string(bytes, static_cast<std::size_t>(length)), spoken));
 }
 
 // One line the player typed, as UTF-8.

@@ -95,8 +95,9 @@ class WebGame::Output : public pagelot::StoryReaderSource, public pagelot::PlayE
 
 WebGame::WebGame(SaveStore& store) : store_(store) {}
 
-std::vector<ShownItem> WebGame::load(const std::string& storyBytes) {
+std::vector<ShownItem> WebGame::load(const std::string& storyBytes, pagelot::Language language) {
   std::vector<ShownItem> out;
+  language_ = language;
   reader_.close();
   storyKey_ = storyKeyOf(storyBytes);
   loaded_ = false;
@@ -113,6 +114,7 @@ std::vector<ShownItem> WebGame::load(const std::string& storyBytes) {
 
 void WebGame::startUp(std::vector<ShownItem>& out) {
   play_ = pagelot::PlayState{};
+  play_.language = language_;
   pagelot::fillLetters(play_);
   savename_.clear();
   broken_ = false;
@@ -120,7 +122,7 @@ void WebGame::startUp(std::vector<ShownItem>& out) {
   waiting_ = Waiting::Nothing;
   std::string refusal;
   if (const int code = reader_.open(kStoryPath); code != 0) {
-    refusal = code == pagelot::kFileNotFound ? std::string(pagelot::kNoSuchFile) : pagelot::errorLine(code);
+    refusal = code == pagelot::kFileNotFound ? pagelot::message(language_, pagelot::Msg::NoSuchFile) : pagelot::errorLine(code);
   } else {
     refusal = pagelot::startStory(reader_, play_, savename_);
   }
@@ -202,16 +204,16 @@ void WebGame::command(const std::string& inputline, std::vector<ShownItem>& out)
   }
   switch (answer.command) {
     case Command::Save:
-      for (const std::string& text : pagelot::saveDialogLines(savename_)) out.push_back(line(text));
+      for (const std::string& text : pagelot::saveDialogLines(savename_, language_)) out.push_back(line(text));
       waiting_ = Waiting::SaveName;
       break;
     case Command::Restore:
-      out.push_back(line(pagelot::restoreDialogLine(savename_)));
+      out.push_back(line(pagelot::restoreDialogLine(savename_, language_)));
       waiting_ = Waiting::RestoreName;
       break;
     case Command::Quit:
     case Command::Restart:
-      out.push_back(ShownItem{ShownItem::Kind::Question, {pagelot::confirmQuestion(answer.command)}, {}});
+      out.push_back(ShownItem{ShownItem::Kind::Question, {pagelot::confirmQuestion(answer.command, language_)}, {}});
       asking_ = answer.command;
       waiting_ = Waiting::Confirmation;
       break;
@@ -222,12 +224,12 @@ void WebGame::command(const std::string& inputline, std::vector<ShownItem>& out)
       break;
     case Command::Help: {
       ShownItem help{ShownItem::Kind::Help, {}, {}};
-      for (std::string_view text : pagelot::kTitleScreenLines) help.lines.emplace_back(text);
+      help.lines = pagelot::titleScreenLines(language_);
       out.push_back(std::move(help));
       break;
     }
     case Command::Inventory:
-      for (const std::string& text : pagelot::inventoryLines(play_.objtable)) out.push_back(line(text));
+      for (const std::string& text : pagelot::inventoryLines(play_.objtable, language_)) out.push_back(line(text));
       break;
     case Command::None:
       break;
@@ -235,7 +237,7 @@ void WebGame::command(const std::string& inputline, std::vector<ShownItem>& out)
 }
 
 void WebGame::confirm(const std::string& field, std::vector<ShownItem>& out) {
-  switch (pagelot::confirmation(field)) {
+  switch (pagelot::confirmation(field, language_)) {
     case pagelot::Confirmation::No:
       waiting_ = Waiting::Command;
       break;
@@ -250,7 +252,7 @@ void WebGame::confirm(const std::string& field, std::vector<ShownItem>& out) {
       }
       break;
     case pagelot::Confirmation::Neither:
-      out.push_back(ShownItem{ShownItem::Kind::Question, {std::string(pagelot::kYesOrNo)}, {}});
+      out.push_back(ShownItem{ShownItem::Kind::Question, {pagelot::yesOrNo(language_)}, {}});
       break;
   }
 }
@@ -274,42 +276,42 @@ void WebGame::saveNamed(const std::string& typed, std::vector<ShownItem>& out) {
   }
   if (typed == pagelot::kListAnswer) {
     listSaves(store_, out);
-    for (const std::string& text : pagelot::saveDialogLines(savename_)) out.push_back(line(text));
+    for (const std::string& text : pagelot::saveDialogLines(savename_, language_)) out.push_back(line(text));
     return;
   }
   waiting_ = Waiting::Command;
   const pagelot::SaveName formed = pagelot::formSaveName(typed, savename_);
-  for (int i = 0; i < formed.dots; ++i) out.push_back(line(pagelot::kConvertingDot));
+  for (int i = 0; i < formed.dots; ++i) out.push_back(line(pagelot::message(language_, pagelot::Msg::ConvertingDot)));
   // The default offered next time is the name formed now, whether or not the save works.
   savename_ = formed.name;
   if (!pagelot::staysInCurrentDirectory(savename_)) {
-    out.push_back(line(pagelot::kSaveNameInvalid));
+    out.push_back(line(pagelot::message(language_, pagelot::Msg::SaveNameInvalid)));
     return;
   }
   std::string bytes;
   const int err = writeSave(bytes);
   const std::string problem = err != 0 ? std::string(std::strerror(err)) : store_.write(savename_, bytes);
   if (!problem.empty()) {
-    out.push_back(line("Could not save the game: " + problem + "."));
+    out.push_back(line(pagelot::say(language_, pagelot::Msg::CouldNotSave, {problem})));
     return;
   }
-  out.push_back(line(pagelot::savedAsLine(savename_)));
+  out.push_back(line(pagelot::savedAsLine(savename_, language_)));
 }
 
 void WebGame::restoreNamed(const std::string& typed, std::vector<ShownItem>& out) {
   if (typed == pagelot::kListAnswer) {
     listSaves(store_, out);
-    out.push_back(line(pagelot::restoreDialogLine(savename_)));
+    out.push_back(line(pagelot::restoreDialogLine(savename_, language_)));
     return;
   }
   waiting_ = Waiting::Command;
   if (cancels(typed)) return;
   const pagelot::SaveName formed = pagelot::formSaveName(typed, savename_);
-  for (int i = 0; i < formed.dots; ++i) out.push_back(line(pagelot::kConvertingDot));
+  for (int i = 0; i < formed.dots; ++i) out.push_back(line(pagelot::message(language_, pagelot::Msg::ConvertingDot)));
   std::optional<std::string> bytes;
   if (pagelot::staysInCurrentDirectory(formed.name)) bytes = store_.read(formed.name);
   if (!bytes) {
-    out.push_back(line(pagelot::kLoadFileNotFound));
+    out.push_back(line(pagelot::message(language_, pagelot::Msg::LoadFileNotFound)));
     return;
   }
   restoreFrom(*bytes, formed.name, out);
@@ -334,14 +336,14 @@ void WebGame::restoreFrom(const std::string& bytes, const std::string& shownName
   std::remove(kSavePath);
   switch (result) {
     case pagelot::LoadResult::NotFound:
-      out.push_back(line(pagelot::kLoadFileNotFound));
+      out.push_back(line(pagelot::message(language_, pagelot::Msg::LoadFileNotFound)));
       return;
     case pagelot::LoadResult::Invalid:
-      out.push_back(line(pagelot::kInvalidSaveFile));
+      out.push_back(line(pagelot::message(language_, pagelot::Msg::InvalidSaveFile)));
       waiting_ = before;
       return;
     case pagelot::LoadResult::Unreadable:
-      out.push_back(line("Could not load the game: " + saved.problem + "."));
+      out.push_back(line(pagelot::say(language_, pagelot::Msg::CouldNotLoad, {saved.problem})));
       waiting_ = before;
       return;
     case pagelot::LoadResult::Loaded:
@@ -350,7 +352,7 @@ void WebGame::restoreFrom(const std::string& bytes, const std::string& shownName
   play_.nextpara = std::move(saved.paragraph);
   play_.objtable = std::move(saved.objects);
   play_.gamestate = 0;
-  out.push_back(line(pagelot::loadedFromLine(shownName)));
+  out.push_back(line(pagelot::loadedFromLine(shownName, language_)));
   out.push_back(line(""));
   enterParagraphs(out);
 }
@@ -380,7 +382,7 @@ std::string WebGame::prompt() const {
       return ">";
     case Waiting::SaveName:
     case Waiting::RestoreName:
-      return std::string(pagelot::kNamePrompt);
+      return pagelot::message(language_, pagelot::Msg::NamePrompt);
     case Waiting::Nothing:
       break;
   }

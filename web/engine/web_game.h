@@ -58,7 +58,8 @@ class WebGame {
 
   // Start-up on the story's bytes: the story becomes the engine's story file, is checked
   // as pagelot checks it, and its starting paragraph is shown.
-  std::vector<ShownItem> load(const std::string& storyBytes);
+  // Everything the kit says is in the language given (the story's).
+  std::vector<ShownItem> load(const std::string& storyBytes, pagelot::Language language = pagelot::Language::En);
   // A line the player typed (UTF-8, as the page has it), taken as pagelot's prompt of
   // the moment takes it.
   std::vector<ShownItem> answer(const std::string& typedUtf8);
@@ -86,6 +87,7 @@ class WebGame {
   std::string saveName() const;
   // Tells this story from any other, for keeping its saves apart in the browser.
   const std::string& storyKey() const { return storyKey_; }
+  pagelot::Language language() const { return language_; }
 
  private:
   class Output;
@@ -110,6 +112,7 @@ class WebGame {
   bool loaded_ = false;   // the story file is in place
   bool started_ = false;  // and its start-up passed
   bool broken_ = false;  // the story reader failed: nothing more is shown
+  pagelot::Language language_ = pagelot::Language::En;
   Waiting waiting_ = Waiting::Nothing;
   pagelot::Command asking_ = pagelot::Command::None;  // what the question is about
 };

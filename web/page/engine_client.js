@@ -28,8 +28,11 @@ function startGamebookEngine(createEngine, wasmBinary, saveStore) {
       }
     };
     return {
-      // The story's bytes: start-up and the first paragraph.
-      load: (bytes) => withBytes(bytes, (at, length) => step(m._kit_load(at, length))),
+      // The story's bytes and its language ("de"; English when left out): start-up and
+      // the first paragraph.
+      load: (bytes, language) =>
+        withText(language || 'en', (languageAt) =>
+          withBytes(bytes, (at, length) => step(m._kit_load(at, length, languageAt)))),
       // One typed line, as the prompt of the moment takes it.
       answer: (line) => withText(line, (at) => step(m._kit_answer(at))),
       // The game from its start again, without the question.

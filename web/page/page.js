@@ -3,13 +3,15 @@
 (function () {
   'use strict';
 
-  // Every sentence the page itself says, whole, with its places named ({name}).
-  const words = {
+  // Every sentence the page itself says, whole, in English, with its places numbered (%1);
+  // the page maker's words of the story's language stand in for them where it has them
+  // (see say), under the key "Web" and the name with a capital ("WebCommandLabel").
+  const english = {
     commandLabel: 'Type a letter, an object\u2019s name or a command',
     answerLabel: 'Answer y or n',
     noSaves: 'No saved games yet.',
-    downloaded: 'Save file {name} downloaded.',
-    cannotStart: 'This page could not start its game: {problem}',
+    saveDownloaded: 'Save file %1 downloaded.',
+    cannotStart: 'This page could not start its game: %1',
     endWon: 'You have won',
     endWonText: 'Well done: you have reached a winning end of the story.',
     endLost: 'The game is lost',
@@ -25,9 +27,9 @@
     saveTooLong: 'The name has more than 8 characters.',
     saveBadCharacters: 'Use only letters, digits, hyphens and underscores in the name.',
     saveEmpty: 'Type a name for the save.',
-    olderSave: 'The save {name} was made for another edition of this story, so this page cannot load it. The game goes on as it was.',
-    olderSaves: 'Saves made for an earlier edition of this story are kept in this browser, but this edition cannot load them: {names}.',
-    downloadOlder: 'Download save {name}',
+    olderSave: 'The save %1 was made for another edition of this story, so this page cannot load it. The game goes on as it was.',
+    olderSaves: 'Saves made for an earlier edition of this story are kept in this browser, but this edition cannot load them: %1.',
+    downloadOlder: 'Download save %1',
     help: [
       'This is a gamebook: you read a passage, then choose what to do.',
       'Choose an option with its button, or press its letter on the keyboard.',
@@ -38,9 +40,26 @@
       'You can also type commands: INVENTORY (or I), SAVE, RESTORE, RESTART, QUIT and HELP.',
     ],
   };
-  const say = (template, places) => template.replace(/\{(\w+)\}/g, (_, name) => places[name]);
 
   const byId = (id) => document.getElementById(id);
+
+  // The page's own words in the story's language, put in by the page maker; the English
+  // in the markup and above stays where a word is missing.
+  const words = (function () {
+    try {
+      return JSON.parse(byId('page-words').textContent) || {};
+    } catch (e) {
+      return {};
+    }
+  })();
+  const word = (key, fallback) => (typeof words[key] === 'string' ? words[key] : fallback);
+  const fill = (text, ...values) => text.replace(/%([1-9])/g, (place, n) => (n <= values.length ? values[n - 1] : place));
+  const say = (name, ...values) => fill(word('Web' + name[0].toUpperCase() + name.slice(1), english[name]), ...values);
+  for (const node of document.querySelectorAll('[data-word]')) node.textContent = word(node.dataset.word, node.textContent);
+  for (const node of document.querySelectorAll('[data-label-word]')) {
+    node.setAttribute('aria-label', word(node.dataset.labelWord, node.getAttribute('aria-label')));
+  }
+  const language = /^[a-z]{2}$/.test(document.documentElement.lang) ? document.documentElement.lang : 'en';
   const make = (tag, className, text) => {
     const node = document.createElement(tag);
     if (className) node.className = className;
@@ -142,12 +161,12 @@
         return value === null ? null : textBytes(value);
       },
       write(name, bytes) {
-        if (!storage || !prefix) return 'this browser keeps no saved games for this page';
+        if (!storage || !prefix) return word('WebNoStorage', 'this browser keeps no saved games for this page');
         try {
           storage.setItem(prefix + name, bytesText(bytes));
           return '';
         } catch (e) {
-          return "the browser's storage is full";
+          return word('WebStorageFull', "the browser's storage is full");
         }
       },
       // Saves this page made for other editions of a story of the same file name.
@@ -206,7 +225,7 @@
   }
 
   function title(text) {
-    const name = givenTitle || text || fileName.replace(/\.[^.]*$/, '') || 'Gamebook';
+    const name = givenTitle || text || fileName.replace(/\.[^.]*$/, '') || word('WebDefaultTitle', 'Gamebook');
     byId('game-title').textContent = name;
     document.title = givenAuthor ? `${name} \u2013 ${givenAuthor}` : name;
     const byline = byId('byline');
@@ -288,16 +307,19 @@
           }
           break;
         case 'help': {
+          // The page's own help is written in English so far; a story in another language
+          // gets the title screen's help in its language, as pagelot shows it.
           const help = make('div', 'help');
-          for (const text of words.help) help.append(make('p', null, text));
+          const lines = language === 'en' ? english.help : item.lines.filter((line) => line.trim() !== '');
+          for (const text of lines) help.append(make('p', null, text));
           turn.append(help);
-          spoken.push(...words.help);
+          spoken.push(...lines);
           break;
         }
         case 'listing': {
           if (item.lines.length === 0) {
-            turn.append(make('p', 'message', words.noSaves));
-            spoken.push(words.noSaves);
+            turn.append(make('p', 'message', say('noSaves')));
+            spoken.push(say('noSaves'));
           } else {
             const list = make('ul', 'listing');
             for (const name of item.lines) list.append(make('li', null, name));
@@ -306,13 +328,13 @@
           }
           const older = saves.older(step.storyKey);
           if (older.length) {
-            const text = say(words.olderSaves, { names: older.map((o) => o.name).join(', ') });
+            const text = say('olderSaves', older.map((o) => o.name).join(', '));
             turn.append(make('p', 'note', text));
             spoken.push(text);
             // Each can still be taken away as a file, for the edition it was made for.
             const kept = make('ul', 'listing');
             for (const save of older) {
-              const button = make('button', 'small', say(words.downloadOlder, { name: save.name }));
+              const button = make('button', 'small', say('downloadOlder', save.name));
               button.type = 'button';
               button.addEventListener('click', () => download(save.name, textBytes(recall(save.key) || '')));
               const item = make('li');
@@ -328,8 +350,8 @@
           spoken.push(item.lines[0]);
           break;
         case 'end': {
-          const ending = { won: [words.endWon, words.endWonText], lost: [words.endLost, words.endLostText] }[item.lines[0]] ||
-            [words.endQuit, words.endQuitText];
+          const ending = { won: [say('endWon'), say('endWonText')], lost: [say('endLost'), say('endLostText')] }[item.lines[0]] ||
+            [say('endQuit'), say('endQuitText')];
           gameOverHeading.textContent = ending[0];
           gameOverText.textContent = ending[1];
           gameOver.dataset.ending = item.lines[0] || 'quit';
@@ -399,7 +421,7 @@
     const commanding = step.waiting === 'command';
     form.hidden = !playing;
     gameOver.hidden = playing || refused;
-    const labels = { command: words.commandLabel, confirmation: words.answerLabel };
+    const labels = { command: say('commandLabel'), confirmation: say('answerLabel') };
     fieldLabel.textContent = labels[step.waiting] || step.prompt;
     prompt.textContent = step.prompt === '>' ? '>' : '';
     yesNo.hidden = step.waiting !== 'confirmation';
@@ -450,14 +472,14 @@
     if (!engine || history.length < 2 || state.waiting !== 'command') return;
     history.pop();
     const previous = history.pop();
-    takeUp(previous, { byButton: true, note: words.wentBack });
+    takeUp(previous, { byButton: true, note: say('wentBack') });
   });
 
   // The object list: everything carried, usable or not, so that no puzzle is given away.
   useObject.addEventListener('click', () => {
     if (!state || state.waiting !== 'command') return;
     objectList.textContent = '';
-    byId('object-text').textContent = state.carried.length ? words.objectText : words.nothingCarried;
+    byId('object-text').textContent = state.carried.length ? say('objectText') : say('nothingCarried');
     for (const name of state.carried) {
       const item = make('li');
       const button = make('button', null, name);
@@ -475,11 +497,11 @@
 
   // Saving by the button asks for the name in a dialog that gives the rule first; the
   // name then goes through SAVE as a typed one would.
-  byId('save-rule').textContent = words.saveRule;
+  byId('save-rule').textContent = say('saveRule');
   const saveNameProblem = (name) => {
-    if (name === '') return words.saveEmpty;
-    if (name.length > 8) return words.saveTooLong;
-    if (!/^[A-Za-z0-9_-]+$/.test(name)) return words.saveBadCharacters;
+    if (name === '') return say('saveEmpty');
+    if (name.length > 8) return say('saveTooLong');
+    if (!/^[A-Za-z0-9_-]+$/.test(name)) return say('saveBadCharacters');
     return '';
   };
   saveButton.addEventListener('click', () => {
@@ -523,7 +545,7 @@
     const file = engine && engine.saveFile();
     if (!file) return;
     download(file.name, file.bytes);
-    note(say(words.downloaded, { name: file.name }));
+    note(say('saveDownloaded', file.name));
   });
 
   loadSave.addEventListener('click', () => saveFile.click());
@@ -575,11 +597,11 @@
   // A game kept from an earlier visit is offered, not forced.
   function offerContinue(kept) {
     if (!kept) return;
-    byId('resume-text').textContent = words.resumeText;
+    byId('resume-text').textContent = say('resumeText');
     resume.hidden = false;
     byId('continue').addEventListener('click', () => {
       resume.hidden = true;
-      if (!takeUp(kept, { byButton: true, note: words.continued })) remember(playKey(), null);
+      if (!takeUp(kept, { byButton: true, note: say('continued') })) remember(playKey(), null);
     });
     byId('start-afresh').addEventListener('click', () => {
       resume.hidden = true;
@@ -591,7 +613,7 @@
 
   function broken(error) {
     const turn = make('div', 'turn');
-    turn.append(make('p', 'refusal', say(words.cannotStart, { problem: error && error.message ? error.message : error })));
+    turn.append(make('p', 'refusal', say('cannotStart', error && error.message ? error.message : String(error))));
     transcript.append(turn);
   }
 
@@ -608,7 +630,7 @@
     Promise.all([storyBytes(), startGamebookEngine(createGamebookEngine, wasm, saves)])
       .then(([story, started]) => {
         engine = started;
-        const first = engine.load(story);
+        const first = engine.load(story, language);
         const kept = recall(`gamebook-kit:play:${first.storyKey}`);
         if (kept) resume.hidden = false;
         show(first);

@@ -15,6 +15,8 @@
 #include "kit_files.h"
 #include "line_file.h"
 #include "play_rules.h"
+#include "story_language.h"
+#include "text_codec.h"
 #include "story_reader.h"
 #include "story_start.h"
 
@@ -52,6 +54,26 @@ std::size_t count(const std::string& text, std::string_view what) {
   std::size_t n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
   return n;
+}
+
+void replaceAll(std::string& text, std::string_view what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+// Text for an element's content: nothing in it can be read as markup.
+std::string htmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
 }
 
 std::string baseName(const std::string& path) {
@@ -93,6 +115,40 @@ std::string base64(const std::string& bytes) {
     out += '=';
   }
   return out;
+}
+
+std::string pageWordsJson(pagelot::Language language) {
+  std::string json = "{";
+  for (std::size_t k = 0; k < pagelot::kMessageCount; ++k) {
+    const auto key = static_cast<pagelot::Msg>(k);
+    if (!pagelot::messageKey(key).starts_with("Web")) continue;
+    if (json.size() > 1) json += ',';
+    json += '"';
+    json += pagelot::messageKey(key);
+    json += "\":\"";
+    for (const char c : pagelot::messageUtf8(language, key)) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        json += '\\';
+        json += c;
+      } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+        json += escaped;
+      } else {
+        json += c;
+      }
+    }
+    json += '"';
+  }
+  return json + "}";
+}
+
+std::string fillLanguage(std::string page, pagelot::Language language) {
+  replaceAll(page, "@STORY_LANGUAGE@", std::string(pagelot::languageCode(language)));
+  replaceAll(page, "@PAGE_WORDS@", pageWordsJson(language));
+  replaceAll(page, "@NOSCRIPT_WORDS@", htmlText(pagelot::messageUtf8(language, pagelot::Msg::WebNoScript)));
+  return page;
 }
 
 std::string base85(const std::string& bytes) {
@@ -153,21 +209,24 @@ std::string fillTemplate(const std::string& templateText, const std::string& sto
 }
 
 Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
-                         const PageFacts& facts) {
+                         std::optional<pagelot::Language> chosen, const PageFacts& facts) {
   Published result;
+  const pagelot::Language language = pagelot::storyLanguage(storyPath, chosen);
   // pagelot's own start-up decides: a story it refuses gets its words and no page.
   {
     pagelot::StoryReader reader;
     std::string refusal;
     if (const int code = reader.open(storyPath); code != 0) {
-      refusal = code == pagelot::kFileNotFound ? std::string(pagelot::kNoSuchFile) : pagelot::errorLine(code);
+      refusal = code == pagelot::kFileNotFound ? pagelot::message(language, pagelot::Msg::NoSuchFile)
+                                                : pagelot::errorLine(code);
     } else {
       pagelot::PlayState play;
+      play.language = language;
       std::string savename;
       refusal = pagelot::startStory(reader, play, savename);
     }
     if (!refusal.empty()) {
-      result.message = pagelot::refusalForAuthor(refusal);
+      result.message = adv::cp1252ToUtf8(pagelot::refusalForAuthor(refusal));
       result.refused = true;
       return result;
     }
@@ -183,7 +242,7 @@ Published publishWebPage(const std::string& storyPath, const std::string& pagePa
                      std::strerror(err) + ".";
     return result;
   }
-  const std::string page = fillTemplate(templateText, story, baseName(storyPath), facts);
+  const std::string page = fillLanguage(fillTemplate(templateText, story, baseName(storyPath), facts), language);
   if (page.empty()) {
     result.message = "The kit's web page template " + quoted(templatePath) + " is damaged: it has no place for the story.";
     return result;

@@ -3,7 +3,10 @@
 // needed: the template already holds the engine.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "messages.h"
 
 namespace webpage {
 
@@ -31,9 +34,18 @@ struct PageFacts {
   std::string author;
 };
 
-// Writes the page for the story at storyPath to pagePath from the template.
+// Writes the page for the story at storyPath to pagePath from the template. The page
+// speaks the language given, else the one the story's settings name.
 Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
-                         const PageFacts& facts = {});
+                         std::optional<pagelot::Language> language = std::nullopt, const PageFacts& facts = {});
+
+// The page's own words in a language (its controls, headings and notes), as the JSON
+// object the page reads: {"WebHelp": "Hilfe", ...}. Safe inside a script element.
+std::string pageWordsJson(pagelot::Language language);
+
+// The language's places filled in a page: "@STORY_LANGUAGE@" (the code), "@PAGE_WORDS@"
+// (pageWordsJson) and "@NOSCRIPT_WORDS@" (the note for a browser without scripts).
+std::string fillLanguage(std::string page, pagelot::Language language);
 
 // The story's bytes (deflated, zlib's format, in base85), its file name, title and author
 // (base64) put into the template's places, so that no story text can ever be read as

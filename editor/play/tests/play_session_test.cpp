@@ -173,6 +173,24 @@ TEST(PlaySession, RestartAndQuitAskFirst) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Please answer yes or no>y"), lines.end());
 }
 
+// A story in German plays in German: its words, its question and its letter for yes.
+TEST(PlaySession, SpeaksTheStorysLanguage) {
+  PlaySession session;
+  session.setLanguage(pagelot::Language::De);
+  session.start(bytesOf(keyStory()));
+  session.answer("xyz");
+  session.answer("neustart");
+  session.answer("vielleicht");
+  session.answer("j");
+  EXPECT_EQ(session.shownParagraph(), "Hall");
+  const std::vector<std::string> lines = playpane::plainTranscript(session);
+  for (const char* said :
+       {"Diesen Befehl gibt es nicht.", "Willst du das Spiel wirklich neu beginnen? (j/n) >vielleicht",
+        "Bitte antworte mit ja oder nein>j"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
+  }
+}
+
 TEST(PlaySession, AStoryThatDoesNotPlaySaysWhy) {
   PlaySession session;
   session.start("not a story\r\n");

@@ -1,0 +1,199 @@
+// The editor in the system's language (LANGUAGE=de or fr, set by the test's caller): its
+// menus and a dialog in that language, with Qt's own buttons translated too; and in every
+// translation, each menu's entries and the menu bar's titles have Alt letters of their
+// own. Screenshots of the window, an open menu and the dialog go to SHOTS_DIR.
+#include <QApplication>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "dialog/find_dialog.h"
+#include "dialog/rename_dialog.h"
+#include "dialog/story_settings_dialog.h"
+#include "platform/translations.h"
+#include "window/main_window.h"
+
+namespace scrivano {
+namespace {
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// The Alt letter of a text ("Ö&ffnen" -> 'F'), 0 when it has none.
+QChar mnemonic(const QString& label) {
+  for (qsizetype i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] == QLatin1Char('&')) {
+      if (label[i + 1] == QLatin1Char('&')) {
+        ++i;
+        continue;
+      }
+      return label[i + 1].toUpper();
+    }
+  }
+  return QChar();
+}
+
+struct Expected {
+  QStringList titles;  // the menu bar's, in order
+  QString fileMenuFirst, helpContents, renameTitle, renameLabel, cancel;  // cancel: Qt's own word
+  QString findTitle, replaceAll, close, settingsTitle;
+};
+
+const std::map<QString, Expected> kExpected = {
+    {QStringLiteral("de"),
+     {{"&Datei", "&Bearbeiten", "&Ansicht", "&Kompilieren", "&Hilfe"}, "&Neu", "&Inhalt", "Abschnitt umbenennen",
+      "Neuer Name für den Abschnitt „Keller“:", "Abbrechen", "Suchen und Ersetzen", "&Alle ersetzen",
+      "Schließen", "Einstellungen der Geschichte"}},
+    {QStringLiteral("fr"),
+     {{"&Fichier", "É&dition", "Aff&ichage", "&Compilation", "&Aide"}, "&Nouveau", "&Sommaire",
+      "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler",
+      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire"}},
+};
+
+QString shotsDir() { return QString::fromLocal8Bit(qgetenv("SHOTS_DIR")); }
+
+class EditorLanguage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    language = QString::fromLocal8Bit(qgetenv("LANGUAGE")).left(2);
+    ASSERT_TRUE(kExpected.contains(language)) << "run with LANGUAGE=de or LANGUAGE=fr";
+    ASSERT_TRUE(dir.isValid());
+    old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QDir().mkpath(shotsDir());
+  }
+  void TearDown() override { QDir::setCurrent(old); }
+  QString language;
+  QTemporaryDir dir;
+  QString old;
+};
+
+TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
+  const Expected& want = kExpected.at(language);
+  WriteitWriteit window;
+  window.setUpWindowState();
+  window.show();
+  QApplication::processEvents();
+  QStringList titles;
+  for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles, want.titles);
+  QMenu* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+  ASSERT_NE(file, nullptr) << "the menus keep their English object names";
+  EXPECT_EQ(text(file->actions().front()->text()), text(want.fileMenuFirst));
+  QMenu* help = window.menuBar()->findChild<QMenu*>(QStringLiteral("Help"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(text(help->actions().front()->text()), text(want.helpContents));
+  window.grab().save(shotsDir() + "/editor-" + language + "-window.png");
+  file->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+  QApplication::processEvents();
+  file->grab().save(shotsDir() + "/editor-" + language + "-file-menu.png");
+  file->hide();
+
+  RenameDialog rename(QStringLiteral("Keller"), nullptr, &window);
+  rename.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(rename.windowTitle()), text(want.renameTitle));
+  QLabel* label = rename.findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(text(label->text()), text(want.renameLabel));
+  // Qt's own words, from Qt's translations.
+  QDialogButtonBox* buttons = rename.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(text(buttons->button(QDialogButtonBox::Cancel)->text()), text(want.cancel));
+  rename.grab().save(shotsDir() + "/editor-" + language + "-rename.png");
+
+  FindDialog find(&window);
+  find.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(find.windowTitle()), text(want.findTitle));
+  QStringList shown;
+  for (QAbstractButton* b : find.findChildren<QAbstractButton*>()) shown << b->text();
+  EXPECT_TRUE(shown.contains(want.replaceAll)) << text(shown.join(QStringLiteral(", ")));
+  EXPECT_TRUE(shown.contains(want.close)) << text(shown.join(QStringLiteral(", ")));
+  find.grab().save(shotsDir() + "/editor-" + language + "-find.png");
+
+  // The dialog where the story's language is chosen: its labels' Alt letters, one each.
+  StorySettingsDialog settings(dir.filePath(QStringLiteral("turm.adv")), &window);
+  settings.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(settings.windowTitle()), text(want.settingsTitle));
+  std::set<QChar> letters;
+  int labelled = 0;
+  for (QLabel* named : settings.findChildren<QLabel*>()) {
+    if (named->buddy() == nullptr) continue;
+    ++labelled;
+    EXPECT_TRUE(letters.insert(mnemonic(named->text())).second) << text(named->text()) << " shares its letter";
+  }
+  EXPECT_EQ(labelled, 6);
+  settings.grab().save(shotsDir() + "/editor-" + language + "-settings.png");
+}
+
+// Every translation: each menu's entries, and the menu bar's titles, have an Alt letter
+// each, and no two share one.
+TEST_F(EditorLanguage, EveryTranslationGivesEachMenuEntryItsOwnAltLetter) {
+  WriteitWriteit window;  // its menus, whose entries keep their English source texts
+  for (const char* each : {"de", "fr", "it", "es"}) {
+    const QString code = QString::fromLatin1(each);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR))) << text(code);
+    std::set<QChar> titleLetters;
+    for (QAction* entry : window.menuBar()->actions()) {
+      QMenu* menu = entry->menu();
+      ASSERT_NE(menu, nullptr);
+      const QString title = translator.translate("Menus", menu->objectName().toLatin1().constData());
+      const QChar letter = mnemonic(title);
+      EXPECT_FALSE(letter.isNull()) << text(code) << ": " << text(title);
+      EXPECT_TRUE(titleLetters.insert(letter).second) << text(code) << ": " << text(title) << " shares its letter";
+      std::set<QChar> letters;
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        const QString source = action->property("sourceText").toString();
+        const QString translated = translator.translate("Menus", source.toUtf8().constData());
+        ASSERT_FALSE(translated.isEmpty()) << text(code) << ": no translation of " << text(source);
+        const QChar entryLetter = mnemonic(translated);
+        EXPECT_FALSE(entryLetter.isNull()) << text(code) << ": " << text(translated);
+        EXPECT_TRUE(letters.insert(entryLetter).second) << text(code) << ": " << text(translated) << " shares its letter";
+      }
+    }
+  }
+}
+
+// The find dialog's buttons, boxes and labels: an Alt letter each, none shared, in every
+// translation.
+TEST_F(EditorLanguage, EveryTranslationGivesTheFindDialogsButtonsTheirOwnAltLetters) {
+  const char* const controls[] = {"&Find All",       "&Replace",     "Replace A&ll", "Paragraph &texts",
+                                  "&Option texts",   "Paragraph &names", "O&bject names", "&Match case",
+                                  "&Whole words",    "&Keep the letter case of each match", "F&ind:",
+                                  "Re&place with:"};
+  for (const char* each : {"de", "fr", "it", "es"}) {
+    const QString code = QString::fromLatin1(each);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR)));
+    std::set<QChar> letters;
+    for (const char* source : controls) {
+      const QString translated = translator.translate("FindDialog", source);
+      const QChar letter = mnemonic(translated);
+      EXPECT_FALSE(letter.isNull()) << text(code) << ": " << source;
+      EXPECT_TRUE(letters.insert(letter).second) << text(code) << ": " << text(translated) << " shares its letter";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scrivano
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  scrivano::installTranslations(app, QStringLiteral(SCRIVANO_QM_DIR));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

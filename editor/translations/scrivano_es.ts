@@ -1,0 +1,365 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Revert to Saved</source>
+        <translation>&amp;Volver a la versión guardada</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Import Twee or Twine Story...</source>
+        <translation>&amp;Importar historia Twee o Twine...</translation>
+    </message>
+    <message>
+        <source>Export Twee Story...</source>
+        <translation>&amp;Exportar como historia Twee...</translation>
+    </message>
+    <message>
+        <source>Print Edition...</source>
+        <translation>Edición im&amp;presa...</translation>
+    </message>
+    <message>
+        <source>Story Settings...</source>
+        <translation>Ajustes de la &amp;historia...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Find and Replace...</source>
+        <translation>&amp;Buscar y reemplazar...</translation>
+    </message>
+    <message>
+        <source>Rename Paragraph...</source>
+        <translation>Re&amp;nombrar el párrafo...</translation>
+    </message>
+    <message>
+        <source>Go to Paragraph...</source>
+        <translation>&amp;Ir al párrafo...</translation>
+    </message>
+    <message>
+        <source>Check Spelling...</source>
+        <translation>Revisar &amp;ortografía...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Story Map</source>
+        <translation>&amp;Mapa de la historia</translation>
+    </message>
+    <message>
+        <source>Play Pane</source>
+        <translation>Panel de &amp;juego</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jugar desde a&amp;quí</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>&amp;Hallazgos</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>&amp;Compilación</translation>
+    </message>
+    <message>
+        <source>Compile to Z5 file</source>
+        <translation>Compilar en archivo &amp;Z5</translation>
+    </message>
+    <message>
+        <source>Compile to EXE file</source>
+        <translation>Compilar en archivo &amp;EXE</translation>
+    </message>
+    <message>
+        <source>Compile to Glulx file</source>
+        <translation>Compilar en archivo &amp;Glulx</translation>
+    </message>
+    <message>
+        <source>Publish Web Page</source>
+        <translation>&amp;Publicar página web</translation>
+    </message>
+    <message>
+        <source>Check Story</source>
+        <translation>&amp;Revisar la historia</translation>
+    </message>
+    <message>
+        <source>Run Story Tests</source>
+        <translation>Ejecutar las pr&amp;uebas de la historia</translation>
+    </message>
+    <message>
+        <source>Save Play as Test...</source>
+        <translation>Guar&amp;dar la partida como prueba...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Rename Paragraph</source>
+        <translation>Renombrar el párrafo</translation>
+    </message>
+    <message>
+        <source>New name for paragraph '%1':</source>
+        <translation>Nuevo nombre para el párrafo «%1»:</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message>
+        <source>Go to Paragraph</source>
+        <translation>Ir al párrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph:</source>
+        <translation>Párrafo:</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find and Replace</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Párrafo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraph</source>
+        <translation>%1 coincidencia en %2 párrafo</translation>
+    </message>
+    <message>
+        <source>%1 match in %2 paragraphs</source>
+        <translation>%1 coincidencia en %2 párrafos</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraph</source>
+        <translation>%1 coincidencias en %2 párrafo</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 paragraphs</source>
+        <translation>%1 coincidencias en %2 párrafos</translation>
+    </message>
+    <message>
+        <source>&amp;Find All</source>
+        <translation>&amp;Buscar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace A&amp;ll</source>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;texts</source>
+        <translation>Textos de los &amp;párrafos</translation>
+    </message>
+    <message>
+        <source>&amp;Option texts</source>
+        <translation>Textos de las &amp;opciones</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;names</source>
+        <translation>&amp;Nombres de los párrafos</translation>
+    </message>
+    <message>
+        <source>O&amp;bject names</source>
+        <translation>Nombres de los ob&amp;jetos</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Palabras &amp;completas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the letter case of each match</source>
+        <translation>Cons&amp;ervar mayúsculas y minúsculas de cada coincidencia</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Bu&amp;scar:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Reemplaz&amp;ar por:</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before another one is opened (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game.</source>
+        <translation>¿Desea guardar la historia antes de abrir otra (si no, se perderán los cambios)? «Sí» guarda el archivo de la historia; no compila el juego.</translation>
+    </message>
+    <message>
+        <source>Okay to lose all information since last save?</source>
+        <translation>¿Descartar todos los cambios desde la última vez que se guardó?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
+        <translation>¿Desea guardar la historia antes de salir del editor (si no, se perderán los cambios)? «Sí» guarda el archivo de la historia; no vuelve a compilar el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Compiler</name>
+    <message>
+        <source>Compilation to Z-Code completed. Note this based on your last saved copy.</source>
+        <translation>Compilación a Z-code completada. Se basa en la última copia guardada.</translation>
+    </message>
+    <message>
+        <source>Compilation Complete</source>
+        <translation>Compilación completada</translation>
+    </message>
+    <message>
+        <source>Compilation to EXE completed.</source>
+        <translation>Compilación a EXE completada.</translation>
+    </message>
+    <message>
+        <source>Compilation Finished</source>
+        <translation>Compilación finalizada</translation>
+    </message>
+    <message>
+        <source>Compilation to Glulx completed. Note this based on your last saved copy.</source>
+        <translation>Compilación a Glulx completada. Se basa en la última copia guardada.</translation>
+    </message>
+</context>
+<context>
+    <name>StorySettingsDialog</name>
+    <message>
+        <source>Story Settings</source>
+        <translation>Ajustes de la historia</translation>
+    </message>
+    <message>
+        <source>(the game title)</source>
+        <translation>(el título del juego)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>(as the story's language)</source>
+        <translation>(como el idioma de la historia)</translation>
+    </message>
+    <message>
+        <source>PDF, for paper</source>
+        <translation>PDF, para papel</translation>
+    </message>
+    <message>
+        <source>EPUB, for e-readers</source>
+        <translation>EPUB, para lectores electrónicos</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged, so the defaults are shown:
+%2
+OK replaces the file only if you agree.</source>
+        <translation>El archivo de ajustes «%1» está dañado, así que se muestran los valores por defecto:
+%2
+Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>Story &amp;language:</source>
+        <translation>&amp;Idioma de la historia:</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling language:</source>
+        <translation>Idioma de la &amp;ortografía:</translation>
+    </message>
+    <message>
+        <source>Printed &amp;book:</source>
+        <translation>Libro im&amp;preso:</translation>
+    </message>
+    <message>
+        <source>&amp;Page size:</source>
+        <translation>Tamaño de pá&amp;gina:</translation>
+    </message>
+    <message>
+        <source>Kept in %1 beside the story.</source>
+        <translation>Se guardan en %1, junto a la historia.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a spelling language: use a form such as en_US, de_DE or fr.</source>
+        <translation>«%1» no es un idioma de ortografía: use una forma como en_US, de_DE o fr.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" is damaged. Replace it with these settings? What it holds now is lost.</source>
+        <translation>El archivo de ajustes «%1» está dañado. ¿Sustituirlo por estos ajustes? Lo que contiene ahora se perderá.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written: %1</source>
+        <translation>No se pudieron escribir los ajustes: %1</translation>
+    </message>
+</context>
+</TS>
