@@ -28,7 +28,7 @@ namespace {
 
 // Loads the story or says why pagelot refuses it.
 bool load(const std::string& path, StoryModel& story, bool withNameChecks = false) {
-  const std::string refusal = pagelot::refusalForAuthor(loadStory(path, story, withNameChecks));
+  const std::string refusal = loadStory(path, story, withNameChecks);
   if (refusal.empty()) return true;
   std::fprintf(stderr, "%s: %s\n", path.c_str(), refusalInWords(story, refusal).c_str());
   return false;

@@ -38,7 +38,7 @@ out=$(run "$scrivano" --stats story.adv 2>&1); status=$?
 printf '#startHall\r\n* Hall\r\n   A hall.\r\n' >noend.adv
 err=$(run "$scrivano" --check noend.adv 2>&1 >/dev/null); status=$?
 [ "$status" -eq 2 ] || fail "scrivano --check of a story without #end exits $status"
-[[ "$err" == 'noend.adv: The story has no "#end" line, so it cannot be played'* ]] || fail "--check says: $err"
+[[ "$err" == 'noend.adv: The story file ends before its "#end" line'* ]] || fail "--check says: $err"
 
 # --help after any command describes that command; a wrong sub-option is named.
 for command in --compile --compile-exe --compile-glulx --web --check --walkthrough --map --stats --print --epub \
