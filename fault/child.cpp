@@ -103,6 +103,10 @@ void Child::write(std::string_view text) {
 
 void Child::closeInput() { closeFd(in_); }
 
+void Child::signal(int number) {
+  if (pid_ > 0) ::kill(pid_, number);
+}
+
 bool Child::pump(int timeoutMs) {
   pollfd fds[2];
   int* owners[2];

@@ -27,6 +27,8 @@ class Child {
   // time runs out; true when it does.
   bool waitForOutput(std::string_view text, int timeoutMs = 10000);
   void closeInput();
+  // Sends the signal to the program (kill -9 is SIGKILL, a plain kill SIGTERM).
+  void signal(int number);
   // Closes the input, reads everything and waits: the exit status, 128 + the signal when
   // killed, -1 when it did not end in time (it is then killed).
   int finish(int timeoutMs = 30000);

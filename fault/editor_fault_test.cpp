@@ -9,15 +9,20 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <thread>
+
+#include <signal.h>
 
 #include "child.h"
 #include "platform/folder_session.h"
+#include "platform/session_draft.h"
 
 namespace fault {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kWorking = "wqr.ppp";
 const std::string kScratch = "wqr.qqq";
@@ -77,7 +82,11 @@ Readable readable(const std::string& bytes) {
 Readable leftWork(const fs::path& dir) {
   std::string bytes = readFile(dir / kWorking);
   if (!bytes.starts_with("#start")) bytes = readFile(dir / kScratch);
-  return readable(scrivano::cleanWorkingCopy(bytes));
+  std::string work = scrivano::cleanWorkingCopy(bytes);
+  // The session draft holds what the window showed; the next editor puts it in.
+  scrivano::SessionDraft draft;
+  if (scrivano::parseDraft(readFile(dir / scrivano::kDraftFile), draft)) work = scrivano::mergeDraft(work, draft);
+  return readable(work);
 }
 
 struct Scene {
@@ -278,6 +287,113 @@ TEST(EditorStoryGone, SaveSaysSoOrWritesItAnewAndTheWorkStays) {
     if (c.status == 0) {
       EXPECT_EQ(readable(readFile(dir / "book.adv")).records["* Cellar"], edited);
     }
+  }
+}
+
+// The editor as the program runs it, killed or ended by a signal, and started again in the
+// same folder.
+std::vector<std::string> session(std::vector<std::string> args) {
+  args.insert(args.begin(), EDITOR_STEP_PATH);
+  return args;
+}
+
+std::vector<std::string> recoveredCopies(const fs::path& dir) {
+  std::vector<std::string> copies;
+  for (const std::string& name : namesIn(dir))
+    if (name.starts_with("wqr-recovered-")) copies.push_back(name);
+  return copies;
+}
+
+bool waitForFileHolding(const fs::path& file, const std::string& text, int tenths) {
+  for (int i = 0; i < tenths; ++i) {
+    if (readFile(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+const std::vector<std::string> kTyped = {"   A damp cellar. Water drips.", "+Back up+Hall"};
+
+// The restart brings back the form: the story, the paragraph with what was typed, marked
+// unsaved, and Save writes it.
+void expectBroughtBack(const fs::path& dir) {
+  const Finished again = runToEnd(dir, session({"restart", "book.adv"}), "");
+  EXPECT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_THAT(again.out, HasSubstr("message: The last scrivano in this folder ended without saving. The story "
+                                   "\"book.adv\" is open again as it was, with the changes that were not saved, and "
+                                   "paragraph 'Cellar' as it was being written."));
+  EXPECT_THAT(again.out, HasSubstr("caption: book.adv* - scrivano\nshown: Cellar\ntext: A damp cellar. Water drips.\n"));
+  EXPECT_THAT(again.out, HasSubstr("saved caption: book.adv - scrivano\ndone\n"));
+  EXPECT_EQ(readable(readFile(dir / "book.adv")).records["* Cellar"], kTyped);
+  // The safety net: one copy of the work, as it was brought back.
+  const std::vector<std::string> copies = recoveredCopies(dir);
+  ASSERT_EQ(copies.size(), 1u) << again.out;
+  EXPECT_EQ(readable(readFile(dir / copies[0])).records["* Cellar"], kTyped);
+  EXPECT_FALSE(fs::exists(dir / kWorking));
+  EXPECT_FALSE(fs::exists(dir / scrivano::kDraftFile));
+}
+
+TEST(EditorSession, KilledWhileTypingTheTypedTextComesBackInTheForm) {
+  Folder dir;
+  writeFile(dir / "book.adv", kBefore);
+  {
+    Child editor(dir.path(), session({"session", "book.adv", "Cellar", " Water drips."}));
+    ASSERT_TRUE(editor.waitForOutput("ready\n")) << editor.out() << editor.err();
+    // Typing paused: within a few seconds the draft holds it.
+    ASSERT_TRUE(waitForFileHolding(dir / scrivano::kDraftFile, "Water drips.", 60)) << editor.err();
+    editor.signal(SIGKILL);
+    EXPECT_EQ(editor.finish(), kKilled);
+  }
+  // The working file does not hold the typing: only the draft does.
+  EXPECT_EQ(readable(readFile(dir / kWorking)), readable(kBefore));
+  expectBroughtBack(dir.path());
+}
+
+TEST(EditorSession, ASignalEndsTheEditorCleanlyKeepingUnsavedWorkForTheNextStart) {
+  for (const int number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(number);
+    Folder dir;
+    writeFile(dir / "book.adv", kBefore);
+    {
+      // The signal comes at once, before the typing has paused long enough for the draft.
+      Child editor(dir.path(), session({"session", "book.adv", "Cellar", " Water drips."}));
+      ASSERT_TRUE(editor.waitForOutput("ready\n")) << editor.out() << editor.err();
+      editor.signal(number);
+      EXPECT_EQ(editor.finish(), 0) << editor.out() << editor.err();
+      EXPECT_THAT(editor.out(), HasSubstr("ended 0\n"));
+      EXPECT_THAT(editor.err(), HasSubstr("the unsaved work stays in the working files"));
+    }
+    EXPECT_EQ(readFile(dir / "book.adv"), kBefore);
+    EXPECT_TRUE(fs::exists(dir / kWorking));
+    EXPECT_FALSE(fs::exists(dir / "wqr.lck"));
+    expectBroughtBack(dir.path());
+  }
+}
+
+// Nothing unsaved: SIGTERM ends cleanly and leaves nothing; kill -9 leaves the working
+// files, and the next start says nothing and keeps no copy.
+TEST(EditorSession, WithNothingUnsavedNoSignalLeavesAMessageOrACopy) {
+  for (const int number : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(number);
+    Folder dir;
+    writeFile(dir / "book.adv", kBefore);
+    {
+      Child editor(dir.path(), session({"session", "book.adv"}));
+      ASSERT_TRUE(editor.waitForOutput("ready\n")) << editor.out() << editor.err();
+      editor.signal(number);
+      EXPECT_EQ(editor.finish(), number == SIGKILL ? kKilled : 0) << editor.out() << editor.err();
+    }
+    if (number == SIGTERM) {
+      EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"book.adv"});
+    } else {
+      EXPECT_TRUE(fs::exists(dir / kWorking));
+    }
+    const Finished again = runToEnd(dir.path(), session({"restart", "book.adv"}), "");
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_THAT(again.out, Not(HasSubstr("message:")));
+    EXPECT_THAT(again.out, HasSubstr("caption: book.adv - scrivano\n"));
+    EXPECT_TRUE(recoveredCopies(dir.path()).empty());
+    EXPECT_EQ(readFile(dir / "book.adv"), kBefore);
   }
 }
 

@@ -11,6 +11,13 @@
 //   editor_step gone HOW STORY NAME TEXT     STORY opened, NAME given TEXT, then the story
 //                                            taken away (HOW: "removed", "folder" for
 //                                            replaced by a folder), then Save
+//   editor_step session STORY [NAME TEXT]   the editor as the program starts it (the folder
+//                                            taken, the work of a dead editor brought back or
+//                                            STORY opened, SIGTERM and SIGHUP caught); NAME
+//                                            shown and TEXT typed into it key by key; then
+//                                            "ready" and the event loop, until a signal
+//   editor_step restart STORY               the same start, then the window told (its
+//                                            caption, paragraph and text) and Save
 // Just before the step itself it calls access("step-begins"), so that a test can tell the
 // step's system calls from those of start-up.
 #include <unistd.h>
@@ -19,7 +26,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +36,8 @@
 #include <string>
 
 #include "open_dialog.h"
+#include "platform/folder_session.h"
+#include "window/app.h"
 #include "window/main_window.h"
 #include "platform/help_command.h"
 #include "platform/list_ops.h"
@@ -64,7 +75,7 @@ void edit(WriteitWriteit& window, const char* name, const char* text) {
 
 int usage() {
   std::fprintf(stderr, "usage: editor_step store NAME TEXT | delete NAME | save STORY NAME TEXT | saveas STORY NEW NAME TEXT | "
-               "gone HOW STORY NAME TEXT\n");
+               "gone HOW STORY NAME TEXT | session STORY [NAME TEXT] | restart STORY\n");
   return 2;
 }
 
@@ -74,7 +85,8 @@ int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string step = argv[1];
   if (!((step == "store" && argc == 4) || (step == "delete" && argc == 3) || (step == "save" && argc == 5) || (step == "saveas" && argc == 6) ||
-        (step == "gone" && argc == 6)))
+        (step == "gone" && argc == 6) || (step == "session" && (argc == 3 || argc == 5)) ||
+        (step == "restart" && argc == 3)))
     return usage();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -96,7 +108,36 @@ int main(int argc, char** argv) {
 
   WriteitWriteit window;
   bool ok = false;
-  if (step == "delete") {
+  if (step == "session" || step == "restart") {
+    FolderLock lock;
+    Recovery recovery;
+    if (!takeFolder(lock, &recovery)) return 3;
+    endOnSignals(window, lock);
+    if (!startSession(window, recovery, QString::fromUtf8(argv[2]), false)) return 3;
+    if (step == "restart") {
+      std::printf("caption: %s\nshown: %s\ntext: %s\n", window.windowTitle().toUtf8().constData(),
+                  window.state().SETUPPAR.toUtf8().constData(),
+                  window.controls().ParagraphText->toPlainText().toUtf8().constData());
+      window.Save();
+      std::printf("saved caption: %s\n", window.windowTitle().toUtf8().constData());
+      ok = window.state().Compiledflag == 0;
+      window.Exit();
+      lock.release();
+    } else {
+      if (argc == 5) {
+        window.openParagraph(QString::fromUtf8(argv[3]));
+        window.controls().ParagraphText->setFocus();
+        window.controls().ParagraphText->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window.controls().ParagraphText, QString::fromUtf8(argv[4]));
+      }
+      std::printf("ready\n");
+      std::fflush(stdout);
+      const int status = QApplication::exec();
+      std::printf("ended %d\n", status);
+      lock.release();
+      return status;
+    }
+  } else if (step == "delete") {
     window.setUpWindowState();
     registerWorkingFile(window);
     setComboText(window.controls().Headings, QString::fromUtf8(argv[2]));

@@ -1,17 +1,16 @@
 // The findings window of "Check Story".
 #include "check/check_window.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 #include "story/paragraph_navigator.h"
+#include "story/story_document.h"
 
 namespace scrivano {
 
-CheckWindow::CheckWindow(ParagraphNavigator& navigator, QWidget* parent)
+CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator, QWidget* parent)
     : QDialog(parent), findings_(new QListWidget(this)), summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("CheckWindow"));
   setWindowTitle(QStringLiteral("Check Story"));
@@ -19,11 +18,27 @@ CheckWindow::CheckWindow(ParagraphNavigator& navigator, QWidget* parent)
   findings_->setObjectName(QStringLiteral("CheckFindings"));
   summary_->setObjectName(QStringLiteral("CheckSummary"));
   summary_->setWordWrap(true);
-  findings_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // A finding is a sentence: it wraps at the window's edge rather than running off it.
+  findings_->setWordWrap(true);
+  findings_->setTextElideMode(Qt::ElideNone);
+  findings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  findings_->setResizeMode(QListView::Adjust);
+  findings_->setSpacing(2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(findings_);
   layout->addWidget(summary_);
-  resize(900, 360);
+  resize(640, 360);
+  connect(&document, &StoryDocument::storyChanged, this, [this] {
+    if (checked_.isEmpty()) return;
+    summary_->setText(QStringLiteral("%1\nThe story has changed since this check: check it again to see the findings "
+                                     "as they are now.")
+                          .arg(checked_));
+  });
+  connect(&document, &StoryDocument::reloaded, this, [this] {
+    findings_->clear();
+    checked_.clear();
+    summary_->setText(QStringLiteral("Another story is open: Check Story lists its findings."));
+  });
   connect(findings_, &QListWidget::itemDoubleClicked, this, [this, &navigator](QListWidgetItem* item) {
     const QString paragraph = item->data(Qt::UserRole).toString();
     if (paragraph.isEmpty() || !navigator.openParagraph(paragraph)) return;
@@ -43,6 +58,7 @@ void CheckWindow::showFindings(const QStringList& lines, const QStringList& para
     item->setData(Qt::UserRole, paragraph);
     if (!paragraph.isEmpty()) item->setToolTip(QStringLiteral("Double-click to open \"%1\"").arg(paragraph));
   }
+  checked_ = summary;
   summary_->setText(summary);
 }
 

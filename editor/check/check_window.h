@@ -1,5 +1,7 @@
 // The "Check Story" window: the story checker's findings on the working file, one a
-// line; double-clicking a finding about a paragraph asks the navigator for that paragraph.
+// line, wrapped to the window's width; double-clicking a finding about a paragraph asks the
+// navigator for that paragraph. One window, listing the last check: once the story changes
+// it says so, and another story clears it.
 #pragma once
 
 #include <QDialog>
@@ -12,12 +14,13 @@ class QListWidget;
 namespace scrivano {
 
 class ParagraphNavigator;
+class StoryDocument;
 
 class CheckWindow : public QDialog {
   Q_OBJECT
 
  public:
-  CheckWindow(ParagraphNavigator& navigator, QWidget* parent);
+  CheckWindow(StoryDocument& document, ParagraphNavigator& navigator, QWidget* parent);
 
   // lines[i] is a finding as the checker prints it, paragraphs[i] the paragraph it is
   // about ("" for none).
@@ -29,6 +32,7 @@ class CheckWindow : public QDialog {
  private:
   QListWidget* findings_;
   QLabel* summary_;
+  QString checked_;  // the summary of the check listed; empty when none is
 };
 
 }  // namespace scrivano

@@ -15,6 +15,7 @@
 
 #include "window/editor_state.h"
 #include "line_file.h"
+#include "platform/story_text.h"
 
 namespace scrivano {
 
@@ -126,27 +127,56 @@ bool readWhole(const char* path, std::string& bytes) {
 
 }  // namespace
 
-QString recoverUnsavedWork(int* error) {
-  if (error) *error = 0;
+Recovery recoverSession() {
+  Recovery found;
   std::string bytes;
-  const char* source = kWorkingFile;
+  bool fromScratch = false;
   if (!readWhole(kWorkingFile, bytes) || !holdsStory(bytes)) {
     bytes.clear();
-    source = kScratchFile;
-    if (!readWhole(kScratchFile, bytes) || !holdsStory(bytes)) return {};
+    fromScratch = true;
+    if (!readWhole(kScratchFile, bytes) || !holdsStory(bytes)) {
+      std::remove(kDraftFile);  // a draft without its working file is no work
+      return found;
+    }
   }
-  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString name = QStringLiteral("wqr-recovered-%1.adv").arg(stamp);
-  for (int n = 2; QFile::exists(name); ++n) name = QStringLiteral("wqr-recovered-%1-%2.adv").arg(stamp).arg(n);
-  adv::AtomicLineWriter out(QFile::encodeName(name).toStdString());
-  if (out.open()) out.write(cleanWorkingCopy(bytes));
-  if (!out.commit()) {
-    if (error) *error = out.error();
-    return {};
+  std::string work = cleanWorkingCopy(bytes);
+  std::string draftFile;
+  SessionDraft draft;
+  const bool drafted = readWhole(kDraftFile, draftFile) && parseDraft(draftFile, draft);
+  if (drafted) {
+    work = mergeDraft(work, draft);
+    std::string saved;
+    if (!draft.story.empty() && readWhole(draft.story.c_str(), saved) && cleanWorkingCopy(saved) == work) {
+      // The work is the saved story: nothing to keep and nothing to say.
+      std::remove(kWorkingFile);
+      std::remove(kScratchFile);
+      std::remove(kDraftFile);
+      return found;
+    }
+    found.story = QFile::decodeName(QByteArray::fromStdString(draft.story));
+    found.shown = fromStory(draft.shown);
+  }
+  // The copy the editor that died had made of this same work is not made again.
+  std::string kept;
+  if (drafted && !draft.kept.empty() && readWhole(draft.kept.c_str(), kept) && kept == work) {
+    found.copy = QFile::decodeName(QByteArray::fromStdString(draft.kept));
+  } else {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = QStringLiteral("wqr-recovered-%1.adv").arg(stamp);
+    for (int n = 2; QFile::exists(name); ++n) name = QStringLiteral("wqr-recovered-%1-%2.adv").arg(stamp).arg(n);
+    adv::AtomicLineWriter out(QFile::encodeName(name).toStdString());
+    if (out.open()) out.write(work);
+    if (!out.commit()) {
+      found.error = out.error();
+      found.story.clear();
+      return found;
+    }
+    found.copy = name;
   }
   // The same work is not rescued twice.
-  if (source == kScratchFile) std::remove(kScratchFile);
-  return name;
+  if (fromScratch) std::remove(kScratchFile);
+  found.work = std::move(work);
+  return found;
 }
 
 }  // namespace scrivano

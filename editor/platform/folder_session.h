@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/session_draft.h"
+
 namespace scrivano {
 
 inline constexpr const char* kLockFile = "wqr.lck";
@@ -38,10 +40,22 @@ class FolderLock {
 // not finish), the end line last.
 std::string cleanWorkingCopy(std::string_view bytes);
 
-// When the working file (or, failing that, the scratch copy a "Save As" makes) holds a story,
-// writes its clean copy to "wqr-recovered-YYYYMMDD-HHMMSS.adv" in the current folder and
-// returns that name. Empty when there was nothing to keep; *error is then the errno of a
-// failed write (0 when there was nothing).
-QString recoverUnsavedWork(int* error = nullptr);
+// What an editor that died left in the current folder, and what the next one makes of it.
+struct Recovery {
+  // The work as a clean working file: the working file (or, failing that, the scratch copy
+  // a "Save As" makes) with the session draft put in. Empty when there is nothing to keep.
+  std::string work;
+  QString story;  // the story it was made on (empty when no draft said), and its shown paragraph
+  QString shown;
+  QString copy;   // the recovered copy of the work in this folder
+  int error = 0;  // errno of a failed write of the copy
+};
+
+// Looks at the working files a dead editor left. When they hold work that differs from
+// the story as last saved (or from a story nobody knows), it is kept whole as
+// "wqr-recovered-YYYYMMDD-HHMMSS.adv" (unless the draft says that copy exists already) and
+// returned; when they hold nothing more than the saved story, they are removed and the
+// result is empty.
+Recovery recoverSession();
 
 }  // namespace scrivano

@@ -86,6 +86,15 @@ void StoryTestsRunner::run() {
     again_ = true;
     return;
   }
+  // A story without a tests file has nothing to run: no thread is started for it, so
+  // opening and saving such a story does no more than it did before story tests.
+  std::error_code error;
+  if (!std::filesystem::exists(testsPath_, error) && !error) {
+    outcome_ = std::make_shared<StoryTestsOutcome>();
+    outcome_->testsPath = testsPath_;
+    emit finished();
+    return;
+  }
   start();
 }
 

@@ -1,6 +1,8 @@
 // One editor per folder, and the rescue of the work an editor that died left behind.
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTest>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,6 +11,7 @@
 
 #include "window/app.h"
 #include "platform/folder_session.h"
+#include "platform/session_draft.h"
 #include "window_fixture.h"
 
 namespace scrivano::test {
@@ -113,6 +116,136 @@ TEST(CleanWorkingCopy, ErasedRecordsGoAndTheEndLineComesLast) {
       {crlf({"#startA", "%% A", "   old", "#endT", "* A", "   new"}), crlf({"#startA", "* A", "   new", "#endT"})},
   };
   for (const Row& row : rows) EXPECT_EQ(cleanWorkingCopy(row.working), row.clean) << row.working;
+}
+
+const std::string kBook = crlf({"#startHall", "* Hall", "   A cold hall.", "+Go down+Cellar", "* Cellar", "   Damp.",
+                                "#endQuest"});
+
+// The editor as a person left it: book.adv open, Hall shown, " Wind howls." typed after its text.
+void typeIntoHall(WriteitWriteit& window) {
+  ASSERT_TRUE(window.formLoad(QDir::current().absoluteFilePath(QStringLiteral("book.adv"))));
+  ASSERT_TRUE(window.openParagraph(QStringLiteral("Hall")));
+  QPlainTextEdit* text = window.controls().ParagraphText;
+  text->setFocus();
+  text->moveCursor(QTextCursor::End);
+  QTest::keyClicks(text, QStringLiteral(" Wind howls."));
+}
+
+// The next start in the folder, as the program makes it.
+bool startAgain(FolderLock& lock, WriteitWriteit& window) {
+  Recovery recovery;
+  return takeFolder(lock, &recovery) && startSession(window, recovery, {}, false);
+}
+
+TEST_F(FolderSession, TypingPausedIsKeptAndTheNextStartBringsBackTheFormUnsaved) {
+  writeBytes("book.adv", kBook);
+  typeIntoHall(*window);
+  // Kept once the typing pauses, not at every key.
+  EXPECT_EQ(readBytes(kDraftFile).find("Wind howls."), std::string::npos);
+  EXPECT_TRUE(QTest::qWaitFor([] { return readBytes(kDraftFile).find("Wind howls.") != std::string::npos; }, 4000));
+  resetWindow();  // the editor died: nothing more of it reaches the files
+
+  FolderLock lock;
+  ASSERT_TRUE(startAgain(lock, *window));
+  EXPECT_EQ(window->windowTitle(), "book.adv* - scrivano");
+  EXPECT_EQ(s().SETUPPAR, "Hall");
+  EXPECT_EQ(c().ParagraphText->toPlainText(), "A cold hall. Wind howls.");
+  const QStringList copies = recoveredFiles();
+  ASSERT_EQ(copies.size(), 1);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "The last scrivano in this folder ended without saving. The story \"book.adv\" is open "
+                           "again as it was, with the changes that were not saved, and paragraph 'Hall' as it was "
+                           "being written. Save writes them to the story; a copy of this work is kept as \"" +
+                               copies[0] + "\" in this folder.");
+  EXPECT_EQ(readBytes("book.adv"), kBook);  // not saved until Save
+  window->Save();
+  EXPECT_EQ(window->windowTitle(), "book.adv - scrivano");
+  EXPECT_EQ(readBytes("book.adv"), crlf({"#startHall", "* Hall", "   A cold hall. Wind howls.", "+Go down+Cellar",
+                                         "* Cellar", "   Damp.", "#endQuest"}));
+  lock.release();
+}
+
+TEST_F(FolderSession, WorkBroughtBackAndLostAgainIsNotCopiedTwice) {
+  writeBytes("book.adv", kBook);
+  typeIntoHall(*window);
+  window->writeDraft();  // as a store or the timer would
+  resetWindow();
+  for (int start = 0; start < 2; ++start) {
+    FolderLock lock;
+    ASSERT_TRUE(startAgain(lock, *window));
+    EXPECT_EQ(c().ParagraphText->toPlainText(), "A cold hall. Wind howls.");
+    resetWindow();  // killed again before any save
+    lock.release();
+  }
+  EXPECT_EQ(recoveredFiles().size(), 1);
+  EXPECT_EQ(readBytes("book.adv"), kBook);
+}
+
+TEST_F(FolderSession, WorkThatIsTheSavedStoryIsNeitherToldOfNorCopied) {
+  writeBytes("book.adv", kBook);
+  ASSERT_TRUE(window->formLoad(QDir::current().absoluteFilePath(QStringLiteral("book.adv"))));
+  ASSERT_TRUE(window->openParagraph(QStringLiteral("Hall")));
+  ASSERT_TRUE(QFile::exists(kDraftFile));
+  resetWindow();  // killed with nothing unsaved
+
+  FolderLock lock;
+  Recovery recovery;
+  ASSERT_TRUE(takeFolder(lock, &recovery));
+  EXPECT_TRUE(recovery.work.empty());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(recoveredFiles().isEmpty());
+  EXPECT_FALSE(QFile::exists(kWorkingFile));
+  EXPECT_FALSE(QFile::exists(kDraftFile));
+  lock.release();
+}
+
+TEST_F(FolderSession, SessionEndWithNothingUnsavedLeavesNoWorkingFiles) {
+  writeBytes("book.adv", kBook);
+  ASSERT_TRUE(window->formLoad(QDir::current().absoluteFilePath(QStringLiteral("book.adv"))));
+  ASSERT_TRUE(window->openParagraph(QStringLiteral("Hall")));
+  EXPECT_FALSE(window->endSession());
+  EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"book.adv"});
+  resetWindow();
+  writeBytes("book.adv", kBook);
+  typeIntoHall(*window);
+  EXPECT_TRUE(window->endSession());  // no question asked: the work stays for the next start
+  EXPECT_TRUE(asked.empty());
+  EXPECT_NE(readBytes(kDraftFile).find("Wind howls."), std::string::npos);
+  EXPECT_EQ(readBytes("book.adv"), kBook);
+}
+
+TEST(SessionDraft, ReadsBackWholeAndRefusesAFileCutShort) {
+  const SessionDraft draft{"/home/a/b c.adv", "Hall", "Hall", "Quest", "wqr-recovered-1.adv",
+                           "* Hall\r\n   Old.\r\n", "* Hall\r\n   record 9\r\n+a+b\r\n"};
+  const std::string bytes = draftBytes(draft);
+  SessionDraft read;
+  ASSERT_TRUE(parseDraft(bytes, read));
+  EXPECT_EQ(read, draft);
+  for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(parseDraft(bytes.substr(0, n), read)) << n;
+}
+
+TEST(SessionDraft, MergesTheShownParagraphWhereTheWorkingFileStillHoldsItsBase) {
+  const std::string working = crlf({"#startHall", "* Hall", "   Old.", "* Yard", "   Y.", "#endQuest"});
+  struct Row {
+    const char* label;
+    std::string shown, base, record;
+    std::string merged;
+  };
+  const Row rows[] = {
+      {"typed over its record", "Hall", crlf({"* Hall", "   Old."}), crlf({"* Hall", "   New."}),
+       crlf({"#startHall", "* Hall", "   New.", "* Yard", "   Y.", "#endTitle"})},
+      {"a new paragraph", "Well", "", crlf({"* Well", "   Deep."}),
+       crlf({"#startHall", "* Hall", "   Old.", "* Yard", "   Y.", "* Well", "   Deep.", "#endTitle"})},
+      {"every field emptied", "Yard", crlf({"* Yard", "   Y."}), "", crlf({"#startHall", "* Hall", "   Old.", "#endTitle"})},
+      // Stored since the draft was written: the working file is the newer.
+      {"a store after the draft", "Hall", crlf({"* Hall", "   Older."}), crlf({"* Hall", "   Stale."}),
+       crlf({"#startHall", "* Hall", "   Old.", "* Yard", "   Y.", "#endTitle"})},
+      {"no paragraph shown", "", "", "", crlf({"#startHall", "* Hall", "   Old.", "* Yard", "   Y.", "#endTitle"})},
+  };
+  for (const Row& row : rows) {
+    const SessionDraft draft{"/s.adv", row.shown, "Hall", "Title", "", row.base, row.record};
+    EXPECT_EQ(mergeDraft(working, draft), row.merged) << row.label;
+  }
 }
 
 }  // namespace

@@ -263,6 +263,18 @@
         <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
         <translation>Möchten Sie die Geschichte speichern, bevor Sie den Editor beenden (sonst gehen die Änderungen verloren)? „Ja“ speichert die Geschichtendatei; das Spiel wird dabei nicht neu kompiliert.</translation>
     </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved.</source>
+        <translation>Die Geschichte „%1“ ist wieder geöffnet, wie sie war, mit den Änderungen, die noch nicht gespeichert waren.</translation>
+    </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved, and paragraph '%2' as it was being written.</source>
+        <translation>Die Geschichte „%1“ ist wieder geöffnet, wie sie war, mit den Änderungen, die noch nicht gespeichert waren, und dem Abschnitt „%2“ so, wie er gerade geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The last scrivano in this folder ended without saving. %1 Save writes them to the story; a copy of this work is kept as &quot;%2&quot; in this folder.</source>
+        <translation>Das letzte scrivano in diesem Ordner wurde ohne Speichern beendet. %1 „Speichern“ schreibt sie in die Geschichte; eine Kopie dieser Arbeit liegt als „%2“ in diesem Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>Compiler</name>

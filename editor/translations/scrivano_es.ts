@@ -263,6 +263,18 @@
         <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
         <translation>¿Desea guardar la historia antes de salir del editor (si no, se perderán los cambios)? «Sí» guarda el archivo de la historia; no vuelve a compilar el juego.</translation>
     </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved.</source>
+        <translation>La historia «%1» vuelve a estar abierta tal como estaba, con los cambios que no se habían guardado.</translation>
+    </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved, and paragraph '%2' as it was being written.</source>
+        <translation>La historia «%1» vuelve a estar abierta tal como estaba, con los cambios que no se habían guardado y el párrafo «%2» tal como se estaba escribiendo.</translation>
+    </message>
+    <message>
+        <source>The last scrivano in this folder ended without saving. %1 Save writes them to the story; a copy of this work is kept as &quot;%2&quot; in this folder.</source>
+        <translation>El último scrivano abierto en esta carpeta terminó sin guardar. %1 «Guardar» los escribe en la historia; se conserva una copia de este trabajo como «%2» en esta carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>Compiler</name>

@@ -263,6 +263,18 @@
         <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
         <translation>Voulez-vous enregistrer l’histoire avant de quitter l’éditeur (sinon les modifications seront perdues) ? « Oui » enregistre le fichier de l’histoire ; le jeu n’est pas recompilé pour autant.</translation>
     </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved.</source>
+        <translation>L’histoire « %1 » est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved, and paragraph '%2' as it was being written.</source>
+        <translation>L’histoire « %1 » est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées, et le paragraphe « %2 » tel qu’il était en cours d’écriture.</translation>
+    </message>
+    <message>
+        <source>The last scrivano in this folder ended without saving. %1 Save writes them to the story; a copy of this work is kept as &quot;%2&quot; in this folder.</source>
+        <translation>Le dernier scrivano ouvert dans ce dossier s’est arrêté sans enregistrer. %1 « Enregistrer » les écrit dans l’histoire ; une copie de ce travail est conservée sous le nom « %2 » dans ce dossier.</translation>
+    </message>
 </context>
 <context>
     <name>Compiler</name>

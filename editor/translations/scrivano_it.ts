@@ -263,6 +263,18 @@
         <source>Do you want to save the story before exiting the editor (otherwise alterations will be lost)? Yes saves the story file; it does not compile the game again.</source>
         <translation>Vuoi salvare la storia prima di uscire dall’editor (altrimenti le modifiche andranno perse)? «Sì» salva il file della storia; il gioco non viene ricompilato.</translation>
     </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved.</source>
+        <translation>La storia «%1» è di nuovo aperta com’era, con le modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved, and paragraph '%2' as it was being written.</source>
+        <translation>La storia «%1» è di nuovo aperta com’era, con le modifiche non salvate e il paragrafo «%2» così come lo si stava scrivendo.</translation>
+    </message>
+    <message>
+        <source>The last scrivano in this folder ended without saving. %1 Save writes them to the story; a copy of this work is kept as &quot;%2&quot; in this folder.</source>
+        <translation>L’ultimo scrivano aperto in questa cartella si è chiuso senza salvare. %1 «Salva» le scrive nella storia; una copia di questo lavoro è conservata come «%2» in questa cartella.</translation>
+    </message>
 </context>
 <context>
     <name>Compiler</name>

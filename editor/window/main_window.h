@@ -13,6 +13,7 @@
 
 #include "dialog/print_dialog.h"
 #include "platform/editor_files.h"
+#include "platform/folder_session.h"
 #include "story/paragraph_navigator.h"
 #include "story/paragraph_record.h"
 #include "story/story_document.h"
@@ -176,6 +177,16 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
 
   // The life of a story (window_story.cpp).
   void startitup();
+  // The work a dead editor left brought back into the window (window_draft.cpp): its story,
+  // the working file as recovered, the paragraph it showed; marked unsaved. False (with a
+  // message) when the working file could not be written.
+  bool bringBack(const Recovery& recovery);
+  // The session draft written now (the timer's wait cut short); nothing without a story.
+  void writeDraft();
+  // SIGTERM or the end of the desktop session, with nobody to answer a question: unsaved
+  // work stays in the working file and the draft for the next start to bring back (true),
+  // else the working files go (false). The window may then close at once.
+  bool endSession();
   void blankout();
   void Save();
   void SaveAs();
@@ -364,6 +375,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // The working file as a story load leaves it; false (with a message) when it cannot be written.
   bool writeLoadedStory(const std::string& working);
   // A loaded story's names into every list, and filed as written or not (window_load.cpp).
+  // A story's bytes into the name index and the working file (startitup's load, shared
+  // with bringBack), and the load's last steps.
+  bool loadStoryBytes(std::string_view bytes, QString& assumed);
+  void finishLoad(const QString& assumed);
   void registerLoadedNames(const std::vector<std::string_view>& names, const std::vector<bool>& written);
 
   friend class WindowSpellingHost;
@@ -470,7 +485,10 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
   // store of fields equal to it changes nothing.
   std::string loadedRecord_;
   QString loadedFor_;
-  bool fieldsEdited_ = false;  // the author changed a field since the last load or store
+  bool fieldsEdited_ = false;
+  // The session draft is written once typing pauses this long.
+  QTimer* draftTimer_ = nullptr;
+  QString keptCopy_;  // the recovered copy of the work brought back, named in the draft  // the author changed a field since the last load or store
   // The name edits of the step being made, when one is.
   std::vector<NameEdit>* nameLog_ = nullptr;
   bool replayFailed_ = false;

@@ -41,6 +41,7 @@ void WriteitWriteit::SetUpFields() {
     AddToWrit(s_.SETUPPAR, 1);  // a name without a record is unwritten, shown or not
     markShownInLists();
     updateChangedFlag();
+    writeDraft();
     return;
   }
 
@@ -103,6 +104,7 @@ void WriteitWriteit::SetUpFields() {
   s_.FIELDFLAG = 0;
   Findindex();
   updateChangedFlag();
+  writeDraft();
 }
 
 ParagraphRecord WriteitWriteit::fieldsRecord(bool registerTargets) {
@@ -198,6 +200,7 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
   }
   fieldsEdited_ = false;
   updateChangedFlag();
+  writeDraft();  // before the fields are emptied
   Init();
   files_.closeAll();
   return true;

@@ -77,7 +77,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   QApplication::restoreOverrideCursor();
 
   if (checkWindow_ == nullptr) {
-    checkWindow_ = new CheckWindow(*this, this);
+    checkWindow_ = new CheckWindow(*doc_, *this, this);
     placeBelow(*checkWindow_, *this);
   }
   checkWindow_->showFindings(lines, paragraphs, summary);

@@ -132,32 +132,40 @@ void WriteitWriteit::startitup() {
                  Buttons::Ok, kProgramName, this);
       return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string_view first = startLine(bytes);
-    if (first.size() == 6) {
-      // A start line without a name: the first record, if it comes next, is the start.
-      std::size_t next = 0;
-      const std::string_view second = lineAt(bytes, afterStartLine(bytes), next);
-      s_.startnum.clear();
-      if (second.starts_with('*')) {
-        s_.startnum = fromStory(second.substr(std::min<std::size_t>(2, second.size())));
-        assumed = s_.startnum;
-      }
-    } else {
-      s_.startnum = fromStory(first.substr(std::min<std::size_t>(6, first.size())));
-    }
-    const LoadedNames loaded = namesOf(bytes);
-    registerLoadedNames(loaded.names, loaded.written);
-    if (loaded.hasTitle) c_.Text1->setText(fromStory(loaded.title));
-    if (!s_.startnum.isEmpty()) setComboText(c_.Starting, s_.startnum);
-    // The working file starts as the clean copy of the story, with the start point and the
-    // title the window shows, so that a step changes no line but its own.
-    const std::string working = cleanStory(bytes, "#start" + toStory(comboText(c_.Starting)), "#end" + storedTitle());
+    const bool loaded = loadStoryBytes(bytes, assumed);  // bytes are the open file's
     files_.closeAll();
-    QApplication::restoreOverrideCursor();
-    if (!writeLoadedStory(working)) return;
+    if (!loaded) return;
   }
+  finishLoad(assumed);
+}
 
+bool WriteitWriteit::loadStoryBytes(std::string_view bytes, QString& assumed) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string_view first = startLine(bytes);
+  if (first.size() == 6) {
+    // A start line without a name: the first record, if it comes next, is the start.
+    std::size_t next = 0;
+    const std::string_view second = lineAt(bytes, afterStartLine(bytes), next);
+    s_.startnum.clear();
+    if (second.starts_with('*')) {
+      s_.startnum = fromStory(second.substr(std::min<std::size_t>(2, second.size())));
+      assumed = s_.startnum;
+    }
+  } else {
+    s_.startnum = fromStory(first.substr(std::min<std::size_t>(6, first.size())));
+  }
+  const LoadedNames loaded = namesOf(bytes);
+  registerLoadedNames(loaded.names, loaded.written);
+  if (loaded.hasTitle) c_.Text1->setText(fromStory(loaded.title));
+  if (!s_.startnum.isEmpty()) setComboText(c_.Starting, s_.startnum);
+  // The working file starts as the clean copy of the story, with the start point and the
+  // title the window shows, so that a step changes no line but its own.
+  const std::string working = cleanStory(bytes, "#start" + toStory(comboText(c_.Starting)), "#end" + storedTitle());
+  QApplication::restoreOverrideCursor();
+  return writeLoadedStory(working);
+}
+
+void WriteitWriteit::finishLoad(const QString& assumed) {
   files_.closeAll();
   SetUpFields();
   Findindex();

@@ -246,6 +246,7 @@ void WriteitWriteit::showParagraph(const QString& name) {
   fieldsEdited_ = false;
   updateChangedFlag();
   doc_->setShownParagraph(QString());
+  writeDraft();
 }
 
 bool WriteitWriteit::replayStep(const StepContent& step, bool forward) {

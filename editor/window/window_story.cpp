@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/list_ops.h"
 #include "message_box.h"
 #include "platform/name_model.h"
+#include "platform/session_draft.h"
 #include "platform/story_text.h"
 
 namespace scrivano {
@@ -61,11 +63,16 @@ void WriteitWriteit::noteChange() {
   if (s_.FIELDFLAG == -1) return;
   fieldsEdited_ = true;
   updateChangedFlag();
+  draftTimer_->start();  // once typing pauses, the draft keeps what is typed
 }
 
 // Only what the author does counts: the signals below fire for typing and choosing, not
 // for the program filling the fields (which happens while FIELDFLAG is -1 in any case).
 void WriteitWriteit::watchForChanges() {
+  draftTimer_ = new QTimer(this);
+  draftTimer_->setSingleShot(true);
+  draftTimer_->setInterval(2000);
+  connect(draftTimer_, &QTimer::timeout, this, [this] { writeDraft(); });
   // Typing, pasting and cutting go through the undo stack; the program's setPlainText and
   // clear() do not.
   connect(c_.ParagraphText->document(), &QTextDocument::undoCommandAdded, this, [this] { noteChange(); });
@@ -151,6 +158,7 @@ void WriteitWriteit::Save() {
 }
 
 void WriteitWriteit::SaveAs() {
+  writeDraft();  // what is typed, while the working file waits in the scratch copy
   // The dialog empties the working file: it waits in the scratch copy meanwhile.
   std::vector<std::string> lines;
   int error = 0;
@@ -237,6 +245,7 @@ void WriteitWriteit::removeWorkingFiles() {
   files_.closeAll();
   std::remove(kWorkingFile);
   std::remove(kTestCopy);
+  std::remove(kDraftFile);
 }
 
 void WriteitWriteit::endProgram() {
