@@ -1,6 +1,7 @@
 // ludovan: pick a story file and play it in pagelot, in a terminal window.
 #include <QApplication>
 
+#include "accessible_combo.h"
 #include "command_parser.h"
 #include "launcher_form.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   parser.version();
   if (const auto status = parser.parse(argc, argv, 1)) return *status;
   QApplication app(argc, argv);
+  scrivano::installAccessibleComboBoxes();
   ludovan::LauncherForm form;
   form.show();
   return app.exec();

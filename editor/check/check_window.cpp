@@ -17,6 +17,7 @@ CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator,
   setModal(false);
   findings_->setObjectName(QStringLiteral("CheckFindings"));
   summary_->setObjectName(QStringLiteral("CheckSummary"));
+  findings_->setAccessibleName(QStringLiteral("Findings"));
   summary_->setWordWrap(true);
   // A finding is a sentence: it wraps at the window's edge rather than running off it.
   findings_->setWordWrap(true);
@@ -39,7 +40,8 @@ CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator,
     checked_.clear();
     summary_->setText(QStringLiteral("Another story is open: Check Story lists its findings."));
   });
-  connect(findings_, &QListWidget::itemDoubleClicked, this, [this, &navigator](QListWidgetItem* item) {
+  // A double-click or Enter opens the finding's paragraph.
+  const auto open = [this, &navigator](QListWidgetItem* item) {
     const QString paragraph = item->data(Qt::UserRole).toString();
     if (paragraph.isEmpty() || !navigator.openParagraph(paragraph)) return;
     // The paragraph is in the main window's fields: they come to the front.
@@ -47,7 +49,9 @@ CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator,
       editor->raise();
       editor->activateWindow();
     }
-  });
+  };
+  connect(findings_, &QListWidget::itemDoubleClicked, this, open);
+  connect(findings_, &QListWidget::itemActivated, this, open);
 }
 
 void CheckWindow::showFindings(const QStringList& lines, const QStringList& paragraphs, const QString& summary) {

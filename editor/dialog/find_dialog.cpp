@@ -107,6 +107,7 @@ FindDialog::FindDialog(QWidget* parent)
   connect(case_, &QCheckBox::toggled, keepCase_, [this](bool on) { keepCase_->setEnabled(!on); });
   how->addStretch();
 
+  list_->setAccessibleName(QCoreApplication::translate("FindDialog", "Matches"));
   list_->setColumnCount(3);
   list_->setHeaderLabels({QCoreApplication::translate("FindDialog", "Paragraph"), QCoreApplication::translate("FindDialog", "Field"), QCoreApplication::translate("FindDialog", "Text")});
   list_->setRootIsDecorated(false);

@@ -54,7 +54,10 @@ GoToDialog::GoToDialog(QStringList names, QWidget* parent)
   matches_->setObjectName(QStringLiteral("GoToMatches"));
   matches_->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QCoreApplication::translate("GoToDialog", "Paragraph:"), this));
+  auto* label = new QLabel(QCoreApplication::translate("GoToDialog", "&Paragraph:"), this);
+  label->setBuddy(typed_);
+  matches_->setAccessibleName(QCoreApplication::translate("GoToDialog", "Matching paragraphs"));
+  layout->addWidget(label);
   layout->addWidget(typed_);
   layout->addWidget(matches_);
   resize(320, 360);

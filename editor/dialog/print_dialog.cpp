@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,9 +40,9 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
     : QDialog(parent), story_(story), choices_(choices) {
   setObjectName(QStringLiteral("PrintDialog"));
   setWindowTitle(QStringLiteral("Print Edition"));
-  pdf_ = new QRadioButton(QStringLiteral("PDF, for paper"), this);
+  pdf_ = new QRadioButton(QStringLiteral("P&DF, for paper"), this);
   pdf_->setObjectName(QStringLiteral("pdfChoice"));
-  epub_ = new QRadioButton(QStringLiteral("EPUB, for e-readers"), this);
+  epub_ = new QRadioButton(QStringLiteral("&EPUB, for e-readers"), this);
   epub_->setObjectName(QStringLiteral("epubChoice"));
   pageSize_ = new QComboBox(this);
   pageSize_->setObjectName(QStringLiteral("pageSize"));
@@ -57,11 +58,12 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
                                                       choices.epub ? print::Format::Epub : print::Format::Pdf);
   output_ = new QLineEdit(QFile::decodeName(defaultOut.c_str()), this);
   output_->setObjectName(QStringLiteral("outputFile"));
-  auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+  auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
   browse->setObjectName(QStringLiteral("browseOutput"));
   report_ = new QPlainTextEdit(this);
   report_->setObjectName(QStringLiteral("printReport"));
   report_->setReadOnly(true);
+  report_->setAccessibleName(QStringLiteral("What was printed"));
   report_->setPlaceholderText(QStringLiteral("Sections are numbered once and keep their numbers in %1.")
                                   .arg(QFileInfo(QFile::decodeName(print::numbersPathFor(
                                                      QFile::encodeName(story).toStdString()).c_str()))
@@ -76,12 +78,15 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
   file->addWidget(browse);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Edition:"), formats);
-  form->addRow(QStringLiteral("Page size:"), pageSize_);
-  form->addRow(QStringLiteral("Title:"), title_);
-  form->addRow(QStringLiteral("Author:"), author_);
-  form->addRow(QStringLiteral("File:"), file);
+  form->addRow(QStringLiteral("Page si&ze:"), pageSize_);
+  form->addRow(QStringLiteral("&Title:"), title_);
+  form->addRow(QStringLiteral("&Author:"), author_);
+  auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+  fileLabel->setBuddy(output_);
+  output_->setAccessibleName(QStringLiteral("File"));
+  form->addRow(fileLabel, file);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::AcceptRole);
+  print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
   print_->setObjectName(QStringLiteral("printButton"));
   print_->setDefault(true);
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);

@@ -16,6 +16,8 @@ RenameDialog::RenameDialog(const QString& name, std::function<bool(const QString
   auto* label = new QLabel(QCoreApplication::translate("RenameDialog", "New name for paragraph '%1':").arg(name), this);
   label->setTextFormat(Qt::PlainText);
   name_->setObjectName(QStringLiteral("RenameName"));
+  name_->setAccessibleName(QCoreApplication::translate("RenameDialog", "New name"));
+  name_->setAccessibleDescription(label->text());
   name_->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &RenameDialog::accept);

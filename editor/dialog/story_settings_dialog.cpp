@@ -75,9 +75,12 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   spelling_->setObjectName(QStringLiteral("settingsSpelling"));
   spelling_->setEditable(true);
   spelling_->addItem(QString());  // none: the story's language decides
+  spelling_->setItemData(0, QStringLiteral("As the story's language"), Qt::AccessibleTextRole);
   for (const char* code : kDictionaries) spelling_->addItem(QLatin1String(code));
   spelling_->setCurrentText(fromUtf8(settings.valueOr(adv::kSettingSpellingLanguage, "")));
   spelling_->lineEdit()->setPlaceholderText(QCoreApplication::translate("StorySettingsDialog", "(as the story's language)"));
+  spelling_->setAccessibleName(QCoreApplication::translate("StorySettingsDialog", "Spelling language"));
+  spelling_->lineEdit()->setAccessibleName(spelling_->accessibleName());
 
   form_ = choices(this, "settingsBookForm",
                   {{QCoreApplication::translate("StorySettingsDialog", "PDF, for paper"), QStringLiteral("pdf")},

@@ -24,6 +24,8 @@ constexpr int kRowRole = Qt::UserRole + 2;
 
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The headings have no Alt+letter: docked, the pane shares the main window, whose form and
+// menus hold every letter the headings could take. F8 brings the keyboard to the findings.
 QLabel* heading(const QString& text, QWidget* buddy, QVBoxLayout* layout) {
   auto* label = new QLabel(text);
   label->setBuddy(buddy);
@@ -62,7 +64,7 @@ FindingsPane::FindingsPane(StoryDocument& story, ParagraphNavigator& navigator, 
   findings_->setObjectName(QStringLiteral("findingsList"));
   findings_->setAccessibleName(QStringLiteral("Findings"));
   findings_->setWordWrap(true);
-  heading(QStringLiteral("&Findings"), findings_, layout);
+  heading(QStringLiteral("Findings"), findings_, layout);
   layout->setStretchFactor(findings_, 3);
 
   paragraph_ = new QLabel;
@@ -77,17 +79,17 @@ FindingsPane::FindingsPane(StoryDocument& story, ParagraphNavigator& navigator, 
   leadsHere_->setObjectName(QStringLiteral("leadsHereList"));
   leadsHere_->setAccessibleName(QStringLiteral("Leads here"));
   leadsHere_->setWordWrap(true);
-  heading(QStringLiteral("Leads &here"), leadsHere_, layout);
+  heading(QStringLiteral("Leads here"), leadsHere_, layout);
   leadsTo_ = new QListWidget;
   leadsTo_->setObjectName(QStringLiteral("leadsToList"));
   leadsTo_->setAccessibleName(QStringLiteral("Leads to"));
   leadsTo_->setWordWrap(true);
-  heading(QStringLiteral("Leads &to"), leadsTo_, layout);
+  heading(QStringLiteral("Leads to"), leadsTo_, layout);
   reached_ = new QPlainTextEdit;
   reached_->setObjectName(QStringLiteral("reachedWithView"));
   reached_->setAccessibleName(QStringLiteral("Reached with"));
   reached_->setReadOnly(true);
-  heading(QStringLiteral("Reached &with"), reached_, layout);
+  heading(QStringLiteral("Reached with"), reached_, layout);
   storyCounts_ = new QLabel;
   storyCounts_->setObjectName(QStringLiteral("storyCounts"));
   storyCounts_->setWordWrap(true);

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/map_accessible.h"
 #include "map/map_scene.h"
 
 namespace scrivano {
 
 MapView::MapView(QWidget* parent) : QGraphicsView(parent) {
   setObjectName(QStringLiteral("MapView"));
+  installAccessibleMapView();
   setDragMode(QGraphicsView::ScrollHandDrag);
   setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   setTransformationAnchor(QGraphicsView::AnchorUnderMouse);

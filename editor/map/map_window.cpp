@@ -59,6 +59,9 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   nameBox_->setObjectName(QStringLiteral("MapNameBox"));
   nameBox_->setPlaceholderText(QStringLiteral("Go to paragraph..."));
   nameBox_->setClearButtonEnabled(true);
+  nameBox_->setAccessibleName(QStringLiteral("Go to paragraph"));
+  view_->setAccessibleName(QStringLiteral("Story map"));
+  view_->viewport()->setAccessibleName(QStringLiteral("Story map"));
   auto* completer = new QCompleter(new QStringListModel(this), this);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setFilterMode(Qt::MatchContains);
@@ -68,6 +71,8 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   steps_->setSpecialValueText(QStringLiteral("whole story"));
   steps_->setSuffix(QStringLiteral(" steps out"));
   steps_->setToolTip(QStringLiteral("Draw only the paragraphs this many arrows away from the shown one"));
+  steps_->setAccessibleName(QStringLiteral("Steps out"));
+  steps_->setAccessibleDescription(steps_->toolTip());
   status_->setObjectName(QStringLiteral("MapStatus"));
   status_->setWordWrap(true);
   walkthrough_->setObjectName(QStringLiteral("MapWalkthrough"));
@@ -79,13 +84,16 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
     auto* b = new QPushButton(QString::fromLatin1(text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
+    b->setAccessibleDescription(tip);
     b->setAutoDefault(false);
     return b;
   };
   QPushButton* zoomIn = button("+", "MapZoomIn", QStringLiteral("Zoom in (Ctrl+plus)"));
   QPushButton* zoomOut = button("-", "MapZoomOut", QStringLiteral("Zoom out (Ctrl+minus)"));
-  QPushButton* fit = button("Fit", "MapFit", QStringLiteral("The whole picture in the window (Ctrl+0)"));
-  QPushButton* exportButton = button("Export Picture...", "MapExport", QStringLiteral("Write the map as SVG or PNG"));
+  zoomIn->setAccessibleName(QStringLiteral("Zoom in"));
+  zoomOut->setAccessibleName(QStringLiteral("Zoom out"));
+  QPushButton* fit = button("F&it", "MapFit", QStringLiteral("The whole picture in the window (Ctrl+0)"));
+  QPushButton* exportButton = button("E&xport Picture...", "MapExport", QStringLiteral("Write the map as SVG or PNG"));
 
   auto* bar = new QHBoxLayout;
   // Narrow enough for the map to stand beside the form on a 1280-pixel screen.

@@ -68,6 +68,7 @@ CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, scrivano::Sto
   suggestions_ = new QListWidget(this);
   suggestions_->setObjectName(QStringLiteral("suggestions"));
   guessLabel->setBuddy(suggestions_);
+  suggestions_->setAccessibleName(QStringLiteral("Suggestions"));
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("spellingStatus"));
 

@@ -19,7 +19,7 @@ if [ -z "${FINDINGS_DBUS:-}" ] && command -v dbus-run-session >/dev/null &&
   export XDG_RUNTIME_DIR
   status=0
   FINDINGS_DBUS=1 dbus-run-session -- bash "$0" "$@" || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
+  rm -rf "$XDG_RUNTIME_DIR" 2> /dev/null || true  # the bus may still be leaving it
   exit "$status"
 fi
 source "$here/../../tests/support/x_session.sh"

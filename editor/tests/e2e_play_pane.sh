@@ -18,7 +18,7 @@ if [ -z "${PLAY_E2E_BUS:-}" ] && command -v dbus-run-session > /dev/null; then
   export XDG_RUNTIME_DIR
   status=0
   PLAY_E2E_BUS=1 dbus-run-session -- bash "$0" "$@" || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
+  rm -rf "$XDG_RUNTIME_DIR" 2> /dev/null || true  # the bus may still be leaving it
   exit "$status"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"

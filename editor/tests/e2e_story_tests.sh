@@ -25,7 +25,7 @@ if [ -z "${STORY_TESTS_E2E_BUS:-}" ]; then
   export XDG_RUNTIME_DIR
   status=0
   STORY_TESTS_E2E_BUS=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
+  rm -rf "$XDG_RUNTIME_DIR" 2> /dev/null || true  # the bus may still be leaving it
   exit "$status"
 fi
 x_make_work --keep-on-failure

@@ -70,13 +70,13 @@ TEST_F(DialogTest, ControlsHaveTheirNamesPlacesTextsAndStates) {
     bool enabled;
   };
   const Row rows[] = {
-      {"Label1", "QLabel", {0, 16, 185, 17}, "Please select a path and file name:", true},
+      {"Label1", "QLabel", {0, 16, 185, 17}, "Please select a path and &file name:", true},
       {"Text1", "QLineEdit", {16, 40, 113, 19}, "*.adv", true},
       {"File1", "QListWidget", {16, 72, 113, 110}, "", true},
       {"Dir1", "QListWidget", {144, 40, 153, 111}, "", true},
       {"Drive1", "QComboBox", {216, 160, 81, 21}, "/", true},
-      {"Command2", "QPushButton", {32, 200, 105, 25}, "Load", false},
-      {"Command1", "QPushButton", {176, 200, 105, 25}, "Quit", true},
+      {"Command2", "QPushButton", {32, 200, 105, 25}, "&Load", false},
+      {"Command1", "QPushButton", {176, 200, 105, 25}, "&Quit", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -91,7 +91,7 @@ TEST_F(DialogTest, ControlsHaveTheirNamesPlacesTextsAndStates) {
     if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
     if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->itemText(0);
     EXPECT_EQ(text, QLatin1String(row.text));
-    EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width());  // the text fits its place
+    EXPECT_LE(w->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))), w->width());  // the text fits its place
   }
   EXPECT_EQ(dialog->objectName(), QLatin1String("Form2"));
   EXPECT_EQ(dialog->windowTitle(), QLatin1String("Open a Game File"));

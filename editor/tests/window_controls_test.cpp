@@ -1,5 +1,8 @@
 // The main window's controls, menus and first state, checked against the layout table.
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
+#include <QMap>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -247,28 +250,31 @@ TEST_F(WindowLayout, RulesDivideTheWindowWhereTheLayoutPutsThem) {
 TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   const auto texts = [](const QMenu* menu) {
     QStringList out;
-    for (const QAction* a : menu->actions()) out << a->text();
+    for (const QAction* a : menu->actions()) out << QString(a->text()).remove(QLatin1Char('&'));
     return out;
   };
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_EQ(menus.size(), 5);
-  EXPECT_EQ(menus[0]->text(), "File");
+  EXPECT_EQ(QString(menus[0]->text()).remove(QLatin1Char('&')), "File");
   EXPECT_EQ(texts(menus[0]->menu()),
             (QStringList{"New", "Open", "Revert to Saved", "Save", "Save As", "", "Import Twee or Twine Story...",
                          "Export Twee Story...", "Print Edition...", "Story Settings...", "", "Exit"}));
-  EXPECT_EQ(menus[1]->text(), "Edit");
+  EXPECT_EQ(QString(menus[1]->text()).remove(QLatin1Char('&')), "Edit");
   EXPECT_EQ(texts(menus[1]->menu()), (QStringList{"Undo", "Redo", "", "Find and Replace...", "Rename Paragraph...",
-                                                  "Go to Paragraph...", "", "Check Spelling..."}));
-  EXPECT_EQ(menus[2]->text(), "View");
-  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here", "Findings"}));
-  EXPECT_EQ(menus[3]->text(), "Compilation");
+                                                  "Go to Paragraph...", "", "Open Target Paragraph",
+                                                  "Check Spelling..."}));
+  EXPECT_EQ(QString(menus[2]->text()).remove(QLatin1Char('&')), "View");
+  EXPECT_EQ(texts(menus[2]->menu()), (QStringList{"Story Map", "Play Pane", "Play from Here", "Findings", "",
+                                                  "Paragraph Name", "Paragraph Text", "Options", "Usable Objects",
+                                                  "Object Lists", "Game Flags"}));
+  EXPECT_EQ(QString(menus[3]->text()).remove(QLatin1Char('&')), "Compilation");
   EXPECT_EQ(texts(menus[3]->menu()), (QStringList{"Compile to Z5 file", "Compile to EXE file", "Compile to Glulx file",
                                                   "Publish Web Page", "Check Story", "Run Story Tests",
                                                   "Save Play as Test..."}));
   EXPECT_EQ(c().compmenu[0]->data().toInt(), 2);
   EXPECT_EQ(c().compmenu[1]->data().toInt(), 3);
   EXPECT_EQ(c().compmenu[0]->objectName(), "compmenu(2)");
-  EXPECT_EQ(menus[4]->text(), "Help");
+  EXPECT_EQ(QString(menus[4]->text()).remove(QLatin1Char('&')), "Help");
   EXPECT_EQ(texts(menus[4]->menu()), QStringList{"Contents"});
   // The keys of the commands, as authors expect them.
   const std::pair<QAction*, QList<QKeySequence>> keys[] = {
@@ -288,6 +294,31 @@ TEST_F(WindowLayout, MenusHoldTheirEntriesInOrder) {
   };
   for (const auto& [action, sequences] : keys) EXPECT_EQ(action->shortcuts(), sequences) << action->text().toStdString();
   EXPECT_EQ(c().helpmenu->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// Every menu title and entry has a letter; no letter is given twice within a menu, and the
+// titles' letters differ from those of the form's labels and buttons (all Alt+letter).
+TEST_F(WindowLayout, EveryMenuEntryHasALetterOfItsOwn) {
+  const auto letter = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
+  QMap<QString, QString> windowLetters;
+  for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (!letter(b->text()).isEmpty()) windowLetters.insert(letter(b->text()), b->text());
+  for (const QLabel* l : window->findChildren<QLabel*>())
+    if (l->buddy() != nullptr) windowLetters.insert(letter(l->text()), l->text());
+  for (const QAction* title : window->menuBar()->actions()) {
+    SCOPED_TRACE(title->text().toStdString());
+    ASSERT_FALSE(letter(title->text()).isEmpty());
+    EXPECT_FALSE(windowLetters.contains(letter(title->text()))) << windowLetters.value(letter(title->text())).toStdString();
+    windowLetters.insert(letter(title->text()), title->text());
+    QMap<QString, QString> entries;
+    for (const QAction* entry : title->menu()->actions()) {
+      if (entry->isSeparator()) continue;
+      const QString key = letter(entry->text());
+      EXPECT_FALSE(key.isEmpty()) << entry->text().toStdString();
+      EXPECT_FALSE(entries.contains(key)) << entry->text().toStdString() << " and " << entries.value(key).toStdString();
+      entries.insert(key, entry->text());
+    }
+  }
 }
 
 TEST_F(WindowLayout, F1OpensTheManualInTheCurrentDirectoryWithoutAShell) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <filesystem>
+#include <QFile>
 #include <functional>
 
 #include "platform/list_ops.h"
@@ -603,6 +604,78 @@ TEST_F(Editing, TheSelectorsHandlersWaitWhileARecordIsLoaded) {
   EXPECT_EQ(readBytes(kWorkingFile), before);
   EXPECT_EQ(c().OptionBox[0]->text(), "Go north");
   s().FIELDFLAG = 0;
+}
+
+}  // namespace
+}  // namespace scrivano::test
+
+namespace scrivano::test {
+namespace {
+
+// Ctrl+Enter in an option row or a usable-object row opens the paragraph it leads to: a
+// written one is loaded, a name typed into the box and not written yet becomes the new
+// paragraph, the shown one stored first; the paragraph text takes the keyboard.
+TEST_F(Editing, CtrlEnterInARowOpensTheParagraphItLeadsTo) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*(WindowControls&)> field;  // where the focus is
+    std::function<QComboBox*(WindowControls&)> box;   // the row's target box
+    std::function<QLineEdit*(WindowControls&)> text;  // the row's option text or object name
+    QString target;
+    bool written;
+  };
+  const Case cases[] = {
+      {"option text, written target", [](WindowControls& c) { return c.OptionBox[3]; },
+       [](WindowControls& c) { return c.Topar[3]; }, [](WindowControls& c) { return c.OptionBox[3]; },
+       QStringLiteral("Cellar"), true},
+      {"option condition, new target", [](WindowControls& c) { return c.ifblock[2]; },
+       [](WindowControls& c) { return c.Topar[2]; }, [](WindowControls& c) { return c.OptionBox[2]; },
+       QStringLiteral("Attic"), false},
+      {"usable object's target box, new target", [](WindowControls& c) { return c.Topar2[2]->lineEdit(); },
+       [](WindowControls& c) { return c.Topar2[2]; }, [](WindowControls& c) { return c.Obopt[2]; },
+       QStringLiteral("Well"), false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    loadWorkingFile(kStory);
+    selectParagraph("Hall");
+    row.text(c())->setText(QStringLiteral("Go on"));
+    setComboText(row.box(c()), row.target);
+    row.field(c())->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(s().SETUPPAR, row.target);
+    EXPECT_EQ(comboText(c().Headings), row.target);
+    EXPECT_EQ(QApplication::focusWidget(), c().ParagraphText);
+    EXPECT_EQ(entries(c().WrittenPar[1]).contains(row.target), !row.written);
+    // Hall was stored with the row's target.
+    QFile working(QStringLiteral("wqr.ppp"));
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
+    const QByteArray bytes = working.readAll();
+    const QByteArray hall = bytes.mid(bytes.indexOf("* Hall\r\n"), bytes.indexOf("* Hall2") - bytes.indexOf("* Hall\r\n"));
+    EXPECT_TRUE(hall.contains(row.target.toLatin1() + "\r\n")) << hall.toStdString();
+  }
+  // Ctrl+Enter in the paragraph text opens nothing.
+  selectParagraph("Hall");
+  c().ParagraphText->setFocus();
+  QTest::keyClick(c().ParagraphText, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(s().SETUPPAR, "Hall");
+}
+
+// The View menu's Ctrl+digits jump to the form's areas.
+TEST_F(Editing, CtrlDigitsJumpToTheFormsAreas) {
+  loadWorkingFile(kStory);
+  selectParagraph("Hall");
+  const std::pair<Qt::Key, QWidget*> keys[] = {
+      {Qt::Key_2, c().ParagraphText}, {Qt::Key_3, c().OptionBox[0]}, {Qt::Key_4, c().Obopt[0]},
+      {Qt::Key_5, c().Text2},         {Qt::Key_6, c().GameFlags},    {Qt::Key_1, c().Headings},
+  };
+  for (const auto& [key, field] : keys) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field) << key;
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class StoryTestsInWindow : public WindowTest {
 };
 
 TEST_F(StoryTestsInWindow, RunStoryTestsCountsThemAndListsTheFailures) {
-  EXPECT_EQ(c().storytestsmenu->text(), QStringLiteral("Run Story Tests"));
+  EXPECT_EQ(c().storytestsmenu->text(), QStringLiteral("Run Story &Tests"));
   EXPECT_EQ(c().storytestsmenu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   waitFor([&] { c().storytestsmenu->trigger(); });
   EXPECT_EQ(status(), QStringLiteral("Tests: 2 passed, 0 failed"));
@@ -141,7 +141,7 @@ TEST_F(StoryTestsInWindow, SavePlayAsTestKeepsThePlayPanesPlay) {
                                           "> A\r\n  paragraph: Hall\r\n");
   EXPECT_EQ(status(), QStringLiteral("Tests: 3 passed, 0 failed"));
   EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Test \"Round\" added in quest.tests."));
-  EXPECT_EQ(c().saveplaytestmenu->text(), QStringLiteral("Save Play as Test..."));
+  EXPECT_EQ(c().saveplaytestmenu->text(), QStringLiteral("Save Play as Te&st..."));
 }
 
 TEST_F(StoryTestsInWindow, ADeletedParagraphATestNeedsFailsIt) {

@@ -4,136 +4,164 @@
 <context>
     <name>Menus</name>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New</source>
+        <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>Open</source>
+        <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Revert to Saved</source>
+        <source>&amp;Revert to Saved</source>
         <translation>&amp;Zur gespeicherten Fassung zurück</translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save As</source>
+        <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <source>Import Twee or Twine Story...</source>
+        <source>&amp;Import Twee or Twine Story...</source>
         <translation>Twee- oder Twine-Geschichte &amp;importieren...</translation>
     </message>
     <message>
-        <source>Export Twee Story...</source>
+        <source>&amp;Export Twee Story...</source>
         <translation>Als Twee-Geschichte &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Print Edition...</source>
+        <source>&amp;Print Edition...</source>
         <translation>&amp;Druckausgabe...</translation>
     </message>
     <message>
-        <source>Story Settings...</source>
+        <source>Story Se&amp;ttings...</source>
         <translation>Einstellungen der &amp;Geschichte...</translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>Find and Replace...</source>
+        <source>&amp;Find and Replace...</source>
         <translation>&amp;Suchen und Ersetzen...</translation>
     </message>
     <message>
-        <source>Rename Paragraph...</source>
+        <source>Re&amp;name Paragraph...</source>
         <translation>Abschnitt &amp;umbenennen...</translation>
     </message>
     <message>
-        <source>Go to Paragraph...</source>
+        <source>&amp;Go to Paragraph...</source>
         <translation>&amp;Gehe zu Abschnitt...</translation>
     </message>
     <message>
-        <source>Check Spelling...</source>
+        <source>Check &amp;Spelling...</source>
         <translation>Rechtschreib&amp;prüfung...</translation>
     </message>
     <message>
-        <source>View</source>
+        <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Story Map</source>
+        <source>Story &amp;Map</source>
         <translation>&amp;Karte der Geschichte</translation>
     </message>
     <message>
-        <source>Play Pane</source>
+        <source>&amp;Play Pane</source>
         <translation>&amp;Testspiel</translation>
     </message>
     <message>
-        <source>Play from Here</source>
+        <source>Play from &amp;Here</source>
         <translation>Testspiel &amp;ab hier</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>&amp;Findings</source>
         <translation>&amp;Befunde</translation>
     </message>
     <message>
-        <source>Compilation</source>
+        <source>&amp;Compilation</source>
         <translation>&amp;Kompilieren</translation>
     </message>
     <message>
-        <source>Compile to Z5 file</source>
+        <source>Compile to &amp;Z5 file</source>
         <translation>Als &amp;Z5-Datei kompilieren</translation>
     </message>
     <message>
-        <source>Compile to EXE file</source>
+        <source>Compile to E&amp;XE file</source>
         <translation>Als &amp;EXE-Datei kompilieren</translation>
     </message>
     <message>
-        <source>Compile to Glulx file</source>
+        <source>Compile to &amp;Glulx file</source>
         <translation>Als &amp;Glulx-Datei kompilieren</translation>
     </message>
     <message>
-        <source>Publish Web Page</source>
+        <source>Publish &amp;Web Page</source>
         <translation>&amp;Webseite veröffentlichen</translation>
     </message>
     <message>
-        <source>Check Story</source>
+        <source>&amp;Check Story</source>
         <translation>Geschichte &amp;prüfen</translation>
     </message>
     <message>
-        <source>Run Story Tests</source>
+        <source>Run Story &amp;Tests</source>
         <translation>&amp;Tests der Geschichte ausführen</translation>
     </message>
     <message>
-        <source>Save Play as Test...</source>
+        <source>Save Play as Te&amp;st...</source>
         <translation>Spielverlauf als Test &amp;speichern...</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Contents</source>
+        <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Open &amp;Target Paragraph</source>
+        <translation>&amp;Zielabschnitt öffnen</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Name</source>
+        <translation>Abschnitts&amp;name</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Text</source>
+        <translation>Abschnittst&amp;ext</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Usable Objects</source>
+        <translation>Benut&amp;zbare Gegenstände</translation>
+    </message>
+    <message>
+        <source>O&amp;bject Lists</source>
+        <translation>&amp;Gegenstandslisten</translation>
+    </message>
+    <message>
+        <source>&amp;Game Flags</source>
+        <translation>Spiel-&amp;Flags</translation>
     </message>
 </context>
 <context>
@@ -146,6 +174,10 @@
         <source>New name for paragraph '%1':</source>
         <translation>Neuer Name für den Abschnitt „%1“:</translation>
     </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
 </context>
 <context>
     <name>GoToDialog</name>
@@ -154,8 +186,12 @@
         <translation>Gehe zu Abschnitt</translation>
     </message>
     <message>
-        <source>Paragraph:</source>
-        <translation>Abschnitt:</translation>
+        <source>&amp;Paragraph:</source>
+        <translation>&amp;Abschnitt:</translation>
+    </message>
+    <message>
+        <source>Matching paragraphs</source>
+        <translation>Passende Abschnitte</translation>
     </message>
 </context>
 <context>
@@ -243,6 +279,10 @@
     <message>
         <source>Re&amp;place with:</source>
         <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
     </message>
 </context>
 <context>
@@ -372,6 +412,10 @@ OK ersetzt die Datei nur, wenn Sie zustimmen.</translation>
     <message>
         <source>The settings could not be written: %1</source>
         <translation>Die Einstellungen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Rechtschreibprüfung</translation>
     </message>
 </context>
 </TS>

@@ -4,136 +4,164 @@
 <context>
     <name>Menus</name>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>New</source>
+        <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <source>Open</source>
+        <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <source>Revert to Saved</source>
+        <source>&amp;Revert to Saved</source>
         <translation>&amp;Volver a la versión guardada</translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save As</source>
+        <source>Save &amp;As</source>
         <translation>Guardar &amp;como</translation>
     </message>
     <message>
-        <source>Import Twee or Twine Story...</source>
+        <source>&amp;Import Twee or Twine Story...</source>
         <translation>&amp;Importar historia Twee o Twine...</translation>
     </message>
     <message>
-        <source>Export Twee Story...</source>
+        <source>&amp;Export Twee Story...</source>
         <translation>&amp;Exportar como historia Twee...</translation>
     </message>
     <message>
-        <source>Print Edition...</source>
+        <source>&amp;Print Edition...</source>
         <translation>Edición im&amp;presa...</translation>
     </message>
     <message>
-        <source>Story Settings...</source>
+        <source>Story Se&amp;ttings...</source>
         <translation>Ajustes de la &amp;historia...</translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <source>Find and Replace...</source>
+        <source>&amp;Find and Replace...</source>
         <translation>&amp;Buscar y reemplazar...</translation>
     </message>
     <message>
-        <source>Rename Paragraph...</source>
+        <source>Re&amp;name Paragraph...</source>
         <translation>Re&amp;nombrar el párrafo...</translation>
     </message>
     <message>
-        <source>Go to Paragraph...</source>
+        <source>&amp;Go to Paragraph...</source>
         <translation>&amp;Ir al párrafo...</translation>
     </message>
     <message>
-        <source>Check Spelling...</source>
+        <source>Check &amp;Spelling...</source>
         <translation>Revisar &amp;ortografía...</translation>
     </message>
     <message>
-        <source>View</source>
+        <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>Story Map</source>
+        <source>Story &amp;Map</source>
         <translation>&amp;Mapa de la historia</translation>
     </message>
     <message>
-        <source>Play Pane</source>
+        <source>&amp;Play Pane</source>
         <translation>Panel de &amp;juego</translation>
     </message>
     <message>
-        <source>Play from Here</source>
+        <source>Play from &amp;Here</source>
         <translation>Jugar desde a&amp;quí</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>&amp;Findings</source>
         <translation>&amp;Hallazgos</translation>
     </message>
     <message>
-        <source>Compilation</source>
+        <source>&amp;Compilation</source>
         <translation>&amp;Compilación</translation>
     </message>
     <message>
-        <source>Compile to Z5 file</source>
+        <source>Compile to &amp;Z5 file</source>
         <translation>Compilar en archivo &amp;Z5</translation>
     </message>
     <message>
-        <source>Compile to EXE file</source>
+        <source>Compile to E&amp;XE file</source>
         <translation>Compilar en archivo &amp;EXE</translation>
     </message>
     <message>
-        <source>Compile to Glulx file</source>
+        <source>Compile to &amp;Glulx file</source>
         <translation>Compilar en archivo &amp;Glulx</translation>
     </message>
     <message>
-        <source>Publish Web Page</source>
+        <source>Publish &amp;Web Page</source>
         <translation>&amp;Publicar página web</translation>
     </message>
     <message>
-        <source>Check Story</source>
+        <source>&amp;Check Story</source>
         <translation>&amp;Revisar la historia</translation>
     </message>
     <message>
-        <source>Run Story Tests</source>
+        <source>Run Story &amp;Tests</source>
         <translation>Ejecutar las pr&amp;uebas de la historia</translation>
     </message>
     <message>
-        <source>Save Play as Test...</source>
+        <source>Save Play as Te&amp;st...</source>
         <translation>Guar&amp;dar la partida como prueba...</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Contents</source>
+        <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Open &amp;Target Paragraph</source>
+        <translation>Abrir el párrafo de des&amp;tino</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Name</source>
+        <translation>&amp;Nombre del párrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Text</source>
+        <translation>&amp;Texto del párrafo</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Usable Objects</source>
+        <translation>Objetos &amp;utilizables</translation>
+    </message>
+    <message>
+        <source>O&amp;bject Lists</source>
+        <translation>&amp;Listas de objetos</translation>
+    </message>
+    <message>
+        <source>&amp;Game Flags</source>
+        <translation>&amp;Indicadores de juego</translation>
     </message>
 </context>
 <context>
@@ -146,6 +174,10 @@
         <source>New name for paragraph '%1':</source>
         <translation>Nuevo nombre para el párrafo «%1»:</translation>
     </message>
+    <message>
+        <source>New name</source>
+        <translation>Nombre nuevo</translation>
+    </message>
 </context>
 <context>
     <name>GoToDialog</name>
@@ -154,8 +186,12 @@
         <translation>Ir al párrafo</translation>
     </message>
     <message>
-        <source>Paragraph:</source>
-        <translation>Párrafo:</translation>
+        <source>&amp;Paragraph:</source>
+        <translation>&amp;Párrafo:</translation>
+    </message>
+    <message>
+        <source>Matching paragraphs</source>
+        <translation>Párrafos coincidentes</translation>
     </message>
 </context>
 <context>
@@ -243,6 +279,10 @@
     <message>
         <source>Re&amp;place with:</source>
         <translation>Reemplaz&amp;ar por:</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
     </message>
 </context>
 <context>
@@ -372,6 +412,10 @@ Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
     <message>
         <source>The settings could not be written: %1</source>
         <translation>No se pudieron escribir los ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Idioma de la ortografía</translation>
     </message>
 </context>
 </TS>

@@ -4,136 +4,164 @@
 <context>
     <name>Menus</name>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New</source>
+        <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <source>Open</source>
+        <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Revert to Saved</source>
+        <source>&amp;Revert to Saved</source>
         <translation>&amp;Revenir à la version enregistrée</translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save As</source>
+        <source>Save &amp;As</source>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <source>Import Twee or Twine Story...</source>
+        <source>&amp;Import Twee or Twine Story...</source>
         <translation>&amp;Importer une histoire Twee ou Twine...</translation>
     </message>
     <message>
-        <source>Export Twee Story...</source>
+        <source>&amp;Export Twee Story...</source>
         <translation>E&amp;xporter en histoire Twee...</translation>
     </message>
     <message>
-        <source>Print Edition...</source>
+        <source>&amp;Print Edition...</source>
         <translation>Édition im&amp;primée...</translation>
     </message>
     <message>
-        <source>Story Settings...</source>
+        <source>Story Se&amp;ttings...</source>
         <translation>Paramètres de l’&amp;histoire...</translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <source>Find and Replace...</source>
+        <source>&amp;Find and Replace...</source>
         <translation>Rec&amp;hercher et remplacer...</translation>
     </message>
     <message>
-        <source>Rename Paragraph...</source>
+        <source>Re&amp;name Paragraph...</source>
         <translation>Re&amp;nommer le paragraphe...</translation>
     </message>
     <message>
-        <source>Go to Paragraph...</source>
+        <source>&amp;Go to Paragraph...</source>
         <translation>Aller au &amp;paragraphe...</translation>
     </message>
     <message>
-        <source>Check Spelling...</source>
+        <source>Check &amp;Spelling...</source>
         <translation>Vérifier l’&amp;orthographe...</translation>
     </message>
     <message>
-        <source>View</source>
+        <source>&amp;View</source>
         <translation>Aff&amp;ichage</translation>
     </message>
     <message>
-        <source>Story Map</source>
+        <source>Story &amp;Map</source>
         <translation>&amp;Carte de l’histoire</translation>
     </message>
     <message>
-        <source>Play Pane</source>
+        <source>&amp;Play Pane</source>
         <translation>Volet de &amp;jeu</translation>
     </message>
     <message>
-        <source>Play from Here</source>
+        <source>Play from &amp;Here</source>
         <translation>Jouer à partir d’&amp;ici</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>&amp;Findings</source>
         <translation>&amp;Remarques</translation>
     </message>
     <message>
-        <source>Compilation</source>
+        <source>&amp;Compilation</source>
         <translation>&amp;Compilation</translation>
     </message>
     <message>
-        <source>Compile to Z5 file</source>
+        <source>Compile to &amp;Z5 file</source>
         <translation>Compiler en fichier &amp;Z5</translation>
     </message>
     <message>
-        <source>Compile to EXE file</source>
+        <source>Compile to E&amp;XE file</source>
         <translation>Compiler en fichier &amp;EXE</translation>
     </message>
     <message>
-        <source>Compile to Glulx file</source>
+        <source>Compile to &amp;Glulx file</source>
         <translation>Compiler en fichier &amp;Glulx</translation>
     </message>
     <message>
-        <source>Publish Web Page</source>
+        <source>Publish &amp;Web Page</source>
         <translation>&amp;Publier la page web</translation>
     </message>
     <message>
-        <source>Check Story</source>
+        <source>&amp;Check Story</source>
         <translation>&amp;Vérifier l’histoire</translation>
     </message>
     <message>
-        <source>Run Story Tests</source>
+        <source>Run Story &amp;Tests</source>
         <translation>Lancer les &amp;tests de l’histoire</translation>
     </message>
     <message>
-        <source>Save Play as Test...</source>
+        <source>Save Play as Te&amp;st...</source>
         <translation>Enregistrer la partie comme te&amp;st...</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Contents</source>
+        <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Open &amp;Target Paragraph</source>
+        <translation>Ouvrir le paragraphe &amp;cible</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Name</source>
+        <translation>&amp;Nom du paragraphe</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Text</source>
+        <translation>&amp;Texte du paragraphe</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Usable Objects</source>
+        <translation>Objets &amp;utilisables</translation>
+    </message>
+    <message>
+        <source>O&amp;bject Lists</source>
+        <translation>&amp;Listes d’objets</translation>
+    </message>
+    <message>
+        <source>&amp;Game Flags</source>
+        <translation>&amp;Drapeaux de jeu</translation>
     </message>
 </context>
 <context>
@@ -146,6 +174,10 @@
         <source>New name for paragraph '%1':</source>
         <translation>Nouveau nom du paragraphe « %1 » :</translation>
     </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
 </context>
 <context>
     <name>GoToDialog</name>
@@ -154,8 +186,12 @@
         <translation>Aller au paragraphe</translation>
     </message>
     <message>
-        <source>Paragraph:</source>
-        <translation>Paragraphe :</translation>
+        <source>&amp;Paragraph:</source>
+        <translation>&amp;Paragraphe :</translation>
+    </message>
+    <message>
+        <source>Matching paragraphs</source>
+        <translation>Paragraphes correspondants</translation>
     </message>
 </context>
 <context>
@@ -243,6 +279,10 @@
     <message>
         <source>Re&amp;place with:</source>
         <translation>Remplacer &amp;par :</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
@@ -372,6 +412,10 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
     <message>
         <source>The settings could not be written: %1</source>
         <translation>Impossible d’écrire les paramètres : %1</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Langue de l’orthographe</translation>
     </message>
 </context>
 </TS>

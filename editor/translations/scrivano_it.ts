@@ -4,136 +4,164 @@
 <context>
     <name>Menus</name>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>New</source>
+        <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
     <message>
-        <source>Open</source>
+        <source>&amp;Open</source>
         <translation>&amp;Apri</translation>
     </message>
     <message>
-        <source>Revert to Saved</source>
+        <source>&amp;Revert to Saved</source>
         <translation>&amp;Ripristina la versione salvata</translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>&amp;Save</source>
         <translation>&amp;Salva</translation>
     </message>
     <message>
-        <source>Save As</source>
+        <source>Save &amp;As</source>
         <translation>Salva c&amp;on nome</translation>
     </message>
     <message>
-        <source>Import Twee or Twine Story...</source>
+        <source>&amp;Import Twee or Twine Story...</source>
         <translation>&amp;Importa una storia Twee o Twine...</translation>
     </message>
     <message>
-        <source>Export Twee Story...</source>
+        <source>&amp;Export Twee Story...</source>
         <translation>&amp;Esporta come storia Twee...</translation>
     </message>
     <message>
-        <source>Print Edition...</source>
+        <source>&amp;Print Edition...</source>
         <translation>Edizione s&amp;tampata...</translation>
     </message>
     <message>
-        <source>Story Settings...</source>
+        <source>Story Se&amp;ttings...</source>
         <translation>I&amp;mpostazioni della storia...</translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <translation>Es&amp;ci</translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <source>Find and Replace...</source>
+        <source>&amp;Find and Replace...</source>
         <translation>&amp;Trova e sostituisci...</translation>
     </message>
     <message>
-        <source>Rename Paragraph...</source>
+        <source>Re&amp;name Paragraph...</source>
         <translation>Rino&amp;mina il paragrafo...</translation>
     </message>
     <message>
-        <source>Go to Paragraph...</source>
+        <source>&amp;Go to Paragraph...</source>
         <translation>&amp;Vai al paragrafo...</translation>
     </message>
     <message>
-        <source>Check Spelling...</source>
+        <source>Check &amp;Spelling...</source>
         <translation>Controllo &amp;ortografico...</translation>
     </message>
     <message>
-        <source>View</source>
+        <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <source>Story Map</source>
+        <source>Story &amp;Map</source>
         <translation>&amp;Mappa della storia</translation>
     </message>
     <message>
-        <source>Play Pane</source>
+        <source>&amp;Play Pane</source>
         <translation>Riquadro di &amp;gioco</translation>
     </message>
     <message>
-        <source>Play from Here</source>
+        <source>Play from &amp;Here</source>
         <translation>Gioca da &amp;qui</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>&amp;Findings</source>
         <translation>&amp;Segnalazioni</translation>
     </message>
     <message>
-        <source>Compilation</source>
+        <source>&amp;Compilation</source>
         <translation>&amp;Compilazione</translation>
     </message>
     <message>
-        <source>Compile to Z5 file</source>
+        <source>Compile to &amp;Z5 file</source>
         <translation>Compila in un file &amp;Z5</translation>
     </message>
     <message>
-        <source>Compile to EXE file</source>
+        <source>Compile to E&amp;XE file</source>
         <translation>Compila in un file &amp;EXE</translation>
     </message>
     <message>
-        <source>Compile to Glulx file</source>
+        <source>Compile to &amp;Glulx file</source>
         <translation>Compila in un file &amp;Glulx</translation>
     </message>
     <message>
-        <source>Publish Web Page</source>
+        <source>Publish &amp;Web Page</source>
         <translation>&amp;Pubblica la pagina web</translation>
     </message>
     <message>
-        <source>Check Story</source>
+        <source>&amp;Check Story</source>
         <translation>&amp;Controlla la storia</translation>
     </message>
     <message>
-        <source>Run Story Tests</source>
+        <source>Run Story &amp;Tests</source>
         <translation>Esegui i &amp;test della storia</translation>
     </message>
     <message>
-        <source>Save Play as Test...</source>
+        <source>Save Play as Te&amp;st...</source>
         <translation>&amp;Salva la partita come test...</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>Contents</source>
+        <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Open &amp;Target Paragraph</source>
+        <translation>Apri il paragrafo di &amp;destinazione</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Name</source>
+        <translation>&amp;Nome del paragrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph &amp;Text</source>
+        <translation>&amp;Testo del paragrafo</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Usable Objects</source>
+        <translation>Oggetti &amp;utilizzabili</translation>
+    </message>
+    <message>
+        <source>O&amp;bject Lists</source>
+        <translation>&amp;Liste di oggetti</translation>
+    </message>
+    <message>
+        <source>&amp;Game Flags</source>
+        <translation>&amp;Indicatori di gioco</translation>
     </message>
 </context>
 <context>
@@ -146,6 +174,10 @@
         <source>New name for paragraph '%1':</source>
         <translation>Nuovo nome per il paragrafo «%1»:</translation>
     </message>
+    <message>
+        <source>New name</source>
+        <translation>Nuovo nome</translation>
+    </message>
 </context>
 <context>
     <name>GoToDialog</name>
@@ -154,8 +186,12 @@
         <translation>Vai al paragrafo</translation>
     </message>
     <message>
-        <source>Paragraph:</source>
-        <translation>Paragrafo:</translation>
+        <source>&amp;Paragraph:</source>
+        <translation>&amp;Paragrafo:</translation>
+    </message>
+    <message>
+        <source>Matching paragraphs</source>
+        <translation>Paragrafi corrispondenti</translation>
     </message>
 </context>
 <context>
@@ -243,6 +279,10 @@
     <message>
         <source>Re&amp;place with:</source>
         <translation>Sostituisci &amp;con:</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Risultati</translation>
     </message>
 </context>
 <context>
@@ -372,6 +412,10 @@ OK sostituisce il file solo se sei d’accordo.</translation>
     <message>
         <source>The settings could not be written: %1</source>
         <translation>Impossibile scrivere le impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Lingua per l’ortografia</translation>
     </message>
 </context>
 </TS>

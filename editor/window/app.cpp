@@ -14,6 +14,7 @@
 #include "window/main_window.h"
 #include "platform/end_signals.h"
 #include "platform/folder_session.h"
+#include "accessible_combo.h"
 #include "platform/translations.h"
 #include "message_box.h"
 
@@ -119,6 +120,7 @@ void endOnSignals(WriteitWriteit& window, FolderLock& lock) {
 int runEditor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("scrivano"));
+  installAccessibleComboBoxes();
   installTranslations(app);
   const QStringList args = QApplication::arguments();
   const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));

@@ -393,6 +393,12 @@ class WriteitWriteit : public QMainWindow, public ParagraphNavigator, public Ste
 
   void buildControls();  // window_layout.cpp
   void nameControls();   // window_accessibility.cpp
+  // The paragraph the option or usable-object row holding the focus leads to, opened (a
+  // name not written yet becomes a new paragraph); false when the focus is in no such row.
+  bool openTargetOfFocusedRow();
+  void openTargetOf(QComboBox* box);
+  // A field of the form by the View menu's keys.
+  void focusArea(QWidget* field);
   void buildMenus();
   void buildStoryTests();  // window_story_tests.cpp
   void wireHandlers();  // window_wiring.cpp

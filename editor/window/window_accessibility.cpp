@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,11 @@ QString optionLetter(int i) { return QString(QChar(pagelot::kLetters[static_cast
 void name(QWidget* widget, const QString& text) {
   widget->setAccessibleName(text);
   if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
+  // A combo box's typing field takes the focus: it answers to the same name.
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr) {
+    combo->lineEdit()->setAccessibleName(text);
+    combo->lineEdit()->setAccessibleDescription(widget->accessibleDescription());
+  }
 }
 
 // A label's text with its mnemonic, and the field it names.
@@ -96,6 +102,26 @@ void WriteitWriteit::nameControls() {
   order.insert(order.end(), {c_.Text1, c_.Starting, c_.TOZCODE, c_.TOEXE, c_.WrittenPar[0], c_.WrittenPar[1],
                              c_.Test[1], c_.Test[0], c_.Compile, c_.Command1, c_.Quit});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  // A target box's context menu opens the paragraph it leads to, as Ctrl+Enter does.
+  std::vector<QComboBox*> targets(c_.Topar.begin(), c_.Topar.end());
+  targets.insert(targets.end(), c_.Topar2.begin(), c_.Topar2.end());
+  for (QComboBox* box : targets) {
+    QLineEdit* edit = box->lineEdit();
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, box, edit](const QPoint& at) {
+      QMenu* menu = edit->createStandardContextMenu();
+      QAction* open = new QAction(QStringLiteral("Open &Target Paragraph"), menu);
+      open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+      const QString target = box->currentText();
+      open->setEnabled(!target.isEmpty() && target != QStringLiteral("(none)"));
+      connect(open, &QAction::triggered, this, [this, box] { openTargetOf(box); });
+      menu->insertAction(menu->actions().value(0), open);
+      menu->insertSeparator(menu->actions().value(1));
+      menu->exec(edit->mapToGlobal(at));
+      delete menu;
+    });
+  }
 }
 
 }  // namespace scrivano

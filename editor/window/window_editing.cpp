@@ -1,9 +1,11 @@
 // The paragraph editing commands: moving between paragraphs with the selector and the
 // written/unwritten lists, the game flag and divert box, the target boxes, the object lists,
 // "Restart Paragraph", "Delete Paragraph" and the game title field.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <string>
@@ -308,6 +310,50 @@ void WriteitWriteit::onRemoveClicked() {
 void WriteitWriteit::onText1FocusLost() {
   if (c_.Text1->text().isEmpty()) c_.Text1->setText(kNewGameTitle);
   storeStoryLines();
+}
+
+}  // namespace scrivano
+
+namespace scrivano {
+
+// From an option row or a usable-object row to the paragraph it leads to, by Ctrl+Enter or
+// the target box's context menu: the row's name registered as leaving the box would, then
+// opened as the selector opens a name (a new name becomes a paragraph to write).
+void WriteitWriteit::openTargetOf(QComboBox* box) {
+  const QString target = comboText(box);
+  if (target.isEmpty() || target == kNoTarget) return;
+  if (refusedName(target, this)) {
+    setComboText(box, kNoTarget);
+    return;
+  }
+  LoadInPar(box, target);
+  openCheckedParagraph(target);
+  if (s_.SETUPPAR == target) c_.ParagraphText->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool WriteitWriteit::openTargetOfFocusedRow() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) return false;
+  const auto inBox = [focus](const QComboBox* box) { return focus == box || focus == box->lineEdit(); };
+  for (std::size_t i = 0; i < c_.Topar.size(); ++i) {
+    if (focus == c_.OptionBox[i] || focus == c_.ifblock[i] || inBox(c_.Topar[i])) {
+      openTargetOf(c_.Topar[i]);
+      return true;
+    }
+  }
+  for (std::size_t i = 0; i < c_.Topar2.size(); ++i) {
+    if (focus == c_.Obopt[i] || inBox(c_.Topar2[i])) {
+      openTargetOf(c_.Topar2[i]);
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteitWriteit::focusArea(QWidget* field) {
+  if (!field->isEnabled()) return;
+  field->setFocus(Qt::ShortcutFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 }  // namespace scrivano

@@ -2,6 +2,7 @@
 // while it is shown the status bar below the form holds its counts.
 #include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 
 #include "findings/findings_pane.h"
@@ -38,6 +39,7 @@ void WriteitWriteit::onFindingsClicked() {
   }
   showPane(QStringLiteral("Findings"));
   findingsPane()->recheck();
+  findingsPane()->findingsList()->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace scrivano

@@ -74,9 +74,9 @@ TEST_F(FormTest, ControlsSitInTheLaunchersPlaces) {
       {c().Command1, {176, 200, 89, 25}},
   };
   for (const Row& row : rows) EXPECT_EQ(row.control->geometry(), row.place) << row.control->objectName().toStdString();
-  EXPECT_EQ(c().Command2->text(), QStringLiteral("Load"));
+  EXPECT_EQ(c().Command2->text(), QStringLiteral("&Load"));
   EXPECT_FALSE(c().Command2->isEnabled());
-  EXPECT_EQ(c().Command1->text(), QStringLiteral("Quit"));
+  EXPECT_EQ(c().Command1->text(), QStringLiteral("&Quit"));
   EXPECT_TRUE(form->Timer1()->isActive());
   EXPECT_EQ(form->Timer1()->interval(), 1000);
 }

@@ -149,7 +149,7 @@ TEST_F(EditorLanguage, EveryTranslationGivesEachMenuEntryItsOwnAltLetter) {
     for (QAction* entry : window.menuBar()->actions()) {
       QMenu* menu = entry->menu();
       ASSERT_NE(menu, nullptr);
-      const QString title = translator.translate("Menus", menu->objectName().toLatin1().constData());
+      const QString title = translator.translate("Menus", entry->property("sourceText").toString().toUtf8().constData());
       const QChar letter = mnemonic(title);
       EXPECT_FALSE(letter.isNull()) << text(code) << ": " << text(title);
       EXPECT_TRUE(titleLetters.insert(letter).second) << text(code) << ": " << text(title) << " shares its letter";
