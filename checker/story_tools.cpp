@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "command_parser.h"
+#include "story_start.h"
 #include "graph_layout.h"
 #include "line_file.h"
 #include "story_facts.h"

@@ -189,6 +189,20 @@ BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::str
     plan.error = "The story file " + quoted(storyPath) + " cannot be read: " + std::strerror(readError) + ".";
     return plan;
   }
+  // Without Jzexe the kit's packer packs the story as saved, with no Inform build: the
+  // program plays the story itself, so any story pagelot plays, of any size, is packed.
+  if (plan.exe && !programOnPath("Jzexe")) {
+    if (const std::string kitPacker = kitPackerPath(); !kitPacker.empty()) {
+      const std::string story = absolutePath(storyPath, currentDir);
+      plan.values.storyDirectory = story.substr(0, story.rfind('/') + 1);
+      plan.values.gameFileName = story.substr(story.rfind('/') + 1);
+      plan.command = {kitPacker, "--from-story", story};
+      plan.packOnly = true;
+      plan.packedProgram = story.size() > 4 && story.ends_with(".adv") ? story.substr(0, story.size() - 4) : story;
+      plan.ready = true;
+      return plan;
+    }
+  }
   const std::vector<std::string_view> story = splitStoryLines(plan.storyBytes);
   if (const std::string problem = compiler::storyFormatProblem(story); !problem.empty()) {
     plan.error = quoted(storyPath) + ": " + problem;
@@ -229,21 +243,18 @@ BuildPlan prepareBuild(const std::string& storyPath, int exeflag, const std::str
 
   plan.command = compilerArguments(plan.values);
   if (plan.exe) {
-    // Jzexe, where there is one, packs as it always has; otherwise the kit's own packer
-    // stands in its place on the second line.
+    // Jzexe, where there is one, packs as it always has (the kit's own packer, when
+    // there is no Jzexe, needs no build: see above).
     const bool jzexe = programOnPath("Jzexe");
-    const std::string kitPacker = jzexe ? std::string() : kitPackerPath();
-    const std::vector<std::string> packer =
-        kitPacker.empty() ? packerArguments(plan.values) : kitPackerArguments(plan.values, kitPacker);
-    if (!adv::writeAllLines(joinDir(currentDir, "exer.bat"), exerBatLines(plan.values, packer), &error)) {
+    if (!adv::writeAllLines(joinDir(currentDir, "exer.bat"), exerBatLines(plan.values, packerArguments(plan.values)),
+                            &error)) {
       plan.error = "\"exer.bat\" cannot be written in " + quoted(currentDir) + ": " + std::strerror(error) + ".";
       return plan;
     }
-    plan.packerMissing = !jzexe && kitPacker.empty();
+    plan.packerMissing = !jzexe;
     // Without a compiler to run, the compiler itself is started, so that its failure to
     // start is told as such rather than as a packer's complaint about a missing story.
     if (!plan.packerMissing && programOnPath("inform")) plan.command = {"/bin/sh", "exer.bat"};
-    if (!kitPacker.empty()) plan.packedProgram = plan.values.programPath;
   }
   plan.ready = true;
   return plan;
@@ -256,6 +267,9 @@ std::string buildSuccess(const BuildPlan& plan) {
 }
 
 std::string startFailure(const BuildPlan& plan, int error) {
+  if (plan.packOnly)
+    return "The kit's packer " + quoted(plan.command[0]) + " could not be started: " + std::strerror(error) +
+           ". No program was made.";
   const std::string what = plan.command.size() > 1 && plan.command[0] == "/bin/sh"
                                ? std::string("\"exer.bat\" could not be run by /bin/sh")
                                : std::string("The Inform compiler \"inform\" could not be started");
@@ -378,7 +392,29 @@ std::vector<std::string> explainZ5Limits(const BuildPlan& plan, const std::strin
   return lines;
 }
 
-std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput, bool quoteOutput) {
+std::string withoutWithdrawnSettingNotes(const std::string& toolOutput) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < toolOutput.size()) {
+    std::size_t end = toolOutput.find('\n', from);
+    end = end == std::string::npos ? toolOutput.size() : end + 1;
+    const std::string_view line(toolOutput.data() + from, end - from);
+    const bool withdrawn = line.find("is no longer needed and has been withdrawn") != std::string_view::npos &&
+                           (line.find("\"MAX_INDIV_PROP_TABLE_SIZE\"") != std::string_view::npos ||
+                            line.find("\"MAX_OBJECTS\"") != std::string_view::npos);
+    if (!withdrawn) out.append(line);
+    from = end;
+  }
+  return out;
+}
+
+std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& rawOutput, bool quoteOutput) {
+  const std::string toolOutput = withoutWithdrawnSettingNotes(rawOutput);
+  if (plan.packOnly) {
+    if (exitCode == 0) return std::string();
+    return "The story " + quoted(plan.values.storyDirectory + plan.values.gameFileName) +
+           " could not be packed into a program" + (quoteOutput ? ":\n" + toolOutput : std::string("."));
+  }
   const bool viaShell = plan.command.size() > 1 && plan.command[0] == "/bin/sh";
   // Through exer.bat the status is the packer's, so the compiler's own words tell
   // whether it made the story.

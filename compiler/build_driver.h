@@ -28,6 +28,7 @@ struct BuildPlan {
   bool exe = false;
   bool packerMissing = false;  // exe build with neither "Jzexe" nor the kit's packer: only the compiler runs
   std::string packedProgram;   // exe build by the kit's packer: the program it writes (full path)
+  bool packOnly = false;       // exe build by the kit's packer: it alone runs, on the story as saved
   std::vector<std::string> command;  // the argument vector to start
   BuildValues values;
   std::string storyBytes;  // the story file as read, to explain a failed compile
@@ -58,6 +59,11 @@ bool hasGlulxPart(const std::string& gameSourceBytes);
 // a caller that prints them itself leaves them out.
 std::string buildOutcome(const BuildPlan& plan, int exitCode, const std::string& toolOutput,
                          bool quoteOutput = true);
+
+// The compiler's words as the author sees them: without Inform 6.41's notes that the
+// settings the kit's command line gives ($MAX_INDIV_PROP_TABLE_SIZE, $MAX_OBJECTS, which
+// older compilers need) are no longer needed.
+std::string withoutWithdrawnSettingNotes(const std::string& toolOutput);
 
 // What to add once a build has succeeded: where the kit's packer put the program; ""
 // for a Z5 build or one packed by Jzexe, whose output is its own.

@@ -38,7 +38,7 @@ int compileFromCommandLine(int argc, char** argv, bool& handled) {
     std::fprintf(stderr, "%s\n", startFailure(plan, run.error).c_str());
     return 1;
   }
-  std::fputs(run.output.c_str(), stdout);
+  std::fputs(withoutWithdrawnSettingNotes(run.output).c_str(), stdout);
   std::fflush(stdout);
   const std::string outcome = buildOutcome(plan, run.exitCode, run.output, false);
   if (outcome.empty()) {

@@ -152,6 +152,12 @@ void CommandParser::restOfLine(std::vector<std::string>& rest, std::string name,
 
 void CommandParser::epilogue(std::string text) { impl_->epilogue = std::move(text); }
 
+bool CommandParser::given(const std::string& name) const {
+  for (const Declared& d : impl_->declared)
+    if (d.name == name && d.option != nullptr) return d.option->count() > 0;
+  return false;
+}
+
 std::string CommandParser::usageLine() const {
   std::string line = "usage: " + impl_->who();
   for (const Declared& d : impl_->declared) {

@@ -49,6 +49,9 @@ class CommandParser {
   // command line (2, the problem and the usage line on standard error).
   std::optional<int> parse(int argc, char** argv, int first);
 
+  // Whether the option was on the command line read by parse.
+  bool given(const std::string& name) const;
+
   // "usage: scrivano --print STORY [--output FILE] ..." without the line feed.
   std::string usageLine() const;
   // What --help prints.

@@ -103,6 +103,11 @@ std::string storyPathFor(const std::string& zcodePath) {
   return endsWith(zcodePath, ".z5") ? zcodePath.substr(0, zcodePath.size() - 3) + ".adv" : zcodePath + ".adv";
 }
 
+namespace {
+PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath,
+                    std::optional<pagelot::Language> language);
+}  // namespace
+
 PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath,
                      std::optional<pagelot::Language> language) {
   PackResult result;
@@ -118,6 +123,27 @@ PackResult packStory(const std::string& zcodePath, const std::string& storyPath,
                      ": the Inform compiler did not make it, so nothing was packed.";
     return result;
   }
+  return packInto(result, storyPath, playerPath, language);
+}
+
+PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath,
+                          std::optional<pagelot::Language> language) {
+  PackResult result;
+  const std::string stem = endsWith(storyPath, ".adv") ? storyPath.substr(0, storyPath.size() - 4) : storyPath;
+  result.program = programPathFor(stem + ".z5");
+  if (result.program.empty() || result.program == storyPath) {
+    result.message = "The story path " + quoted(storyPath) +
+                     " does not end in a file name and \".adv\", so the program cannot be named after it.";
+    return result;
+  }
+  return packInto(result, storyPath, playerPath, language);
+}
+
+namespace {
+
+// The story and the player written together as result.program.
+PackResult packInto(PackResult result, const std::string& storyPath, const std::string& playerPath,
+                    std::optional<pagelot::Language> language) {
   if (const std::string problem = storyProblem(storyPath); !problem.empty()) {
     result.message = "The story file " + quoted(storyPath) + " cannot be packed: " + problem;
     return result;
@@ -153,6 +179,8 @@ PackResult packStory(const std::string& zcodePath, const std::string& storyPath,
                    std::to_string(player.size() + story.size() + kTrailerSize) + " bytes).";
   return result;
 }
+
+}  // namespace
 
 std::string kitPlayerPath() {
   return adv::findKitFile(adv::programDirectory(), KIT_PLAYER_FROM_BINDIR, kPlayerName);

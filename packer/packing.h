@@ -31,6 +31,11 @@ std::string storyPathFor(const std::string& zcodePath);
 PackResult packStory(const std::string& zcodePath, const std::string& storyPath, const std::string& playerPath,
                      std::optional<pagelot::Language> language = std::nullopt);
 
+// Packs the story as it is saved, with no Z-code build: the program is named after the
+// story ("books/quest.adv" gives "books/quest"). Any story the player plays, of any size.
+PackResult packStoryAlone(const std::string& storyPath, const std::string& playerPath,
+                          std::optional<pagelot::Language> language = std::nullopt);
+
 // The kit's player: beside the running program (the build tree, or a packer installed in
 // the same folder), else in the kit's folder for programs of its install prefix.
 std::string kitPlayerPath();

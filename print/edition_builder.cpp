@@ -22,7 +22,19 @@ class SectionMaker {
   SectionMaker(const StoryRecords& story, const std::unordered_map<std::string, int>& numberOf, Edition& edition,
                EditionNotes& notes)
       : story_(story), numberOf_(numberOf), edition_(edition), notes_(notes),
-        known_(story.objtable.begin(), story.objtable.end()) {}
+        known_(story.objtable.begin(), story.objtable.end()) {
+    // Which printed sections send the reader to each paragraph, and whether a divert does.
+    for (const auto& [name, number] : numberOf_) {
+      const StoryRecord* record = story_.find(name);
+      if (record == nullptr) continue;
+      for (const Step& step : planRecord(*record).steps) {
+        if (step.kind != Step::Option && step.kind != Step::Link && step.kind != Step::Divert) continue;
+        if (step.unchoosable || step.target.empty()) continue;
+        comingFrom_[step.target].insert(number);
+        if (step.kind == Step::Divert) reachedByDivert_.insert(step.target);
+      }
+    }
+  }
 
   Section make(const StoryRecord& record, int number) {
     name_ = &record.name;
@@ -42,6 +54,8 @@ class SectionMaker {
   EditionNotes& notes_;
   std::unordered_set<std::string> known_;  // the object table's entries, "@" + name
   const std::string* name_ = nullptr;
+  std::unordered_map<std::string, std::set<int>> comingFrom_;  // paragraph name: the sections leading to it
+  std::unordered_set<std::string> reachedByDivert_;
 
   void note(const std::string& what) { notes_.lines.push_back("paragraph " + quoted(*name_) + ": " + what); }
 
@@ -149,10 +163,19 @@ class SectionMaker {
         }
         break;
       }
-      case Step::Return:
+      case Step::Return: {
+        // Where only one section's choice leads here, the reader can only have come from
+        // it. (A divert leads on without a choice: the reader came from further back.)
+        const auto from = comingFrom_.find(*name_);
+        if (from != comingFrom_.end() && from->second.size() == 1 && !reachedByDivert_.count(*name_) &&
+            *from->second.begin() != section.number) {
+          section.instructions.push_back(divertSentence(*from->second.begin(), edition_.language));
+          break;
+        }
         section.instructions.push_back(returnSentence(edition_.language));
         edition_.hasReturns = true;
         break;
+      }
       case Step::Lose:
         section.instructions.push_back(loseSentence(edition_.language));
         break;

@@ -9,7 +9,7 @@
 
 namespace print {
 
-enum class PageSize { A5, SixByNine };
+enum class PageSize { A5, SixByNine, Letter };
 
 struct PageGeometry {
   double width = 0, height = 0;
@@ -19,9 +19,9 @@ struct PageGeometry {
 
 PageGeometry geometryOf(PageSize size);
 
-// "a5" or "6x9" (any case), as the command line and the editor name them.
+// "a5", "6x9" or "letter" (any case), as the command line and the editor name them.
 std::optional<PageSize> pageSizeNamed(const std::string& name);
-const char* pageSizeName(PageSize size);  // "a5", "6x9"
-const char* pageSizeLabel(PageSize size); // "A5 (148 x 210 mm)", "6 x 9 in"
+const char* pageSizeName(PageSize size);  // "a5", "6x9", "letter"
+const char* pageSizeLabel(PageSize size); // "A5 (148 x 210 mm)", "6 x 9 in", "US Letter (8.5 x 11 in)"
 
 }  // namespace print

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "command_parser.h"
+#include "edition_facts.h"
 #include "page_size.h"
 #include "print_edition.h"
 #include "story_language.h"
@@ -31,18 +32,29 @@ int printFromCommandLine(int argc, char** argv) {
                    : "where the book goes (default: the story's name with .pdf)");
   parser.number("--seed", request.seed, "shuffles the section numbers given for the first time (default 1)");
   if (!epub)
-    parser.choice("--page", page, {"a5", "6x9"},
-                  "the page size: A5, or 6 x 9 inches (default: the story's settings, else a5)");
-  parser.text("--title", title, "TEXT", "the title on the cover (default: the story's settings, else its own)");
-  parser.text("--author", author, "TEXT", "the author's name on the cover (default: the story's settings)");
+    parser.choice("--page", page, {"a5", "6x9", "letter"},
+                  "the page size: A5, 6 x 9 inches or US Letter (default: the story's settings, else a5)");
+  parser.text("--title", title, "TEXT",
+              "the title on the cover, kept in the story's settings (default: the settings', else its own)");
+  parser.text("--author", author, "TEXT", "the author's name on the cover, kept in the story's settings");
+  parser.flag("--renumber", request.renumber,
+              "numbers every section afresh from the seed, replacing the numbers file STORY.numbers");
   std::string language;
   parser.choice("--language", language, pagelot::kLanguageOptionCodes, pagelot::kLanguageOptionHelp);
   parser.number("--max-states", maxStates, "how many states of play to explore for the sections", 1);
   if (const auto status = parser.parse(argc, argv, 2)) return *status;
+  request.seedGiven = parser.given("--seed");
   request.language = pagelot::languageNamed(language);
   request.maxStates = static_cast<std::size_t>(maxStates);
   for (const auto& [name, text] : {std::pair{"--title", &title}, std::pair{"--author", &author}})
     if (!g_utf8_validate(text->c_str(), -1, nullptr)) return parser.refuse(std::string(name) + " must be UTF-8 text");
+  // A title or author given is kept in the story's settings, for the next edition and the
+  // web page.
+  if (!title.empty() || !author.empty()) {
+    std::string keptTitle = title, keptAuthor = author;
+    if (const std::string note = adv::rememberTitleAndAuthor(request.story, keptTitle, keptAuthor); !note.empty())
+      std::fprintf(stderr, "%s\n", note.c_str());
+  }
   // The story's settings file, beside it; a damaged one is named and left out.
   const std::string settingsPath = adv::settingsPathFor(request.story);
   const adv::SettingsRead read = adv::readStorySettings(settingsPath);

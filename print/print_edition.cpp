@@ -4,6 +4,8 @@
 #include "story_language.h"
 #include "print_edition.h"
 
+#include "story_start.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -116,7 +118,8 @@ PrintResult printEdition(const PrintRequest& request) {
   // The story, as pagelot would take it, and what a player can reach.
   storycheck::StoryModel model;
   if (const std::string refusal = storycheck::loadStory(request.story, model); !refusal.empty()) {
-    result.error = "the story cannot be played: " + adv::cp1252ToUtf8(refusal);
+    const std::string explained = pagelot::refusalForAuthor(refusal);
+    result.error = explained != refusal ? explained : "the story cannot be played: " + adv::cp1252ToUtf8(refusal);
     return result;
   }
   StoryRecords story;
@@ -159,7 +162,18 @@ PrintResult printEdition(const PrintRequest& request) {
     result.report.push_back("a second record named " + quoted(d) + " is left out: the edition prints the first");
 
   // The numbers: those the file keeps, new ones for the rest.
-  const NumbersFileRead numbersRead = readNumbersFile(result.numbersFile);
+  NumbersFileRead numbersRead = readNumbersFile(result.numbersFile);
+  if (request.renumber) {
+    if (numbersRead.exists)
+      result.report.push_back("every section is numbered afresh from seed " + std::to_string(request.seed) +
+                              "; the numbers file " + result.numbersFile + " is replaced");
+    numbersRead = NumbersFileRead{};
+    numbersRead.exists = true;  // replaced whatever it holds
+  } else if (request.seedGiven && numbersRead.exists && !numbersRead.damaged() && !numbersRead.entries.empty()) {
+    result.report.push_back("the numbers file " + result.numbersFile +
+                            " keeps the sections' numbers, so --seed numbers only sections new to it; "
+                            "--renumber numbers every section afresh");
+  }
   if (numbersRead.damaged()) {
     result.error = "the numbers file " + result.numbersFile +
                    " is damaged, so nothing was printed: mend it, or remove it to number the story afresh";

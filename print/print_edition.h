@@ -27,6 +27,8 @@ struct PrintRequest {
   Format format = Format::Pdf;
   PageSize pageSize = PageSize::A5;
   std::uint64_t seed = 1;
+  bool seedGiven = false;  // the author asked for this seed (the command line's --seed)
+  bool renumber = false;   // number every section afresh, as if there were no numbers file
   std::string title;   // UTF-8; "" for the game title (or the file's name when that is empty)
   std::string author;  // UTF-8
   std::size_t maxStates = kPrintMaxStates;

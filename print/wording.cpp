@@ -1,6 +1,8 @@
 // The sentences, word for word as gamebooks put them, in the book's language.
 #include "wording.h"
 
+#include <string_view>
+
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -57,6 +59,73 @@ std::string wishClause(const std::string& optionText, Language language) {
   return words(language, Msg::PrintWishChoice, {readerText(text)});
 }
 
+// Words that begin an English option which is not an order to oneself: answers, speech,
+// sentences about oneself or the world, places and things named. "If you wish to ..."
+// would break on them ("If you wish to yes, of course"), so they get a choice line. (The
+// other languages quote the option's words as they stand, which reads whatever they are.)
+constexpr std::string_view kNotAVerb[] = {
+    "yes", "no", "not", "never", "maybe", "perhaps", "ok", "okay", "sure", "certainly", "of", "the", "a", "an",
+    "this", "that", "these", "those", "my", "your", "his", "her", "its", "our", "their", "i", "i'm", "i'll", "i've",
+    "i'd", "we", "we'll", "you", "he", "she", "it", "it's", "they", "there", "here", "why", "what", "who", "whom",
+    "whose", "where", "when", "how", "which", "nothing", "none", "nobody", "both", "either", "neither", "all",
+    "some", "any", "thank", "thanks", "please", "hello", "hi", "goodbye", "farewell", "well", "oh", "ah", "alas",
+    "later", "now", "then", "because", "if", "and", "but", "or", "so", "with", "without", "to", "for", "in", "on",
+    "at", "by", "from", "into", "onto", "up", "down", "north", "south", "east", "west", "left", "right", "back",
+    "again", "one", "two", "three", "another", "every", "each", "more", "less", "too", "very", "only", "just",
+    "still", "even", "once", "let's", "don't", "can't", "won't", "is", "are", "was", "were", "am", "be"};
+
+// The option's text without the blanks around it.
+std::string trimmed(const std::string& optionText) {
+  std::size_t begin = 0, end = optionText.size();
+  while (begin < end && (optionText[begin] == ' ' || optionText[begin] == '\t')) ++begin;
+  while (end > begin && (optionText[end - 1] == ' ' || optionText[end - 1] == '\t')) --end;
+  return optionText.substr(begin, end - begin);
+}
+
+// Whether an English option's text reads as what the reader would do, as in "If you wish
+// to cast off": it begins with a word that can be an order (not one of kNotAVerb, nor a
+// word ending in -ing or -ly), and is neither a question, an exclamation nor speech.
+bool readsAsAction(const std::string& text) {
+  if (text.empty()) return false;
+  const unsigned char first = static_cast<unsigned char>(text.front());
+  if (!isUpper(text.front()) && !isLower(text.front())) return false;  // a quote, a digit, a dash
+  if (first >= 0x80) return false;
+  for (const char mark : {'?', '!', '"', '\x93', '\x94', ':', ';'})
+    if (text.find(mark) != std::string::npos) return false;
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '.') ++end;
+  const std::string word = adv::toLower(text.substr(0, end));
+  for (std::string_view other : kNotAVerb)
+    if (word == other) return false;
+  const auto endsIn = [&](std::string_view tail) { return word.size() > tail.size() + 2 && word.ends_with(tail); };
+  if (endsIn("ing") || endsIn("ly")) return false;
+  // A sentence of several clauses ("The door is open. You go in.") ends as one.
+  return text.find(". ") == std::string::npos;
+}
+
+// The English choice line: the option's text as it stands, first letter in capitals, then
+// the way on ("Yes, of course: turn to 2."; after a sentence's own end, "Who are you? Turn
+// to 5."), behind the conditions ("If you have the ROPE: ...").
+constexpr std::string_view kChoiceLine = "%1: [turn to %2].";
+constexpr std::string_view kChoiceLineAfterStop = "%1 [Turn to %2].";
+constexpr std::string_view kChoiceLineConditions = "If you %1: ";
+
+Instruction choiceLine(const std::vector<std::string>& conditionClauses, const std::string& text, int target) {
+  std::string shown = text;
+  if (isLower(shown.front())) shown[0] = adv::upperChar(shown[0]);
+  // A sentence ends with its stop, or with the closing quote after one.
+  const auto stop = [](char c) { return c == '.' || c == '?' || c == '!'; };
+  const char last = shown.back();
+  const bool quoteEnds = (last == '"' || last == '\x94' || last == '\'') && shown.size() > 1;
+  const bool ended = stop(last) || (quoteEnds && stop(shown[shown.size() - 2]));
+  std::string lead;
+  if (!conditionClauses.empty()) lead = pagelot::fill(kChoiceLineConditions, {joined(conditionClauses, Language::En)});
+  std::vector<Run> runs =
+      linkedRuns(ended ? kChoiceLineAfterStop : kChoiceLine, target, {readerText(shown), std::to_string(target)});
+  if (!lead.empty()) runs.front().text = lead + runs.front().text;
+  return Instruction{InstructionKind::Choice, std::move(runs)};
+}
+
 Instruction ifSentence(InstructionKind kind, const std::vector<std::string>& clauses, int target, Language language) {
   const std::string number = std::to_string(target);
   if (clauses.empty()) return Instruction{kind, linkedRuns(pagelot::messageUtf8(language, Msg::PrintTurnTo), target, {number})};
@@ -106,6 +175,9 @@ Instruction choiceSentence(const std::vector<Condition>& conditions, const std::
                            Language language) {
   std::vector<std::string> clauses;
   for (const Condition& c : conditions) clauses.push_back(clause(c, language));
+  if (const std::string text = trimmed(optionText);
+      language == Language::En && !text.empty() && !readsAsAction(text))
+    return choiceLine(clauses, text, target);
   if (std::string wish = wishClause(optionText, language); !wish.empty()) clauses.push_back(std::move(wish));
   return ifSentence(InstructionKind::Choice, clauses, target, language);
 }

@@ -83,12 +83,18 @@ InputAnswer interpretInput(const PlayState& play, const std::string& input) {
   return answer;
 }
 
-std::vector<std::string> inventoryLines(const std::vector<std::string>& objtable, Language language) {
-  std::vector<std::string> lines;
+std::vector<std::string> carriedObjects(const std::vector<std::string>& objtable) {
+  std::vector<std::string> names;
   for (const std::string& entry : objtable) {
     if (entry.empty() || entry.front() == adv::kNotCarriedMark || entry.front() == adv::kFlagObjectMark) continue;
-    lines.push_back("\x04 " + entry);
+    names.push_back(entry);
   }
+  return names;
+}
+
+std::vector<std::string> inventoryLines(const std::vector<std::string>& objtable, Language language) {
+  std::vector<std::string> lines;
+  for (const std::string& entry : carriedObjects(objtable)) lines.push_back("\x04 " + entry);
   if (lines.empty()) lines.push_back(message(language, Msg::CarryingNothing));
   return lines;
 }

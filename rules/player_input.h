@@ -40,6 +40,8 @@ InputAnswer interpretInput(const PlayState& play, const std::string& inputline);
 // The INVENTORY lines: code 4 (a diamond on screen), a blank and the name of each carried
 // object that is not a flag, in table order; or the line saying nothing is carried.
 std::vector<std::string> inventoryLines(const std::vector<std::string>& objtable, Language language = Language::En);
+// The objects INVENTORY lists, by name, in the story's order (flags are not objects).
+std::vector<std::string> carriedObjects(const std::vector<std::string>& objtable);
 
 // QUIT and RESTART ask "Are you sure you want to quit? (y/n) " (or restart) and insist on
 // an answer beginning with y or n, or with the language's own letter for yes; another

@@ -60,4 +60,8 @@ std::string numberForm(long long n) {
 
 std::string errorLine(int code) { return " ERROR: " + numberForm(code); }
 
+std::string refusalForAuthor(const std::string& refusal) {
+  return refusal == errorLine(kReadPastEnd) ? std::string(kNoEndLine) : refusal;
+}
+
 }  // namespace pagelot

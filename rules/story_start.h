@@ -37,4 +37,12 @@ std::string numberForm(long long n);
 // The line of a failure that ends the program: " ERROR: " and the code.
 std::string errorLine(int code);
 
+// The author's tools (not pagelot, which keeps its line) say what a refusal means: a
+// story read past its end has no "#end" line. Other refusals are returned as they are.
+std::string refusalForAuthor(const std::string& refusal);
+
+inline constexpr const char* kNoEndLine =
+    "The story has no \"#end\" line, so it cannot be played: its last line must be \"#end\" followed by the "
+    "game's title (as in \"#endkeeper\"). Add that line after the last paragraph.";
+
 }  // namespace pagelot

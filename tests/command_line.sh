@@ -34,5 +34,23 @@ out=$(run "$scrivano" --check story.adv 2>&1); status=$?
 out=$(run "$scrivano" --stats story.adv 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "scrivano --stats without a display exits $status: $out"
 
+# A story without its "#end" line is explained in plain words by the author's tools.
+printf '#startHall\r\n* Hall\r\n   A hall.\r\n' >noend.adv
+err=$(run "$scrivano" --check noend.adv 2>&1 >/dev/null); status=$?
+[ "$status" -eq 2 ] || fail "scrivano --check of a story without #end exits $status"
+[[ "$err" == 'noend.adv: The story file ends before its "#end" line'* ]] || fail "--check says: $err"
+
+# --help after any command describes that command; a wrong sub-option is named.
+for command in --compile --compile-exe --compile-glulx --web --check --walkthrough --map --stats --print --epub \
+  --import-twee --export-twee; do
+  out=$(run "$scrivano" "$command" --help 2>&1); status=$?
+  [ "$status" -eq 0 ] || fail "scrivano $command --help exits $status"
+  [[ "$out" == "usage: scrivano $command "* ]] || fail "scrivano $command --help prints: $out"
+  [[ "$out" == *"  --help "*"show this help and exit"* ]] || fail "scrivano $command --help lists no options: $out"
+  err=$(run "$scrivano" "$command" story.adv --frobnicate 2>&1 >/dev/null); status=$?
+  [ "$status" -eq 2 ] || fail "scrivano $command story.adv --frobnicate exits $status"
+  [[ "$err" == "scrivano $command: unknown option '--frobnicate'"* ]] || fail "scrivano $command --frobnicate says: $err"
+done
+
 [ "$failures" -eq 0 ] && echo "all options answered"
 exit $((failures > 0))

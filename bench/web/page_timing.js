@@ -70,7 +70,8 @@ function watch() {
   window.addEventListener('click', handled);
   window.addEventListener('keydown', handled);
   new MutationObserver(() => {
-    const count = document.querySelectorAll('#transcript .passage').length;
+    // Earlier turns fold away out of #transcript, into the story's "Earlier text".
+    const count = document.querySelectorAll('.story .passage').length;
     if (count >= 1 && marks.firstInPage === undefined) {
       marks.firstInPage = performance.now();
       painted('first');
@@ -142,7 +143,14 @@ async function partsOnce(browser, file, move) {
       return bytes;
     };
     const times = [performance.now()];
-    const story = bytesOf(document.getElementById('story-data').textContent);
+    // The story as the page holds it: base85 of its deflated bytes, inflated by the
+    // browser's own DecompressionStream.
+    const data = document.getElementById('story-data');
+    let story = data.dataset.packing === 'deflate-base85' ? decodeBase85(data.textContent) : bytesOf(data.textContent);
+    if (data.dataset.packing === 'deflate-base85') {
+      const stream = new Blob([story]).stream().pipeThrough(new DecompressionStream('deflate'));
+      story = new Uint8Array(await new Response(stream).arrayBuffer());
+    }
     times.push(performance.now());
     const wasm = bytesOf(document.getElementById('engine-wasm').textContent);
     times.push(performance.now());

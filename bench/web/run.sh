@@ -14,7 +14,8 @@
 # /usr/bin/chromium); playwright-core comes from the source tree's node_modules
 # (npm ci). Goals: the sample's page at most 250 KB and 100 KB gzipped; the first
 # paragraph shown within 150 ms for the sample and 1 s for the big story; the move
-# within 20 ms.
+# within 20 ms; the big story's page at most 35% of its story file larger than the empty
+# template (the story is held deflated).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -48,7 +49,12 @@ awk -v r="$raw" -v g="$gz6" -v g9="$gz9" 'BEGIN {
   printf "sample page: %d bytes (%.1f KB; goal at most 250 KB): %s\n", r, r / 1000, r <= 250000 ? "met" : "MISSED"
   printf "gzipped:     %d bytes with gzip -6, %d with -9 (%.1f KB; goal at most 100 KB): %s\n", g, g9, g / 1000, g <= 100000 ? "met" : "MISSED"
 }'
-echo "big story: $(stat -c %s big.adv) bytes, $paragraphs paragraphs; its page $(stat -c %s big.html) bytes"
+template=$build/editor/web-template.html
+awk -v s="$(stat -c %s big.adv)" -v p="$(stat -c %s big.html)" -v t="$(stat -c %s "$template")" -v n="$paragraphs" 'BEGIN {
+  printf "big story:   %d bytes, %d paragraphs; its page %d bytes, the empty template %d\n", s, n, p, t
+  printf "the page adds %d bytes over the template, %.1f%% of the story file (goal at most 35%%): %s\n", p - t,
+    100 * (p - t) / s, (p - t) <= 0.35 * s ? "met" : "MISSED"
+}'
 
 KIT_SOURCE=$source_dir node "$source_dir/bench/web/page_timing.js" "$runs" lighthouse.html big.html --move \
   >timing.txt 2>samples.txt || { cat samples.txt >&2; exit 1; }

@@ -79,19 +79,18 @@ TEST_F(FakeTools, ExerBatRunByShRunsTheCompilerThenThePacker) {
   EXPECT_FALSE(fileExists(books.path() + "/o'quest"));
 }
 
-// Without Jzexe the kit's packer stands on the second line, with the story after the
-// Z-code path, and writes the program beside the story.
+// Without Jzexe the kit's packer packs the story as saved into a program beside it, with
+// no Inform build: no compiler on PATH, nothing generated, no Z-code game.
 TEST_F(FakeTools, WithoutJzexeTheKitsPackerWritesTheProgramBesideTheStory) {
-  bin.writeBytes("inform", "#!/bin/sh\nfor a; do z5=$a; done\nprintf 'zcode' > \"$z5\"\n", true);
   PathPrefix kitPacker(kPackerDir);
-  PathPrefix path(bin.path());
+  ::setenv("PATH", (std::string(kPackerDir) + ":" + bin.path()).c_str(), 1);  // no inform, no Jzexe
   CurrentDirectory cd(work.path());
   const BuildPlan plan = prepareBuildQuietly(story, work.path(), 1);
   ASSERT_TRUE(plan.ready) << plan.error;
-  EXPECT_EQ(plan.command, (std::vector<std::string>{"/bin/sh", "exer.bat"}));
-  const std::string quotedStory = books.path() + "/o'\\''quest";
-  EXPECT_EQ(splitLines(readBytes(work.path() + "/exer.bat"))[1],
-            "'" + std::string(kPackerDir) + "/pagelot-pack' '" + quotedStory + ".z5' '" + quotedStory + ".adv' #");
+  EXPECT_EQ(plan.command, (std::vector<std::string>{std::string(kPackerDir) + "/pagelot-pack", "--from-story",
+                                                    books.path() + "/o'quest.adv"}));
+  EXPECT_FALSE(fileExists(work.path() + "/exer.bat"));
+  EXPECT_FALSE(fileExists(work.path() + "/advgame.h"));
   const RunResult run = runAndWait(plan.command);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -103,6 +102,7 @@ TEST_F(FakeTools, WithoutJzexeTheKitsPackerWritesTheProgramBesideTheStory) {
   const RunResult play = runAndWait({"/bin/sh", "-c", "exec \"$0\" </dev/null", program});
   EXPECT_EQ(play.exitCode, 0);
   EXPECT_NE(play.output.find("Press any key...\n   A hall.\n\nA) Out\n"), std::string::npos) << play.output;
+  EXPECT_FALSE(fileExists(books.path() + "/o'quest.z5"));
 }
 
 TEST_F(FakeTools, MissingPackerBuildsTheZ5StoryAndSaysSo) {
@@ -176,14 +176,16 @@ TEST_F(FakeTools, CompilerThatCannotBeStartedIsReported) {
   PathPrefix path(bin.path());
   ::setenv("PATH", (bin.path() + ":" + kPackerDir).c_str(), 1);  // no inform anywhere
   CurrentDirectory cd(work.path());
-  for (const int exeflag : {0, 1}) {
-    const BuildPlan plan = prepareBuildQuietly(story, work.path(), exeflag);
-    const RunResult run = runAndWait(plan.command);
-    ASSERT_FALSE(run.started) << exeflag;
-    const std::string message = startFailure(plan, run.error);
-    EXPECT_NE(message.find("\"inform\" could not be started"), std::string::npos) << message;
-    EXPECT_NE(message.find("inform6-compiler"), std::string::npos) << message;
-  }
+  const BuildPlan plan = prepareBuildQuietly(story, work.path(), 0);
+  const RunResult run = runAndWait(plan.command);
+  ASSERT_FALSE(run.started);
+  const std::string message = startFailure(plan, run.error);
+  EXPECT_NE(message.find("\"inform\" could not be started"), std::string::npos) << message;
+  EXPECT_NE(message.find("inform6-compiler"), std::string::npos) << message;
+  // The program needs no compiler: the kit's packer packs the story itself.
+  const BuildPlan exe = prepareBuildQuietly(story, work.path(), 1);
+  EXPECT_TRUE(exe.packOnly);
+  EXPECT_EQ(runAndWait(exe.command).exitCode, 0);
 }
 
 TEST_F(FakeTools, CompilerErrorsAreExplainedWithTheParagraphAndTheName) {
@@ -242,6 +244,24 @@ TEST_F(FakeTools, CommandLineRunsTheBuildAndReturnsTheCompilersStatus) {
   char* argv2[] = {a0.data(), other.data(), nullptr};
   EXPECT_EQ(compileFromCommandLine(2, argv2, handled), 0);
   EXPECT_FALSE(handled);
+}
+
+// Inform 6.41's two notes on the settings the kit gives for older compilers are not
+// shown; everything else the compiler says is.
+TEST(CompilerWords, TheWithdrawnSettingsNotesAreLeftOut) {
+  const std::string said =
+      "Inform 6.41 (22nd July 2022)\n"
+      "The Inform 6 memory setting \"MAX_INDIV_PROP_TABLE_SIZE\" is no longer needed and has been withdrawn.\n"
+      "The Inform 6 memory setting \"MAX_OBJECTS\" is no longer needed and has been withdrawn.\n"
+      "The Inform 6 memory setting \"MAX_ZCODE_SIZE\" is no longer needed and has been withdrawn.\n"
+      "\"advgame.h\", line 7: Error:  Expected something\n"
+      "Compiled with 1 error (no output)";
+  EXPECT_EQ(withoutWithdrawnSettingNotes(said),
+            "Inform 6.41 (22nd July 2022)\n"
+            "The Inform 6 memory setting \"MAX_ZCODE_SIZE\" is no longer needed and has been withdrawn.\n"
+            "\"advgame.h\", line 7: Error:  Expected something\n"
+            "Compiled with 1 error (no output)");
+  EXPECT_EQ(withoutWithdrawnSettingNotes(""), "");
 }
 
 }  // namespace

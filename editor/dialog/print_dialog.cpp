@@ -48,6 +48,7 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
   pageSize_->setObjectName(QStringLiteral("pageSize"));
   pageSize_->addItem(QString::fromLatin1(print::pageSizeLabel(print::PageSize::A5)));
   pageSize_->addItem(QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)));
+  pageSize_->addItem(QString::fromLatin1(print::pageSizeLabel(print::PageSize::Letter)));
   title_ = new QLineEdit(choices.title, this);
   title_->setObjectName(QStringLiteral("bookTitle"));
   author_ = new QLineEdit(choices.author, this);
@@ -130,7 +131,9 @@ bool PrintDialog::printNow() {
   request.story = QFile::encodeName(story_).toStdString();
   request.output = QFile::encodeName(output_->text().trimmed()).toStdString();
   request.format = choices_.epub ? print::Format::Epub : print::Format::Pdf;
-  request.pageSize = choices_.pageSize == 1 ? print::PageSize::SixByNine : print::PageSize::A5;
+  request.pageSize = choices_.pageSize == 2   ? print::PageSize::Letter
+                     : choices_.pageSize == 1 ? print::PageSize::SixByNine
+                                              : print::PageSize::A5;
   request.title = title_->text().trimmed().toStdString();
   request.author = author_->text().trimmed().toStdString();
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

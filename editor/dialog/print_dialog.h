@@ -16,7 +16,7 @@ namespace scrivano {
 // What the author chose last time, for the next opening of the dialog.
 struct PrintChoices {
   bool epub = false;
-  int pageSize = 0;  // 0 A5, 1 6 x 9 in
+  int pageSize = 0;  // 0 A5, 1 6 x 9 in, 2 US Letter
   QString title, author;
 };
 

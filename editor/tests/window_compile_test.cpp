@@ -66,10 +66,11 @@ TEST_F(WindowCompile, Z5ButtonStartsTheCompilerAndSaysSo) {
 }
 
 // A build that fails says only that, with its reason: never first that it completed. So
-// for each entry of the menu.
+// for each entry of the menu that runs Inform (the EXE build packs with no Inform when the
+// kit's packer is there, as here).
 TEST_F(WindowCompile, ABuildThatFailsLaterIsReportedOnlyAsAFailureWithTheCompilersWords) {
   tool("inform", "echo 'line 3: Error:  No such constant as \"Yard\"'\necho 'Compiled with 1 error (no output)'\nexit 1\n");
-  for (int entry : {2, 3, 0}) {
+  for (int entry : {2, 0}) {
     asked.clear();
     if (entry == 0) c().glulxmenu->trigger(); else window->onCompmenuClicked(entry);
     finishBuild();
@@ -94,7 +95,7 @@ TEST_F(WindowCompile, ExeMenuEntryPacksTheStoryAndSaysWhereTheProgramWent) {
                                           "on its own: no other file of the kit is needed.")
                                .arg(program));
   EXPECT_TRUE(QFileInfo(program).isExecutable());
-  EXPECT_NE(readBytes("exer.bat").find("/pagelot-pack' 'quest.z5' 'quest.adv' #\r\n"), std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("quest.z5")));  // packed with no Inform build
 }
 
 // A second build that ends while the first one's box is still open (it is modal, and

@@ -28,7 +28,7 @@ TEST_F(WindowWeb, PublishWebPageWritesThePageBesideTheSavedStoryAndSaysWhere) {
   EXPECT_EQ(asked[0].title, QStringLiteral("Web Page Published"));
   EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("The web page is ") + page)) << asked[0].text.toStdString();
   const std::string html = readBytes("quest.html");
-  EXPECT_NE(html.find(webpage::base64(story)), std::string::npos);
+  EXPECT_NE(html.find(webpage::base85(webpage::deflated(story))), std::string::npos);
   EXPECT_NE(html.find("createGamebookEngine"), std::string::npos);
 }
 

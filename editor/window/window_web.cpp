@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 
+#include "edition_facts.h"
 #include "window/editor_state.h"
 #include "window/main_window.h"
 #include "message_box.h"
@@ -29,7 +30,10 @@ void WriteitWriteit::onPublishWebPageClicked() {
     return;
   }
   const std::string page = webpage::defaultPagePath(story);
-  const webpage::Published published = webpage::publishWebPage(story, page, webpage::kitTemplatePath());
+  // The title and author the story's settings keep (the command line's --title and --author).
+  webpage::PageFacts facts;
+  adv::rememberTitleAndAuthor(story, facts.title, facts.author);
+  const webpage::Published published = webpage::publishWebPage(story, page, webpage::kitTemplatePath(), std::nullopt, facts);
   if (!published.ok) {
     QString message = fromLocal(published.message).trimmed();
     if (published.refused) message += QStringLiteral("\n\nThe saved story cannot be played, so no web page was made.");

@@ -28,7 +28,7 @@ namespace {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-bool tooSmall() { return LINES < VirtualScreen::kRows || COLS < VirtualScreen::kColumns; }
+bool tooSmall() { return LINES < kLeastRows || COLS < VirtualScreen::kColumns; }
 
 // A signal that ends the run must not leave the terminal in curses' modes.
 void restoreTerminalAndDie(int signal) {
@@ -143,7 +143,7 @@ void NcursesFrontend::draw() {
   dirty_ = false;
   if (tooSmall()) {
     werase(stdscr);
-    const std::vector<std::string> lines = tooSmallMessage(COLS, LINES);
+    const std::vector<std::string> lines = tooSmallMessage(COLS, LINES, program_invocation_short_name);
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
       mvwaddnstr(stdscr, static_cast<int>(i), 0, lines[i].c_str(), COLS);
     wmove(stdscr, 0, 0);
@@ -151,16 +151,19 @@ void NcursesFrontend::draw() {
     return;
   }
   cchar_t row[VirtualScreen::kColumns];
-  for (int r = 1; r <= VirtualScreen::kRows; ++r) {
+  const int top = firstRowShown(shown_, LINES);
+  if (top != shownTop_) werase(stdscr);  // rows move up or down: none of the old may stay
+  shownTop_ = top;
+  for (int r = top; r <= VirtualScreen::kRows && r - top < LINES; ++r) {
     for (int c = 1; c <= VirtualScreen::kColumns; ++c) {
       const Cell& cell = shown_.cell(r, c);
       const wchar_t glyph[2] = {static_cast<wchar_t>(screenGlyph(static_cast<unsigned char>(cell.ch))), L'\0'};
       const attr_t bright = (cell.foreground & 8) && COLORS < 16 ? A_BOLD : A_NORMAL;
       setcchar(&row[c - 1], glyph, bright, pairFor(cell.foreground, cell.background), nullptr);
     }
-    mvwadd_wchnstr(stdscr, r - 1, 0, row, VirtualScreen::kColumns);
+    mvwadd_wchnstr(stdscr, r - top, 0, row, VirtualScreen::kColumns);
   }
-  wmove(stdscr, shown_.row() - 1, shown_.column() - 1);
+  wmove(stdscr, shown_.row() - top, shown_.column() - 1);
   wrefresh(stdscr);
 }
 

@@ -37,6 +37,7 @@ class NcursesFrontend : public Frontend {
   std::map<std::pair<int, int>, short> pairs_;
   std::optional<Key> pending_;  // read by keyWaiting(), not yet consumed
   bool dirty_ = false;  // shown_ has changes not yet drawn
+  int shownTop_ = 1;     // the screen row drawn on the terminal's first row
   bool active_ = false;
 };
 

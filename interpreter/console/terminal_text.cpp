@@ -1,6 +1,7 @@
 // Glyphs, the after-run transcript and the small-window message of the ncurses frontend.
 #include "terminal_text.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -46,10 +47,24 @@ std::string pageTranscript(const VirtualScreen& screen) {
   return out;
 }
 
-std::vector<std::string> tooSmallMessage(int columns, int rows) {
+int firstRowShown(const VirtualScreen& screen, int rows) {
+  if (rows >= VirtualScreen::kRows) return 1;
+  int first = screen.row(), last = screen.row();
+  for (int r = 1; r <= VirtualScreen::kRows; ++r) {
+    if (screen.rowText(r).find_first_not_of(' ') == std::string::npos) continue;
+    first = std::min(first, r);
+    last = std::max(last, r);
+  }
+  const int start = std::min(first, VirtualScreen::kRows - rows + 1);
+  return last > start + rows - 1 ? std::max(1, last - rows + 1) : start;
+}
+
+std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program) {
   // One sentence to a line, so that each stays whole on any window at least as wide.
   const std::string sentences[] = {
-      "The window is too small.", "pagelot needs at least 80 columns by 25 rows;",
+      "The window is too small.",
+      program + " needs at least " + std::to_string(VirtualScreen::kColumns) + " columns by " +
+          std::to_string(kLeastRows) + " rows;",
       "this one has " + std::to_string(columns) + " columns by " + std::to_string(rows) + " rows.",
       "Please make it larger."};
   const std::size_t width = columns > 0 ? static_cast<std::size_t>(columns) : 1;

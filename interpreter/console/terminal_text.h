@@ -18,8 +18,19 @@ char32_t screenGlyph(unsigned char byte);
 // blanks and ended by "\n", in UTF-8; empty when the page is blank.
 std::string pageTranscript(const VirtualScreen& screen);
 
-// The text shown instead of the screen while the terminal is smaller than 80x25, in
-// lines of at most `columns` characters (words longer than that are cut).
-std::vector<std::string> tooSmallMessage(int columns, int rows);
+// The fewest rows a terminal needs: the screen has 25, and one that is blank or holds
+// nothing new can be left out (see firstRowShown).
+inline constexpr int kLeastRows = VirtualScreen::kRows - 1;
+
+// The text shown instead of the screen while the terminal is smaller than 80x24, in
+// lines of at most `columns` characters (words longer than that are cut); program is the
+// running program's name.
+std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program = "pagelot");
+
+// The first screen row a terminal of `rows` rows shows, so that every row with text and
+// the cursor's row are in it: on 24 rows the blank 25th (or 1st) row is left out. When
+// text fills all 25 rows, the 24 around the cursor are shown, the rows below the cursor
+// first.
+int firstRowShown(const VirtualScreen& screen, int rows);
 
 }  // namespace pagelot

@@ -30,6 +30,8 @@ struct Game : PlayState {
   int selfdelete = 0;
   int errcontext = 0;  // 0 story file, 1 save dialog, 2 restore dialog, -1 none
   std::string savename;
+  // Heads the title screen in place of the player's own name: a packed story's title.
+  std::string title;
 
   // Play (nextpara, prevpara, gamestate, objtable, letters and the record being read
   // are the play rules' state).

@@ -138,7 +138,17 @@ void TitleScreen(Game& game) {
   Console& con = game.console;
   con.OverlayScreen();
   con.clearPage();
-  for (const std::string& line : titleScreenLines(game.language)) con.printLine(line);
+  const std::vector<std::string> lines = titleScreenLines(game.language);
+  std::size_t from = 0;
+  if (!game.title.empty() && lines.size() >= 3) {
+    // The story's own name, underlined as the player's name is, in place of it.
+    const std::string title = game.title.substr(0, 70);
+    con.printLine(lines[0]);
+    con.printLine("        " + title);
+    con.printLine("       " + std::string(title.size() + 2, '-'));
+    from = 3;
+  }
+  for (std::size_t i = from; i < lines.size(); ++i) con.printLine(lines[i]);
 }
 
 int ScanObjects(Game& game) { return ScanObjects(game.reader, game.objtable, game.savename); }

@@ -121,12 +121,12 @@ TEST_F(Terminal, PlaysTheSampleStoryIn80By25) {
 
 TEST_F(Terminal, SmallWindowShowsWhatItNeedsUntilResized) {
   TmuxSession session(dir_.path(), 60, 20, "lighthouse.adv");
-  ASSERT_TRUE(session.waitFor("80 columns by 25 rows")) << session.screen();
+  ASSERT_TRUE(session.waitFor("80 columns by 24 rows")) << session.screen();
   EXPECT_NE(session.screen().find("60 columns by 20 rows"), std::string::npos) << session.screen();
 
   session.tmux("resize-window -t play -x 80 -y 25");
   ASSERT_TRUE(session.waitFor("Press any key...")) << session.screen();
-  EXPECT_EQ(session.screen().find("80 columns by 25 rows"), std::string::npos) << session.screen();
+  EXPECT_EQ(session.screen().find("80 columns by 24 rows"), std::string::npos) << session.screen();
 }
 
 // Line mode in a terminal, for screen readers: no screen is drawn, the text scrolls, what
@@ -136,7 +136,7 @@ TEST_F(Terminal, PlainModeInATerminalWinsTheSampleLineByLine) {
   TmuxSession session(dir_.path(), 80, 24, "--plain lighthouse.adv");
   session.tmux("set-option -t play history-limit 20000");
   ASSERT_TRUE(session.waitFor("Press any key...")) << session.screen();
-  EXPECT_EQ(session.screen().find("80 columns by 25 rows"), std::string::npos) << session.screen();
+  EXPECT_EQ(session.screen().find("80 columns by 24 rows"), std::string::npos) << session.screen();
   session.keys("Enter");
   ASSERT_TRUE(session.waitFor("A) Read the logbook on the table")) << session.screen();
 
@@ -158,6 +158,46 @@ TEST_F(Terminal, PlainModeInATerminalWinsTheSampleLineByLine) {
   // The first choice, typed at the prompt, stands there once: not echoed a second time.
   EXPECT_NE(all.find("\n>A\n   The logbook lies open"), std::string::npos) << all;
   EXPECT_EQ(all.find(">A\nA\n"), std::string::npos) << all;
+}
+
+// The usual 80x24 terminal: the screen's 25 rows are shown 24 at a time, the blank one
+// left out, so the sample is played, up to the clockwork wound in the tower, with every
+// option and the prompt in sight.
+TEST_F(Terminal, TheSampleIsPlayedIn80By24WithThePromptAndOptionsInSight) {
+  TmuxSession session(dir_.path(), 80, 24, "lighthouse.adv");
+  ASSERT_TRUE(session.waitFor("Press any key...")) << session.screen();
+  EXPECT_NE(session.screen().find("PAGELOT"), std::string::npos) << session.screen();
+  session.keys("Enter");
+  ASSERT_TRUE(session.waitFor("D) Go out into the yard")) << session.screen();
+  EXPECT_NE(session.screen().find("   You wake with your cheek"), std::string::npos) << session.screen();
+  std::FILE* walkthrough =
+      std::fopen((std::filesystem::path(KIT_SOURCE_DIR) / "examples" / "lighthouse.walkthrough").c_str(), "r");
+  ASSERT_NE(walkthrough, nullptr);
+  std::vector<std::string> lines;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, walkthrough) != nullptr) {
+    std::string line(buffer);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  for (const std::string& line : lines) {
+    // A key wait is answered first, as the player answers it.
+    if (session.screen().find("Press any key") != std::string::npos) {
+      session.keys("Enter");
+      std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    session.keys(shellQuoted(line) + " Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    const std::string shown = session.screen();
+    if (line == "CRANK") break;
+    // The line typed next goes at a prompt the player can see.
+    EXPECT_TRUE(shown.find("\n>") != std::string::npos || shown.find("Press any key") != std::string::npos ||
+                shown.rfind(">", 0) == 0)
+        << line << "\n" << shown;
+  }
+  std::fclose(walkthrough);
+  ASSERT_TRUE(session.waitFor("You fit the crank to the winding square")) << session.screen();
+  EXPECT_EQ(session.screen().find("80 columns by 24 rows"), std::string::npos) << session.screen();
 }
 
 TEST_F(Terminal, LastMessageStaysReadableAfterTheRun) {

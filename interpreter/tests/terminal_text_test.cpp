@@ -70,15 +70,43 @@ TEST(Terminal, TranscriptKeepsTheRowsBetweenTheFirstAndLastText) {
 }
 
 TEST(Terminal, SmallWindowMessageFitsAndSaysWhatIsNeeded) {
-  for (auto [columns, rows] : {std::pair{60, 20}, std::pair{79, 25}, std::pair{20, 10}}) {
+  for (auto [columns, rows] : {std::pair{60, 20}, std::pair{79, 25}, std::pair{80, 23}, std::pair{20, 10}}) {
     std::string all;
     for (const std::string& line : tooSmallMessage(columns, rows)) {
       EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
       all += line + " ";
     }
-    EXPECT_NE(all.find("at least 80 columns by 25 rows"), std::string::npos) << all;
+    EXPECT_NE(all.find("pagelot needs at least 80 columns by 24 rows"), std::string::npos) << all;
     EXPECT_NE(all.find(std::to_string(columns) + " columns by " + std::to_string(rows) + " rows"), std::string::npos)
         << all;
+  }
+}
+
+// Which 24 of the screen's 25 rows an 80x24 terminal shows: every row with text and the
+// cursor's row, whatever the blank row is.
+TEST(Terminal, TwentyFourRowsShowEveryRowWithTextAndTheCursor) {
+  const struct {
+    std::vector<int> textRows;
+    int cursorRow;
+    int first;  // the first row shown on 24 rows
+  } cases[] = {
+      {{1, 2, 12}, 13, 1},   // a paragraph, its options and the prompt: row 25 is blank
+      {{1, 20}, 25, 2},      // the prompt on the last row, the first row with text
+      {{2, 25}, 25, 2},      // text down to row 25 below a blank first row
+      {{3, 24}, 24, 2},      // rows 1 and 2 blank: row 1 is left out
+      {{}, 1, 1},            // a blank screen
+      {{1, 25}, 25, 2},      // text on all 25 rows: the rows down to the cursor
+  };
+  for (const auto& c : cases) {
+    VirtualScreen screen;
+    for (int row : c.textRows) {
+      screen.moveCursor(row, 1);
+      screen.print("text");
+    }
+    screen.moveCursor(c.cursorRow, 1);
+    EXPECT_EQ(firstRowShown(screen, 24), c.first) << c.cursorRow;
+    EXPECT_EQ(firstRowShown(screen, 25), 1);
+    EXPECT_EQ(firstRowShown(screen, 40), 1);
   }
 }
 

@@ -79,8 +79,9 @@ cd "$stage/exe"
 status=0
 "$usr/bin/scrivano" --compile-exe lighthouse.adv >"$stage/exe.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "scrivano --compile-exe: exit status $status: $(cat "$stage/exe.out")"
-[ "$(sed -n 2p exer.bat)" = "'$usr/bin/pagelot-pack' 'lighthouse.z5' 'lighthouse.adv' #$(printf '\r')" ] ||
-  fail "exer.bat does not start the installed packer: $(sed -n 2p exer.bat)"
+grep -qF "packed into the program \"$stage/exe/lighthouse\"" "$stage/exe.out" ||
+  fail "the installed packer made no program: $(cat "$stage/exe.out")"
+[ ! -e lighthouse.z5 ] && [ ! -e exer.bat ] || fail "the packed program was built through Inform"
 cp lighthouse alone/
 cd alone
 env -i ./lighthouse <"$stage/play/lighthouse.walkthrough" >"$stage/exe-play.out" 2>&1 || fail "the packed program failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The sample story packed by the real "scrivano --compile-exe" (the real Inform compiler
-# builds the Z5 story first), the program copied alone into an empty folder and played
-# there with an empty environment: the walkthrough wins as in pagelot, byte for byte;
+# The sample story packed by the real "scrivano --compile-exe" (the kit's packer packs the
+# story as saved: no Inform on PATH, no Z5 story), the program copied alone into an empty
+# folder and played there with an empty environment: the walkthrough wins as in pagelot,
+# byte for byte but for the title screen's heading, which is the story's title;
 # SAVE and RESTORE work there; the program needs no shared library. And a Jzexe on PATH
 # is still the packer, exactly as before.
 # Usage: packed_sample_test.sh SCRIVANO PAGELOT EXAMPLES_DIR STATIC(ON|OFF)
@@ -16,14 +17,16 @@ command -v inform >/dev/null || fail "the Inform compiler \"inform\" is not inst
 mkdir "$work/book"
 cp "$examples/lighthouse.adv" "$work/book/"
 cd "$work/book"
-"$scrivano" --compile-exe lighthouse.adv >"$work/build.out" 2>&1 || fail "scrivano --compile-exe: $(cat "$work/build.out")"
+# Only the kit's programs on PATH: no inform, no Jzexe.
+mkdir "$work/bin"
+ln -s "$(dirname "$(readlink -f "$scrivano")")/../packer/pagelot-pack" "$work/bin/pagelot-pack" 2>/dev/null || true
+PATH="$work/bin:/usr/bin/nonexistent" "$scrivano" --compile-exe lighthouse.adv >"$work/build.out" 2>&1 ||
+  fail "scrivano --compile-exe: $(cat "$work/build.out")"
 grep -qx "Compilation to EXE completed." "$work/build.out" || fail "no completed message: $(cat "$work/build.out")"
 grep -qF "packed into the program \"$work/book/lighthouse\"" "$work/build.out" ||
   fail "the message does not say where the program went: $(cat "$work/build.out")"
-[ -s lighthouse.z5 ] || fail "Inform made no lighthouse.z5"
-packer_line=$(sed -n 2p exer.bat)
-[[ $packer_line == \'*/pagelot-pack\'\ \'lighthouse.z5\'\ \'lighthouse.adv\'\ \#$'\r' ]] ||
-  fail "exer.bat's second line: $packer_line"
+[ ! -e lighthouse.z5 ] || fail "a Z5 story was built, which the packed program does not use"
+[ ! -e exer.bat ] || fail "exer.bat was written, with no Jzexe to run"
 
 # Alone in an empty folder, with nothing in the environment, not even PATH.
 mkdir "$work/alone"
@@ -35,7 +38,8 @@ play <"$examples/lighthouse.walkthrough" >"$work/packed.out" 2>"$work/packed.err
 [ "$status" -eq 0 ] || fail "the packed program exits $status: $(cat "$work/packed.err")"
 grep -q "which from Harker is the highest praise there is." "$work/packed.out" || fail "the walkthrough did not win"
 [ ! -s "$work/packed.err" ] || fail "the packed program wrote to standard error: $(cat "$work/packed.err")"
-(cd "$work/book" && "$pagelot" lighthouse.adv <"$examples/lighthouse.walkthrough" >"$work/pagelot.out" 2>&1) || true
+(cd "$work/book" && "$pagelot" lighthouse.adv <"$examples/lighthouse.walkthrough" 2>&1 |
+  sed -e 's/^        PAGELOT $/        keeper/' -e 's/^       ---------$/       --------/' >"$work/pagelot.out") || true
 cmp -s "$work/pagelot.out" "$work/packed.out" || fail "the packed program does not play as pagelot does:
 $(diff "$work/pagelot.out" "$work/packed.out" | head -20)"
 [ "$(ls)" = "lighthouse" ] || fail "the game left files behind: $(ls)"

@@ -79,7 +79,7 @@ gone() {
 # The game waits for a key at its title screen, as on a terminal, and plays on after one.
 titleThenStory() {
   waitFor "Press any key..."
-  screen | grep -qF "PAGELOT" || fail "no title screen"
+  screen | grep -qF "Command summary:" || fail "no title screen"
   sleep 0.3
   screen | grep -qF "A) Read the logbook" && fail "the title screen did not wait for a key (plain mode?)"
   keys Space
@@ -113,8 +113,9 @@ waitFor "Café crème ♦ naïve"
 
 what="a small window"
 start 60 20 lighthouse TERM=tmux-256color LANG=C.UTF-8
-waitFor "80 columns by 25 rows"
+# The message names the program by its own name, and the usual 80x24 is enough.
+waitFor "lighthouse needs at least 80 columns by 24 rows"
 screen | grep -qF "60 columns by 20 rows" || fail "the small window's size is not named"
-tmux -S "$socket" resize-window -t play -x 80 -y 25
+tmux -S "$socket" resize-window -t play -x 80 -y 24
 waitFor "Press any key..."
 echo "the packed story plays in the terminal"

@@ -130,6 +130,68 @@ TEST_F(Packer, WritesTheProgramNamedAfterTheZcodeFile) {
   EXPECT_NE(played.out.find("   A hall.\n\nA) Out\n\n>A\n"), std::string::npos) << played.out;
 }
 
+// Straight from the story as saved: no Z-code game, and a story far larger than the
+// Z-machine holds (about 2 MB, 8,000 paragraphs), played to its far end by the program,
+// which names itself by its own name.
+TEST_F(Packer, PacksAStoryTooLargeForZ5WithNoZcodeGame) {
+  std::string story = "#startP0\r\n";
+  const int paragraphs = 8000;
+  for (int i = 0; i < paragraphs; ++i) {
+    story += "* P" + std::to_string(i) + "\r\n";
+    for (int line = 0; line < 3; ++line)
+      story += "   Paragraph " + std::to_string(i) + " goes on at some length, as a long story's paragraphs do, "
+               "line after line.\r\n";
+    story += i + 1 < paragraphs ? "+On+P" + std::to_string(i + 1) + "\r\n" : "#win\r\n";
+  }
+  story += "#endbig book\r\n";
+  writeFile(dir / "big book.adv", story);
+  ASSERT_GT(story.size(), 2'000'000u);
+  const Outcome packed = run(dir, {kPacker, "--from-story", "big book.adv"});
+  EXPECT_EQ(packed.status, 0) << packed.err;
+  EXPECT_NE(packed.out.find("into the program \"big book\""), std::string::npos) << packed.out;
+  EXPECT_EQ(files(), (std::vector<std::string>{"big book", "big book.adv"}));
+  std::string moves;
+  for (int i = 1; i < paragraphs; ++i) moves += "A\n";
+  const Outcome played = run(dir, {(dir / "big book").string()}, moves + "\n");
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_NE(played.out.find("Paragraph 7999 goes on"), std::string::npos);
+  const Outcome help = run(dir, {(dir / "big book").string(), "--help"});
+  EXPECT_EQ(help.out.rfind("usage: big book", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.find("pagelot"), std::string::npos) << help.out;
+  const Outcome both = run(dir, {kPacker, "quest.z5", "--from-story", "big book.adv"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find("give ZCODE.z5 or --from-story, not both"), std::string::npos) << both.err;
+}
+
+// The packed program alone in an 80x24 terminal (tmux): its title screen shows the story's
+// title, and it plays, with nothing but its own file.
+TEST_F(Packer, ThePackedProgramPlaysAloneAt80By24) {
+  writeFile(dir / "quest.adv", kStory);
+  ASSERT_EQ(run(dir, {kPacker, "--from-story", "quest.adv"}).status, 0);
+  fs::remove(dir / "quest.adv");
+  const std::string socket = "packer_test_" + std::to_string(::getpid());
+  const auto tmux = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"/usr/bin/tmux", "-L", socket});
+    return run(dir, args).out;
+  };
+  tmux({"new-session", "-d", "-s", "play", "-x", "80", "-y", "24", "-c", dir.string(), (dir / "quest").string()});
+  const auto waitFor = [&](const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+      if (tmux({"capture-pane", "-p", "-t", "play"}).find(text) != std::string::npos) return true;
+      ::usleep(50000);
+    }
+    return false;
+  };
+  EXPECT_TRUE(waitFor("Press any key...")) << tmux({"capture-pane", "-p", "-t", "play"});
+  const std::string title = tmux({"capture-pane", "-p", "-t", "play"});
+  EXPECT_NE(title.find("        quest\n       -------\n"), std::string::npos) << title;
+  EXPECT_EQ(title.find("PAGELOT"), std::string::npos) << title;
+  tmux({"send-keys", "-t", "play", "Enter"});
+  EXPECT_TRUE(waitFor("A) Out")) << tmux({"capture-pane", "-p", "-t", "play"});
+  EXPECT_EQ(tmux({"capture-pane", "-p", "-t", "play"}).find("rows"), std::string::npos);
+  tmux({"kill-server"});
+}
+
 // The packed program has no settings file beside it: the story's language goes inside it,
 // from the story's settings or from --language, and the program speaks it alone, moved
 // to another folder.
@@ -164,7 +226,7 @@ TEST_F(Packer, RefusesWhatCannotBePlayedAndWritesNothing) {
     const char* said;
   };
   const Case cases[] = {
-      {"no argument", {}, kStory, 2, "usage: pagelot-pack ZCODE.z5 [STORY]"},
+      {"no argument", {}, kStory, 2, "pagelot-pack: ZCODE.z5 is missing\nusage: pagelot-pack [ZCODE.z5] [STORY]"},
       {"no Z-code file: the compile failed", {"other.z5", "quest.adv"}, kStory, 1,
        "There is no Z-code story \"other.z5\": the Inform compiler did not make it"},
       {"no story file", {"quest.z5", "missing.adv"}, kStory, 1,

@@ -78,7 +78,7 @@ TEST(Edition, EveryLineOfARecordBecomesItsSentence) {
                                   "If you wish to use the XYZZY, turn to 4.",
                               }));
   EXPECT_EQ(sentences(e.sections[1]),
-            (std::vector<std::string>{"Cross the LAMP off your Adventure Sheet.", "Turn back to the section you came from."}));
+            (std::vector<std::string>{"Cross the LAMP off your Adventure Sheet.", "Turn to 1."}));  // only 1 leads here
   EXPECT_EQ(e.sections[1].paragraphs, std::vector<std::string>{"Cold."});
   EXPECT_EQ(sentences(e.sections[2]),
             (std::vector<std::string>{"Note the KEY on your Adventure Sheet.", "Turn back to the section you came from."}));

@@ -84,8 +84,12 @@ TEST(PrintedSample, PdfReadsAsTheBookAndItsWalkthroughReachesTheEnd) {
   expectTheSampleBook(book);
   EXPECT_NE(book.front.find("keeper"), std::string::npos);  // the game title on the title page
   EXPECT_NE(book.front.find("How to Play"), std::string::npos);
-  for (const char* box : {"Items", "Codewords", "FILLED", "LIT", "WARNED", "WOUND", "Section of your last choice"})
+  for (const char* box : {"Items", "Codewords", "FILLED", "LIT", "WARNED", "WOUND"})
     EXPECT_NE(book.front.find(box), std::string::npos) << box;
+  // Each of the sample's returns has one section that leads to it, so each says "Turn to
+  // N." and the sheet needs no box for the section of the last choice.
+  EXPECT_EQ(book.front.find("Section of your last choice"), std::string::npos);
+  EXPECT_EQ(text.out.find("Turn back to the section you came from"), std::string::npos);
 
   // The pages, in A5; every page can be drawn.
   const ProgramRun info = runArgv({"pdfinfo", "lighthouse.pdf"}, dir.path());
@@ -236,6 +240,7 @@ TEST(PrintedEdition, PageSizesAndTitles) {
   } cases[] = {
       {{"--page", "a5"}, "419.528 x 595.276 pts"},
       {{"--page", "6X9", "--title", "Gull Rock", "--author", "A. Keeper"}, "432 x 648 pts"},
+      {{"--page", "letter"}, "612 x 792 pts (letter)"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;
@@ -266,12 +271,14 @@ TEST(PrintedEdition, TheStorySettingsAndTheOptionsOverThem) {
     std::string settings;
     std::vector<std::string> args;
     const char *title, *author, *size;
+    std::string after;  // the settings file afterwards: a title or author given is kept, nothing else
   } cases[] = {
-      {"the settings", settings, {}, "Gull Rock", "A. Keeper", "432 x 648 pts"},
+      {"the settings", settings, {}, "Gull Rock", "A. Keeper", "432 x 648 pts", settings},
       {"options over them", settings, {"--title", "Black Reef", "--page", "a5"}, "Black Reef", "A. Keeper",
-       "419.528 x 595.276 pts"},
+       "419.528 x 595.276 pts",
+       "# kept\r\n[story]\r\ntitle = Black Reef\r\nauthor = A. Keeper\r\n[print]\r\npage = 6x9\r\n"},
       {"a damaged file", "[story]\r\ntitle = Gull Rock\r\nnonsense\r\n", {}, "keeper", "",
-       "419.528 x 595.276 pts"},
+       "419.528 x 595.276 pts", "[story]\r\ntitle = Gull Rock\r\nnonsense\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,7 +305,7 @@ TEST(PrintedEdition, TheStorySettingsAndTheOptionsOverThem) {
           << run.err;
     }
     std::ifstream in(dir.path() / "story.settings", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.settings);  // read, never written
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.after);
   }
 }
 
@@ -420,6 +427,30 @@ TEST(PrintedEdition, WhatNoPlayerCanReachIsLeftOutAndReported) {
   EXPECT_EQ(numbersOf(dir.read("story.numbers")).count("Hidden"), 0u);
 }
 
+// Once the numbers file exists it decides the numbers: --seed is said to touch only new
+// sections, and --renumber numbers them all afresh from the seed.
+TEST(PrintedEdition, TheNumbersFileDecidesUnlessRenumbered) {
+  ScratchDir dir;
+  fs::copy_file(kSample, dir.path() / "story.adv");
+  ASSERT_EQ(scrivano(dir, {"--print", "story.adv", "--seed", "1"}).status, 0);
+  const std::map<std::string, int> first = numbersOf(dir.read("story.numbers"));
+  const ProgramRun again = scrivano(dir, {"--print", "story.adv", "--seed", "99"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("story.adv: the numbers file story.numbers keeps the sections' numbers, so --seed numbers "
+                           "only sections new to it; --renumber numbers every section afresh"),
+            std::string::npos)
+      << again.out;
+  EXPECT_EQ(numbersOf(dir.read("story.numbers")), first);
+  const ProgramRun renumbered = scrivano(dir, {"--print", "story.adv", "--seed", "99", "--renumber"});
+  ASSERT_EQ(renumbered.status, 0) << renumbered.err;
+  EXPECT_NE(renumbered.out.find("every section is numbered afresh from seed 99"), std::string::npos) << renumbered.out;
+  const std::map<std::string, int> fresh = numbersOf(dir.read("story.numbers"));
+  EXPECT_EQ(fresh.size(), first.size());
+  EXPECT_NE(fresh, first);
+  // Without --seed nothing is said of it.
+  EXPECT_EQ(scrivano(dir, {"--print", "story.adv"}).out.find("--seed"), std::string::npos);
+}
+
 TEST(PrintedEdition, StoriesThatCannotBePrintedAndWrongCommandLines) {
   const struct {
     std::vector<std::string> lines;  // empty: no story file at all
@@ -431,9 +462,13 @@ TEST(PrintedEdition, StoriesThatCannotBePrintedAndWrongCommandLines) {
       {{"* A", "   text", "#end"}, {"--epub", "story.adv"}, 1, "the story cannot be played: File not in correct format."},
       {{"#startNowhere", "* A", "   text", "#end"}, {"--print", "story.adv"}, 1,
        "error: the starting paragraph \"Nowhere\" has no record"},
+      {{"#startA", "* A", "   text"}, {"--print", "story.adv"}, 1,
+       "story.adv: error: The story has no \"#end\" line, so it cannot be played"},
       {{"#startA", "* A", "#win", "#end"}, {"--print"}, 2, "usage: scrivano --print STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--epub", "story.adv", "--page", "a5"}, 2, "usage: scrivano --epub STORY"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--page", "a4"}, 2, "usage: scrivano --print"},
+      {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--page", "a4"}, 2,
+       "scrivano --print: --page takes a5, 6x9 or letter, not 'a4'"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--seed", "x"}, 2, "usage: scrivano --print"},
       {{"#startA", "* A", "#win", "#end"}, {"--print", "story.adv", "--output", "no/such/dir/b.pdf"}, 1,
        "error: no/such/dir/b.pdf cannot be written"},

@@ -21,8 +21,8 @@ TEST(Wording, EachKindOfLineHasItsSentence) {
       {choiceSentence({{true, "A"}, {true, "B"}, {false, "C"}}, "Go", 2),
        "If you have the A, have the B, do not have the C and wish to go, turn to 2."},
       {choiceSentence(none, "  Read the LOG  ", 9), "If you wish to read the LOG, turn to 9."},
-      {choiceSentence(none, "NORTH", 9), "If you wish to NORTH, turn to 9."},
-      {choiceSentence(none, "I'll wait", 9), "If you wish to I'll wait, turn to 9."},
+      {choiceSentence(none, "NORTH", 9), "NORTH: turn to 9."},
+      {choiceSentence(none, "I'll wait", 9), "I'll wait: turn to 9."},
       {choiceSentence(none, "", 5), "Turn to 5."},
       {choiceSentence({{true, "ROPE"}}, "", 5), "If you have the ROPE, turn to 5."},
       {noteSentence("rope"), "Note the ROPE on your Adventure Sheet."},
@@ -41,6 +41,50 @@ TEST(Wording, EachKindOfLineHasItsSentence) {
   for (const auto& c : cases) EXPECT_EQ(plainText(c.instruction), c.text);
 }
 
+// Real option forms: orders read "If you wish to ..."; answers, questions, speech,
+// sentences and fragments are printed as they stand, with the way on after them.
+TEST(Wording, OptionsThatAreNotOrdersGetAChoiceLine) {
+  const struct {
+    const char* option;
+    const char* printed;
+  } cases[] = {
+      // imperatives
+      {"Take the storm lantern from its hook", "If you wish to take the storm lantern from its hook, turn to 2."},
+      {"Go out into the yard.", "If you wish to go out into the yard, turn to 2."},
+      {"Ask the keeper about the ship", "If you wish to ask the keeper about the ship, turn to 2."},
+      {"Climb over the rail for a clearer view", "If you wish to climb over the rail for a clearer view, turn to 2."},
+      // answers
+      {"yes, of course", "Yes, of course: turn to 2."},
+      {"No", "No: turn to 2."},
+      {"Not now", "Not now: turn to 2."},
+      // questions
+      {"Who are you?", "Who are you? Turn to 2."},
+      {"Why is the light out?", "Why is the light out? Turn to 2."},
+      {"Ask him why?", "Ask him why? Turn to 2."},
+      // quoted speech
+      {"\"Who are you?\"", "\"Who are you?\" Turn to 2."},
+      {"\x93I will keep the light.\x94", "\u201CI will keep the light.\u201D Turn to 2."},
+      {"Say \"hello\"", "Say \"hello\": turn to 2."},
+      // sentences
+      {"I draw my sword.", "I draw my sword. Turn to 2."},
+      {"The door is open. You go in.", "The door is open. You go in. Turn to 2."},
+      {"We wait for the tide", "We wait for the tide: turn to 2."},
+      // fragments
+      {"The old chair", "The old chair: turn to 2."},
+      {"North", "North: turn to 2."},
+      {"Running for the stairs", "Running for the stairs: turn to 2."},
+      {"Quietly, through the window", "Quietly, through the window: turn to 2."},
+      {"42", "42: turn to 2."},
+      {"...and then?", "...and then? Turn to 2."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plainText(choiceSentence({}, c.option, 2)), c.printed) << c.option;
+  EXPECT_EQ(plainText(choiceSentence({{true, "ROPE"}}, "Who are you?", 4)), "If you have the ROPE: Who are you? Turn to 4.");
+  const Instruction line = choiceSentence({}, "yes, of course", 7);
+  ASSERT_EQ(line.runs.size(), 3u);
+  EXPECT_EQ(line.runs[1].text, "turn to 7");
+  EXPECT_EQ(line.runs[1].target, 7);
+}
+
 TEST(Wording, OnlyTheTurnToIsALink) {
   const Instruction choice = choiceSentence({{true, "ROPE"}}, "Cast off", 47);
   ASSERT_EQ(choice.runs.size(), 3u);
@@ -56,6 +100,12 @@ TEST(Wording, StoryTextBecomesUtf8WithoutControlCharacters) {
   EXPECT_EQ(readerText("a\x04" "b"), "a\u2666b");       // the kit's diamond
   EXPECT_EQ(readerText("a\tb\x01\x81" "c"), "a bc");  // no control and no undefined byte
   EXPECT_EQ(readerText("caf\xE9"), "caf\u00E9");
+}
+
+// The return's sentence in the book's language, where a return cannot be told as "Turn to
+// N." (more than one section leads to it).
+TEST(Wording, TheReturnInFrench) {
+  EXPECT_EQ(plainText(returnSentence(Language::Fr)), "Retournez au paragraphe d\u2019o\u00f9 vous venez.");
 }
 
 }  // namespace

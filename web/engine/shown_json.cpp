@@ -107,6 +107,8 @@ std::string stepJson(const WebGame& game, const std::vector<ShownItem>& items) {
   appendJsonText(out, game.prompt());
   out += ",\"choices\":";
   appendOptions(out, game.choices());
+  out += ",\"carried\":";
+  appendTexts(out, game.carried());
   out += ",\"title\":";
   appendJsonText(out, game.title());
   out += ",\"saveName\":";

@@ -151,7 +151,7 @@ void WebGame::enterParagraphs(std::vector<ShownItem>& out) {
   if (broken_) {
     waiting_ = Waiting::Nothing;
   } else if (play_.gamestate != 0) {
-    out.push_back(ShownItem{ShownItem::Kind::End, {}, {}});
+    out.push_back(ShownItem{ShownItem::Kind::End, {play_.gamestate == 1 ? kEndWon : kEndLost}, {}});
     waiting_ = Waiting::Nothing;
   } else {
     waiting_ = Waiting::Command;
@@ -247,7 +247,7 @@ void WebGame::confirm(const std::string& field, std::vector<ShownItem>& out) {
         startUp(out);
       } else {
         play_.gamestate = 2;
-        out.push_back(ShownItem{ShownItem::Kind::End, {}, {}});
+        out.push_back(ShownItem{ShownItem::Kind::End, {kEndQuit}, {}});
         waiting_ = Waiting::Nothing;
       }
       break;
@@ -395,6 +395,8 @@ std::vector<std::string> WebGame::choices() const {
   for (const pagelot::Choice& option : play_.options) texts.push_back(option.text);
   return texts;
 }
+
+std::vector<std::string> WebGame::carried() const { return pagelot::carriedObjects(play_.objtable); }
 
 std::string WebGame::saveName() const { return pagelot::formSaveName("", savename_).name; }
 

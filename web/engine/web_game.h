@@ -35,7 +35,7 @@ struct ShownItem {
     Question,   // lines[0]: a question; the answer's prompt follows on the same line
     Help,       // lines: the title screen with the command summary
     Listing,    // lines: the names of the saved games
-    End,        // the game is won, lost or quit
+    End,        // lines[0]: kEndWon, kEndLost or kEndQuit
     Restart,    // the game starts again from its start-up
     Refusal,    // lines[0]: why the story cannot be played
   };
@@ -43,6 +43,11 @@ struct ShownItem {
   std::vector<std::string> lines;
   std::vector<std::string> options;  // option texts; option i is lettered pagelot::kLetters[i]
 };
+
+// How a game ended.
+inline constexpr const char* kEndWon = "won";
+inline constexpr const char* kEndLost = "lost";
+inline constexpr const char* kEndQuit = "quit";
 
 // What the next typed line is taken as.
 enum class Waiting { Command, Confirmation, SaveName, RestoreName, Nothing };
@@ -74,6 +79,8 @@ class WebGame {
   // The options the player can choose now (texts; lettered as pagelot letters them):
   // those of the paragraph shown last, while the game waits for a command.
   std::vector<std::string> choices() const;
+  // The names of the objects INVENTORY lists, in the story's order (usable or not).
+  std::vector<std::string> carried() const;
   // The game title (the end line's text), "" when the story gives none.
   const std::string& title() const { return title_; }
   // The name a save is offered under: the default SAVE would use.

@@ -36,7 +36,7 @@ for (const marker of Object.keys(parts)) {
 }
 html = html.replace(/@(PAGE_CSS|ENGINE_JS|ENGINE_WASM|CLIENT_JS|PAGE_JS)@/g, (marker) => parts[marker]);
 // The story's places: each exactly once, so that the page maker fills the right one.
-for (const marker of ['@STORY_BYTES@', '@STORY_NAME@']) {
+for (const marker of ['@STORY_BYTES@', '@STORY_NAME@', '@STORY_TITLE@', '@STORY_AUTHOR@', '@STORY_PACKING@']) {
   if (html.split(marker).length !== 2) throw new Error(`the template must hold ${marker} exactly once`);
 }
 

@@ -52,4 +52,30 @@ function startGamebookEngine(createEngine, wasmBinary, saveStore) {
   });
 }
 
-if (typeof module === 'object' && module.exports) module.exports = { startGamebookEngine };
+// The story's bytes as the page maker writes them (web_page.h, base85): five characters of
+// the alphabet for four bytes, most significant first; a last group of n + 1 characters
+// for n bytes.
+const kBase85Alphabet = '!#$%()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_abcdefghijklmnopqrstuvwxyz{|';
+function decodeBase85(text) {
+  const digit = new Int16Array(128).fill(-1);
+  for (let i = 0; i < kBase85Alphabet.length; i++) digit[kBase85Alphabet.charCodeAt(i)] = i;
+  const clean = text.replace(/\s+/g, '');
+  const whole = Math.floor(clean.length / 5);
+  const rest = clean.length % 5;
+  if (rest === 1) throw new Error('the story data is damaged');
+  const bytes = new Uint8Array(whole * 4 + (rest ? rest - 1 : 0));
+  let at = 0;
+  for (let i = 0; i < clean.length; i += 5) {
+    const n = Math.min(5, clean.length - i);
+    let value = 0;
+    for (let k = 0; k < 5; k++) {
+      const d = k < n ? digit[clean.charCodeAt(i + k)] : 84;
+      if (d < 0) throw new Error('the story data is damaged');
+      value = value * 85 + d;
+    }
+    for (let k = 0; k < n - 1; k++) bytes[at++] = Math.floor(value / 2 ** (24 - 8 * k)) & 255;
+  }
+  return bytes;
+}
+
+if (typeof module === 'object' && module.exports) module.exports = { startGamebookEngine, decodeBase85 };

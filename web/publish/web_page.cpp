@@ -3,10 +3,14 @@
 #include "web_page.h"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "kit_files.h"
 #include "line_file.h"
@@ -22,6 +26,9 @@ namespace {
 
 constexpr std::string_view kBytesPlace = "@STORY_BYTES@";
 constexpr std::string_view kNamePlace = "@STORY_NAME@";
+constexpr std::string_view kTitlePlace = "@STORY_TITLE@";
+constexpr std::string_view kAuthorPlace = "@STORY_AUTHOR@";
+constexpr std::string_view kPackingPlace = "@STORY_PACKING@";
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -144,30 +151,65 @@ std::string fillLanguage(std::string page, pagelot::Language language) {
   return page;
 }
 
-std::string fillTemplate(const std::string& templateText, const std::string& storyBytes, const std::string& storyName) {
-  if (count(templateText, kBytesPlace) != 1 || count(templateText, kNamePlace) != 1) return {};
-  const std::size_t bytesAt = templateText.find(kBytesPlace);
-  const std::size_t nameAt = templateText.find(kNamePlace);
-  const std::string storyText = base64(storyBytes);
-  const std::string nameText = base64(storyName);
+std::string base85(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() / 4 * 5 + 5);
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const std::size_t n = std::min<std::size_t>(4, bytes.size() - i);
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+      value = value << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    char digits[5];
+    for (int k = 4; k >= 0; --k) {
+      digits[k] = kBase85Alphabet[value % 85];
+      value /= 85;
+    }
+    out.append(digits, n + 1);  // a last group of n bytes needs n + 1 digits
+  }
+  return out;
+}
+
+std::string deflated(const std::string& bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK)
+    return {};
+  out.resize(size);
+  return out;
+}
+
+std::string fillTemplate(const std::string& templateText, const std::string& storyBytes, const std::string& storyName,
+                         const PageFacts& facts) {
+  const std::string packed = deflated(storyBytes);
+  // Each place is filled with base64, so that no text of the author's is ever read as markup.
+  const std::pair<std::string_view, std::string> places[] = {
+      {kBytesPlace, packed.empty() ? base64(storyBytes) : base85(packed)},
+      {kNamePlace, base64(storyName)},
+      {kTitlePlace, base64(facts.title)},
+      {kAuthorPlace, base64(facts.author)},
+      {kPackingPlace, packed.empty() ? "" : "deflate-base85"},
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> order;  // where each place stands, and which
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    if (count(templateText, places[i].first) != 1) return {};
+    order.emplace_back(templateText.find(places[i].first), i);
+  }
+  std::sort(order.begin(), order.end());
   std::string page;
-  page.reserve(templateText.size() + storyText.size() + nameText.size());
-  // The two places in the order they stand in the template.
-  const bool nameFirst = nameAt < bytesAt;
-  const std::size_t firstAt = nameFirst ? nameAt : bytesAt;
-  const std::size_t secondAt = nameFirst ? bytesAt : nameAt;
-  const std::string_view firstPlace = nameFirst ? kNamePlace : kBytesPlace;
-  const std::string_view secondPlace = nameFirst ? kBytesPlace : kNamePlace;
-  page.append(templateText, 0, firstAt);
-  page += nameFirst ? nameText : storyText;
-  page.append(templateText, firstAt + firstPlace.size(), secondAt - firstAt - firstPlace.size());
-  page += nameFirst ? storyText : nameText;
-  page.append(templateText, secondAt + secondPlace.size(), std::string::npos);
+  page.reserve(templateText.size() + places[0].second.size());
+  std::size_t from = 0;
+  for (const auto& [at, which] : order) {
+    page.append(templateText, from, at - from);
+    page += places[which].second;
+    from = at + places[which].first.size();
+  }
+  page.append(templateText, from, std::string::npos);
   return page;
 }
 
 Published publishWebPage(const std::string& storyPath, const std::string& pagePath, const std::string& templatePath,
-                         std::optional<pagelot::Language> chosen) {
+                         std::optional<pagelot::Language> chosen, const PageFacts& facts) {
   Published result;
   const pagelot::Language language = pagelot::storyLanguage(storyPath, chosen);
   // pagelot's own start-up decides: a story it refuses gets its words and no page.
@@ -184,7 +226,7 @@ Published publishWebPage(const std::string& storyPath, const std::string& pagePa
       refusal = pagelot::startStory(reader, play, savename);
     }
     if (!refusal.empty()) {
-      result.message = adv::cp1252ToUtf8(refusal);
+      result.message = adv::cp1252ToUtf8(pagelot::refusalForAuthor(refusal));
       result.refused = true;
       return result;
     }
@@ -200,7 +242,7 @@ Published publishWebPage(const std::string& storyPath, const std::string& pagePa
                      std::strerror(err) + ".";
     return result;
   }
-  const std::string page = fillLanguage(fillTemplate(templateText, story, baseName(storyPath)), language);
+  const std::string page = fillLanguage(fillTemplate(templateText, story, baseName(storyPath), facts), language);
   if (page.empty()) {
     result.message = "The kit's web page template " + quoted(templatePath) + " is damaged: it has no place for the story.";
     return result;

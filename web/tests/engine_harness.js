@@ -57,9 +57,14 @@ async function startEngine(templatePath, store) {
 // The story's bytes from a page made by "scrivano --web".
 function storyOfPage(pagePath) {
   const html = fs.readFileSync(pagePath, 'utf8');
-  const data = html.match(/<script type="application\/octet-stream" id="story-data" data-name="([^"]*)">([^<]*)<\/script>/);
+  const data = html.match(/<script type="application\/octet-stream" id="story-data" data-name="([^"]*)"[^>]*data-packing="([^"]*)">([^<]*)<\/script>/);
   if (!data) throw new Error('the page holds no story');
-  return { name: Buffer.from(data[1], 'base64').toString('utf8'), bytes: Buffer.from(data[2], 'base64') };
+  if (data[2] !== 'deflate-base85') return { name: Buffer.from(data[1], 'base64').toString('utf8'), bytes: Buffer.from(data[3], 'base64') };
+  const client = require(path.join(__dirname, '../page/engine_client.js'));
+  return {
+    name: Buffer.from(data[1], 'base64').toString('utf8'),
+    bytes: require('zlib').inflateSync(Buffer.from(client.decodeBase85(data[3]))),
+  };
 }
 
 // What a step showed, laid out as pagelot shows it in plain mode (its text lines as

@@ -67,6 +67,23 @@ async function step(name, body) {
       '#startHall', '* Hall', '   <script>window.hacked = 1</script> </textarea> &amp; <img src=x onerror="window.hacked=2">',
       '+Open <b>the</b> </script> door+Hall', '#endtags</title>']),
     'markup.adv');
+  const ledge = publish(
+    writeStory('ledge-src.adv', ['#startLedge', '* Ledge', '   A narrow ledge above the sea.', '+Jump+Fall',
+      '+Climb down+Safe', '* Fall', '   You fall.', '#die', '* Safe', '   Safe at last.', '#win', '#endledge']),
+    'ledge.adv');
+  const corridor = publish(
+    writeStory('corridor-src.adv', ['#startCorridor', '* Corridor',
+      '   The corridor goes on and on, lamp after lamp, door after door, and every one of them looks like the one before.',
+      '+Walk on+Corridor', '#endcorridor']),
+    'corridor.adv');
+  const titled = (() => {
+    const story = path.join(work, 'titled.adv');
+    fs.copyFileSync(path.join(source, 'examples/lighthouse.adv'), story);
+    execFileSync(scrivano, ['--web', story, '--title', 'The Keeper of the Light', '--author', 'Ann \u00c9crivain'], { cwd: work });
+    // Published again without them: the story's settings keep them.
+    execFileSync(scrivano, ['--web', story], { cwd: work });
+    return story.replace(/\.adv$/, '.html');
+  })();
   const walkthrough = fs.readFileSync(path.join(source, 'examples/lighthouse.walkthrough'), 'utf8').split('\n').filter(Boolean);
 
   const browser = await chromium.launch({
@@ -154,20 +171,120 @@ async function step(name, body) {
     assert.equal(await page.isVisible('#game-over'), true);
     assert.equal(await page.isVisible('#command-form'), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'play-again');
+    assert.equal(await page.textContent('#game-over-heading'), 'You have won');
+    assert.match(await announced(), /\nYou have won\. Well done/);
     await shot('03-won');
     await page.click('#play-again');
     assert.match(await page.textContent('#transcript'), /^You wake with your cheek/);
     assert.equal((await options()).length, 4);
   });
 
+  await step('a whole game is won by clicks alone: options, Inventory, Use an object and the yes/no buttons', async () => {
+    await page.click('button[data-line="RESTART"]');
+    assert.equal(await page.isVisible('#yes-no'), true);
+    await page.click('#yes-no button:text-is("No")');
+    assert.equal(await page.isVisible('#yes-no'), false);
+    assert.equal(await page.textContent('#command-label'), 'Type a letter, an object\u2019s name or a command');
+    for (const line of walkthrough) {
+      const letters = await page.$$eval('#options .letter', (spans) => spans.map((s) => s.textContent));
+      if (letters.includes(line)) {
+        await page.click(`#options button:has(.letter:text-is("${line}"))`);
+      } else if (line === 'INVENTORY') {
+        await page.click('button[data-line="INVENTORY"]');
+        assert.match(await lastTurn(), /\u2666 LANTERN\u2666 MATCHES/);
+      } else if (line === 'LOOK') {
+        continue;  // shows the paragraph again: nothing to click for
+      } else {
+        await page.click('#use-object');
+        // Everything carried is listed, the object that works here among the rest.
+        const listed = await page.$$eval('#object-list button', (buttons) => buttons.map((b) => b.textContent));
+        assert.ok(listed.includes(line) && listed.length > 1, `${line} among ${listed}`);
+        if (line === 'KEY') await page.screenshot({ path: path.join(shots, '03b-use-object.png') });
+        await page.click(`#object-list button:text-is("${line}")`);
+        assert.match(await lastTurn(), new RegExp(`^> ${line}`));
+      }
+    }
+    assert.equal(await page.textContent('#game-over-heading'), 'You have won');
+    await page.click('#play-again');
+    // RESTART by its button and Yes: the game from its start.
+    await page.click('#options button:has(.letter:text-is("B"))');
+    await page.click('button[data-line="RESTART"]');
+    await page.click('#yes-no button:text-is("Yes")');
+    assert.match(await page.textContent('#transcript'), /^You wake with your cheek/);
+    assert.equal(await page.$eval('#earlier', (e) => e.hidden), true);
+  });
+
+  await step('Back undoes a move; the earlier text folds away above the newest', async () => {
+    const passage = () => page.$$eval('#transcript .passage', (p) => p[p.length - 1].textContent);
+    const first = await passage();
+    const firstOptions = await options();
+    assert.equal(await page.isDisabled('#back'), true);
+    await page.click('#options button:has(.letter:text-is("B"))');  // the lantern
+    assert.equal(await page.isDisabled('#back'), false);
+    const second = await passage();
+    const secondOptions = await options();
+    assert.notDeepEqual(secondOptions, firstOptions);
+    await page.click('#options button:has(.letter:text-is("A"))');  // the logbook
+    assert.match(await lastTurn(), /^> AThe logbook lies open/);
+    assert.equal(await page.$eval('#earlier', (e) => !e.hidden && !e.open), true);
+    await page.click('#back');
+    assert.match(await lastTurn(), /^You went back one move\./);
+    assert.equal(await passage(), second);
+    assert.deepEqual(await options(), secondOptions);
+    await page.click('#back');
+    assert.equal(await passage(), first);
+    assert.deepEqual(await options(), firstOptions);
+    await type('I');
+    assert.doesNotMatch(await lastTurn(), /LANTERN/);
+    await page.click('#earlier summary');
+    assert.match(await page.textContent('#earlier-text'), /> A/);
+    await page.click('#earlier summary');
+  });
+
+  await step('a reload offers Continue, which goes on where the player was', async () => {
+    await page.click('#options button:has(.letter:text-is("B"))');  // the lantern
+    await page.click('#options button:has(.letter:text-is("B"))');  // the coat: the key
+    const where = await page.$$eval('#transcript .passage', (p) => p[p.length - 1].textContent);
+    const choicesThen = await options();
+    await page.waitForTimeout(1000);  // the storage write reaches the browser process
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await page.isVisible('#resume'), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'continue');
+    await shot('03c-continue');
+    await page.click('#continue');
+    assert.equal(await page.isVisible('#resume'), false);
+    assert.match(await lastTurn(), /^You go on where you left off\./);
+    assert.equal(await page.$$eval('#transcript .passage', (p) => p[p.length - 1].textContent), where);
+    assert.deepEqual(await options(), choicesThen);
+    await type('I');
+    assert.match(await lastTurn(), /LANTERN.*MATCHES.*KEY/);
+    // Starting afresh instead leaves the game at its start.
+    await page.waitForTimeout(1000);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#start-afresh');
+    assert.equal(await page.isVisible('#resume'), false);
+    assert.equal((await options()).length, 4);
+  });
+
   await step('SAVE, a reload and RESTORE bring the game back', async () => {
     await page.click('#options button:has(.letter:text-is("B"))');  // the lantern
     await page.click('#options button:has(.letter:text-is("B"))');  // the coat: the key
-    await page.click('button[data-line="SAVE"]');
-    assert.equal(await page.textContent('#command-label'), 'Enter an 8 letter filename:');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
-    await shot('04-save-dialog');
-    await type('tower');
+    // The Save button asks for the name in a dialog that gives the rule before it is broken.
+    await page.click('#save');
+    assert.equal(await page.isVisible('#save-dialog'), true);
+    assert.match(await page.textContent('#save-rule'), /^Up to 8 letters, digits, hyphens or underscores/);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'save-name');
+    await page.fill('#save-name', 'my save game!');
+    assert.equal(await page.inputValue('#save-name'), 'my save ');
+    assert.equal(await page.textContent('#save-problem'), 'Use only letters, digits, hyphens and underscores in the name.');
+    await page.screenshot({ path: path.join(shots, '04-save-dialog.png') });
+    await page.press('#save-name', 'Enter');
+    assert.equal(await page.isVisible('#save-dialog'), true, 'a name against the rule is not saved');
+    await page.fill('#save-name', 'tower');
+    await page.click('#save-ok');
+    assert.equal(await page.isVisible('#save-dialog'), false);
     assert.match(await lastTurn(), /Saved as tower\.sav/);
     await type('I');
     const before = await lastTurn();
@@ -277,8 +394,92 @@ async function step(name, body) {
     await shot('09-markup');
   });
 
+  await step('a loss is told apart from a win, and announced', async () => {
+    await open(ledge);
+    await page.click('#options button:has(.letter:text-is("A"))');
+    assert.equal(await page.textContent('#game-over-heading'), 'The game is lost');
+    assert.equal(await page.$eval('#game-over', (g) => g.dataset.ending), 'lost');
+    assert.match(await announced(), /\nThe game is lost\. /);
+    await shot('10-lost');
+    await page.click('#play-again');
+    await page.click('#options button:has(.letter:text-is("B"))');
+    assert.equal(await page.textContent('#game-over-heading'), 'You have won');
+    assert.equal(await page.$eval('#game-over', (g) => g.dataset.ending), 'won');
+  });
+
+  await step('the page of a long game stays short, its toolbar in reach', async () => {
+    await open(corridor);
+    for (let i = 0; i < 150; i++) await page.click('#options button:has(.letter:text-is("A"))');
+    const tall = await page.evaluate(() => document.documentElement.scrollHeight);
+    assert.ok(tall < 2500, `the page is ${tall} pixels tall after 150 moves`);
+    assert.equal(await page.$$eval('#earlier-text .turn', (turns) => turns.length), 150);
+    await shot('11-long-game');
+    // The earlier text, opened, is all there; the toolbar stays in reach above it.
+    await page.click('#earlier summary');
+    assert.ok((await page.evaluate(() => document.documentElement.scrollHeight)) > 10000);
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight / 2));
+    const top = await page.$eval('.toolbar', (bar) => bar.getBoundingClientRect().top);
+    assert.equal(top, 0, 'the toolbar stays at the top of the window');
+    await page.screenshot({ path: path.join(shots, '12-earlier-text-open.png') });
+  });
+
+  await step('the title and author given to --web are the heading, the window title and kept for next time', async () => {
+    await open(titled);
+    assert.equal(await page.textContent('h1'), 'The Keeper of the Light');
+    assert.equal(await page.textContent('#byline'), 'Ann \u00c9crivain');
+    assert.equal(await page.title(), 'The Keeper of the Light \u2013 Ann \u00c9crivain');
+    assert.match(fs.readFileSync(titled.replace(/\.html$/, '.settings'), 'utf8'), /title = The Keeper of the Light/);
+  });
+
+  await step('the text size control is remembered', async () => {
+    const size = () => page.evaluate(() => getComputedStyle(document.documentElement).fontSize);
+    assert.equal(await size(), '16px');
+    await page.click('#text-larger');
+    await page.click('#text-larger');
+    assert.equal(await size(), '20px');
+    await open(cellar);
+    assert.equal(await size(), '20px');
+    await page.click('#text-smaller');
+    await page.click('#text-smaller');
+    assert.equal(await size(), '16px');
+  });
+
+  await step('HELP is the page\'s own text, not the console\'s banner', async () => {
+    await page.click('#help');
+    const help = await lastTurn();
+    assert.match(help, /This is a gamebook: you read a passage, then choose what to do\./);
+    assert.doesNotMatch(help, /INVENTORY \/ I  -/);
+    assert.equal(await page.$$eval('#transcript pre', (found) => found.length), 0);
+  });
+
+  await step('a save made before the story was republished is explained and offered for download', async () => {
+    const story = path.join(work, 'edition.adv');
+    const edition = story.replace(/\.adv$/, '.html');
+    const first = ['#startHall', '* Hall', '   A hall.', '+Wait+Hall', '#endedition'];
+    fs.writeFileSync(story, Buffer.from(first.map((l) => l + '\r\n').join(''), 'latin1'));
+    execFileSync(scrivano, ['--web', story], { cwd: work });
+    await open(edition);
+    await type('SAVE');
+    await type('first');
+    assert.match(await lastTurn(), /Saved as first\.sav/);
+    await page.waitForTimeout(1000);  // the storage write reaches the browser process
+    // The author changes the story and publishes it again under the same name.
+    const second = ['#startHall', '* Hall', '   A hall, repainted.', '+Wait+Hall', '#endedition'];
+    fs.writeFileSync(story, Buffer.from(second.map((l) => l + '\r\n').join(''), 'latin1'));
+    execFileSync(scrivano, ['--web', story], { cwd: work });
+    await open(edition);
+    await type('RESTORE');
+    await type('*');
+    const listed = await lastTurn();
+    assert.match(listed, /No saved games yet\./);
+    assert.match(listed, /Saves made for an earlier edition of this story are kept in this browser, but this edition cannot load them: first\.sav\./);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('button:text-is("Download save first.sav")')]);
+    assert.equal(download.suggestedFilename(), 'first.sav');
+    await type('Q');
+  });
+
   await step('nothing was asked of the network, and the page reported no error', async () => {
-    const pages = [lighthouse, cellar, markup].map((f) => 'file://' + f);
+    const pages = [lighthouse, cellar, markup, ledge, corridor, titled, path.join(work, 'edition.html')].map((f) => 'file://' + f);
     const elsewhere = requests.filter((url) => !pages.includes(url) && !url.startsWith('blob:file://'));
     assert.deepEqual(elsewhere, []);
     assert.deepEqual(problems, []);

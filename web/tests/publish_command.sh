@@ -41,7 +41,8 @@ closing() { grep -o '</script>' "$1" | wc -l; }
 [ "$(closing markup.html)" = "$(closing lighthouse.html)" ] || fail "the story's </script> reached the page's markup"
 cmp -s <(story_of markup.html) markup.adv || fail "the markup story's bytes changed"
 
-# 4. Stories pagelot refuses: its own line, exit status 1, no page.
+# 4. Stories pagelot refuses: its own line (a story without its "#end" line in plain
+#    words, where pagelot says only " ERROR:  62 "), exit status 1, no page.
 mkdir folder.adv
 printf '* Hall\r\n#end\r\n' >nostart.adv
 printf '#start\r\n* Hall\r\n#end\r\n' >noname.adv
@@ -57,6 +58,10 @@ for story in nostart.adv noname.adv noend.adv empty.adv folder.adv missing.adv; 
   set -e
   page=${story%.adv}.html
   [ -n "$said" ] || fail "$story: pagelot refused nothing"
+  if [ "$story" = noend.adv ] || [ "$story" = empty.adv ]; then
+    [ "$said" = " ERROR:  62 " ] || fail "pagelot no longer says \" ERROR:  62 \" for a story without #end: $said"
+    said='The story has no "#end" line, so it cannot be played: its last line must be "#end" followed by the game'"'"'s title (as in "#endkeeper"). Add that line after the last paragraph.'
+  fi
   [ "$refusal" = "$said" ] || fail "$story: said \"$refusal\", pagelot says \"$said\""
   [ "$status" = 1 ] || fail "$story: exit status $status"
   [ ! -e "$page" ] || fail "$story: a page was written"
