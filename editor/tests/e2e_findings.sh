@@ -80,9 +80,10 @@ xdotool key ctrl+a BackSpace
 sleep 0.3
 shot findings-before-store.png
 if [ -n "${FINDINGS_DBUS:-}" ]; then
-  /usr/bin/python3 "$atspi" scrivano listen object:property-change:accessible-name 6 >"$work/names.txt" 2>"$work/names.log" &
+  /usr/bin/python3 "$atspi" scrivano listen object:property-change:accessible-name 30 >"$work/names.txt" 2>"$work/names.log" &
   listener=$!
-  sleep 2.5
+  x_started "$listener"
+  x_wait_for 300 grep -q listening "$work/names.log" || fail "the screen-reader listener did not start: $(cat "$work/names.log")"
 fi
 xdotool key ctrl+s
 took=$(within 1000 unreachable) || fail "the pane did not list \"The Logbook\" as unreachable within a second: $(cat "$work/findings.txt")"
@@ -90,9 +91,9 @@ echo "the unreachable paragraph listed ${took} ms after the store"
 sleep 0.3
 shot findings-unreachable.png
 if [ -n "${FINDINGS_DBUS:-}" ]; then
-  wait "$listener" || true
-  grep -q '"name": "0 errors, 1 warnings, 0 notes' "$work/names.txt" ||
+  x_wait_for 100 grep -q '"name": "0 errors, 1 warnings, 0 notes' "$work/names.txt" ||
     fail "no screen reader heard the new counts: $(cat "$work/names.txt" "$work/names.log")"
+  kill "$listener" 2> /dev/null || true
   echo "the new counts announced over AT-SPI"
 fi
 

@@ -90,17 +90,16 @@ fi
 # The logbook (and back), the lantern (and back), Harker's coat (and back); the first
 # move's new text is told to screen readers as text added to the transcript.
 if [ -n "$reads_atspi" ]; then
-  /usr/bin/python3 "$atspi_tree" scrivano listen object:text-changed:insert 4 > "$work/events.json" &
+  /usr/bin/python3 "$atspi_tree" scrivano listen object:text-changed:insert 30 > "$work/events.json" 2> "$work/listen.log" &
   listener=$!
   x_started "$listener"
-  sleep 1.5
+  x_wait_for 300 grep -q listening "$work/listen.log" || fail "the screen-reader listener did not start: $(cat "$work/listen.log")"
 fi
 keys a
 if [ -n "$reads_atspi" ]; then
-  wait "$listener" || true
-  x_ended "$listener"
-  grep -q '"name": "Play transcript", "text": ".*The logbook lies open where you left it' "$work/events.json" ||
+  x_wait_for 100 grep -q '"name": "Play transcript", "text": ".*The logbook lies open where you left it' "$work/events.json" ||
     fail "the new text was not told to screen readers: $(head -c 400 "$work/events.json")"
+  kill "$listener" 2> /dev/null || true
 fi
 keys b
 keys b

@@ -102,6 +102,8 @@ def listen(app_name, event_kind, seconds):
 
     from gi.repository import GLib
     pyatspi.Registry.registerEventListener(heard, event_kind)
+    # Said once the listener hears, so that a test acts only then, however loaded the machine.
+    GLib.idle_add(lambda: print("listening", file=sys.stderr, flush=True) and False)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     pyatspi.Registry.start()
     return 0
