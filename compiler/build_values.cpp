@@ -56,10 +56,6 @@ std::vector<std::string> compilerArguments(const BuildValues& values) {
 
 std::vector<std::string> packerArguments(const BuildValues& values) { return {"Jzexe", values.packingPath}; }
 
-std::vector<std::string> kitPackerArguments(const BuildValues& values, const std::string& packer) {
-  return {packer, values.packingPath, values.storyPackingPath};
-}
-
 std::string shellQuote(const std::string& argument) {
   std::string out = "'";
   for (char c : argument) {

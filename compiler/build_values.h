@@ -43,10 +43,6 @@ std::vector<std::string> compilerArguments(const BuildValues& values);
 // "Jzexe" and the Z-code path.
 std::vector<std::string> packerArguments(const BuildValues& values);
 
-// The kit's own packer in Jzexe's place: the packer program, the Z-code path, then the
-// story file itself, which is what the packed program plays.
-std::vector<std::string> kitPackerArguments(const BuildValues& values, const std::string& packer);
-
 // One argument quoted for /bin/sh: in single quotes, each ' written as '\''.
 std::string shellQuote(const std::string& argument);
 

@@ -9,9 +9,13 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string_view>
 
 #include "line_file.h"
+#include "platform/list_ops.h"
+#include "whole_file.h"
 #include "window/main_window.h"
 #include "platform/story_text.h"
 
@@ -29,6 +33,31 @@ const std::vector<std::string>& storyLines(int paragraphs) {
     return out;
   }();
   return lines;
+}
+
+const std::string& storyBytes(int paragraphs) {
+  static std::map<int, std::string> stories;
+  if (const auto it = stories.find(paragraphs); it != stories.end()) return it->second;
+  const QString file = QStringLiteral("generated%1.adv").arg(paragraphs);
+  std::string bytes;
+  if (QProcess::execute(QStringLiteral(GEN_STORY_PATH), {QString::number(paragraphs), QStringLiteral("1"), file}) != 0 ||
+      !adv::readWholeFile(file.toStdString(), bytes)) {
+    std::fprintf(stderr, "gen_story failed\n");
+    std::exit(1);
+  }
+  return stories[paragraphs] = std::move(bytes);
+}
+
+void openInWindow(scrivano::WriteitWriteit& w, int paragraphs) {
+  std::vector<std::string> lines;
+  {
+    std::ofstream(scrivano::kWorkingFile, std::ios::binary) << storyBytes(paragraphs);
+    adv::readAllLines(scrivano::kWorkingFile, lines);
+  }
+  w.setUpWindowState();
+  registerNames(w, lines);
+  scrivano::setComboText(w.controls().Starting, QStringLiteral("Para1"));
+  w.show();
 }
 
 void registerNames(scrivano::WriteitWriteit& w, const std::vector<std::string>& lines) {

@@ -17,6 +17,15 @@ namespace bench {
 // at the first call (whose count holds for every later one); the program ends when that fails.
 const std::vector<std::string>& storyLines(int paragraphs);
 
+// The bytes of `gen_story PARAGRAPHS 1`, generated once for each count (into the current
+// directory); the program ends when that fails.
+const std::string& storyBytes(int paragraphs);
+
+// That story as the working file, its names registered in the window's lists, the
+// window's start point its first paragraph, and the window shown: as the panes' benchmarks
+// begin.
+void openInWindow(scrivano::WriteitWriteit& w, int paragraphs);
+
 // Every header, option, link and divert target of the lines registered in all the window's
 // lists (LoadInPar, AddToWrit), headers as written.
 void registerNames(scrivano::WriteitWriteit& w, const std::vector<std::string>& lines);

@@ -26,23 +26,9 @@
 
 namespace {
 
-// The bytes of `gen_story N 1`, generated once per size.
-const std::string& storyBytes(int paragraphs) {
-  static std::map<int, std::string> stories;
-  auto it = stories.find(paragraphs);
-  if (it != stories.end()) return it->second;
-  const QString file = QStringLiteral("findings%1.adv").arg(paragraphs);
-  if (QProcess::execute(QStringLiteral(GEN_STORY_PATH), {QString::number(paragraphs), QStringLiteral("1"), file}) != 0) {
-    std::fprintf(stderr, "gen_story failed\n");
-    std::exit(1);
-  }
-  std::ifstream in(file.toStdString(), std::ios::binary);
-  return stories[paragraphs] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void BM_FindingsCheck(benchmark::State& state) {
   scrivano::FindingsRequest request;
-  request.bytes = storyBytes(static_cast<int>(state.range(0)));
+  request.bytes = bench::storyBytes(static_cast<int>(state.range(0)));
   request.shown = "Para10";
   scrivano::FindingsResult r;
   for (auto _ : state) {
@@ -59,16 +45,8 @@ BENCHMARK(BM_FindingsCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond
 // the findings of the new working file.
 void BM_StoreToFindingsShown(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  std::vector<std::string> lines;
-  {
-    std::ofstream(scrivano::kWorkingFile, std::ios::binary) << storyBytes(n);
-    adv::readAllLines(scrivano::kWorkingFile, lines);
-  }
   scrivano::WriteitWriteit w;
-  w.setUpWindowState();
-  bench::registerNames(w, lines);
-  scrivano::setComboText(w.controls().Starting, QStringLiteral("Para1"));
-  w.show();
+  bench::openInWindow(w, n);
   w.controls().findingsmenu->trigger();
   scrivano::FindingsPane* pane = w.findingsPane();
   pane->waitForCheck();

@@ -26,23 +26,9 @@
 
 namespace {
 
-// The bytes of `gen_story N 1`, generated once per size.
-const std::string& storyBytes(int paragraphs) {
-  static std::map<int, std::string> stories;
-  auto it = stories.find(paragraphs);
-  if (it != stories.end()) return it->second;
-  const QString file = QStringLiteral("map%1.adv").arg(paragraphs);
-  if (QProcess::execute(QStringLiteral(GEN_STORY_PATH), {QString::number(paragraphs), QStringLiteral("1"), file}) != 0) {
-    std::fprintf(stderr, "gen_story failed\n");
-    std::exit(1);
-  }
-  std::ifstream in(file.toStdString(), std::ios::binary);
-  return stories[paragraphs] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 scrivano::MapPicture picture(int paragraphs) {
   scrivano::MapRequest request;
-  request.bytes = storyBytes(paragraphs);
+  request.bytes = bench::storyBytes(paragraphs);
   return scrivano::makeMapPicture(request);
 }
 
@@ -61,7 +47,7 @@ BENCHMARK(BM_MapLayout)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillis
 
 void BM_MapPicture(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  storyBytes(n);
+  bench::storyBytes(n);
   bool checked = false;
   for (auto _ : state) {
     const scrivano::MapPicture p = picture(n);
@@ -76,16 +62,8 @@ BENCHMARK(BM_MapPicture)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMilli
 // drawn the story again.
 void BM_StoreToMapDrawn(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  std::vector<std::string> lines;
-  {
-    std::ofstream(scrivano::kWorkingFile, std::ios::binary) << storyBytes(n);
-    adv::readAllLines(scrivano::kWorkingFile, lines);
-  }
   scrivano::WriteitWriteit w;
-  w.setUpWindowState();
-  bench::registerNames(w, lines);
-  scrivano::setComboText(w.controls().Starting, QStringLiteral("Para1"));
-  w.show();
+  bench::openInWindow(w, n);
   w.controls().mapmenu->trigger();
   scrivano::MapWindow* map = w.mapWindow();
   map->waitForPicture();

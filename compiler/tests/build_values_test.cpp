@@ -77,8 +77,6 @@ TEST(BuildValues, ExerBatLines) {
                 "'inform' '$MAX_INDIV_PROP_TABLE_SIZE=30000' '$MAX_OBJECTS=31' 'maingame.if' "
                 "'/my books/o'\\''brien.z5' #",
                 "'Jzexe' '/my books/o'\\''brien.z5' #", "exit #"}));
-  EXPECT_EQ(exerBatLines(v, kitPackerArguments(v, "/usr/bin/pagelot-pack"))[1],
-            "'/usr/bin/pagelot-pack' '/my books/o'\\''brien.z5' '/my books/o'\\''brien.adv' #");
 }
 
 }  // namespace
