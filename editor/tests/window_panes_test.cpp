@@ -69,6 +69,24 @@ TEST_F(WindowPanes, ADockedPaneGrowsTheWindowAndTheFormKeepsItsSize) {
   EXPECT_FALSE(dock->isFloating());
 }
 
+// Two panes docked on one side share it as tabs, the one shown last in front, rather than
+// being stacked over one another beside the fixed form.
+TEST_F(WindowPanes, PanesOnOneSideShareItAsTabs) {
+  loadWorkingFile({"#startHall", "* Hall", "   A hall.", "#endq"});
+  window->show();
+  c().findingsmenu->trigger();
+  window->onPlayPaneClicked();
+  settle();
+  QDockWidget* findings = window->paneDock(QStringLiteral("Findings"));
+  QDockWidget* play = window->paneDock(QStringLiteral("PlayPane"));
+  ASSERT_NE(findings, nullptr);
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(window->tabifiedDockWidgets(findings).contains(play));
+  EXPECT_TRUE(findings->visibleRegion().isEmpty());  // behind its tab, not stacked below
+  EXPECT_FALSE(play->visibleRegion().isEmpty());
+  expectFormAsSpecified();
+}
+
 TEST_F(WindowPanes, ThePanesComeBackInTheNextSession) {
   loadWorkingFile({"#startHall", "* Hall", "   A hall.", "#endq"});
   window->restorePanes();  // nothing remembered yet: no pane

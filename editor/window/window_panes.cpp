@@ -104,6 +104,16 @@ QDockWidget* WriteitWriteit::showPane(const QString& id) {
   QDockWidget* dock = makePane(id);
   if (dock == nullptr) return nullptr;
   const bool wasHidden = dock->isHidden();
+  // Panes docked on one side share it as tabs: stacked, they would not fit beside the form
+  // (whose height is fixed) and would be drawn over one another.
+  if (wasHidden && !dock->isFloating()) {
+    for (const auto& [other, shown] : docks_) {
+      if (shown == dock || shown->isHidden() || shown->isFloating()) continue;
+      if (dockWidgetArea(shown) != dockWidgetArea(dock) || tabifiedDockWidgets(shown).contains(dock)) continue;
+      tabifyDockWidget(shown, dock);
+      break;
+    }
+  }
   dock->show();
   dock->raise();
   if (wasHidden) fitToPanes();
