@@ -36,6 +36,8 @@ packages+=(libcli11-dev)
 packages+=(libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de-frami hunspell-fr hunspell-it hunspell-es)
 # The hunspell program: "hunspell -l" is what the spelling benchmark measures itself against.
 packages+=(hunspell)
+# xwininfo (x11-utils) tells the panes' end-to-end run where each window stands.
+packages+=(x11-utils)
 # The editor's own words in other languages (Qt Linguist), and Qt's own dialogs' words.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The editor read as a screen reader reads it: AT-SPI on a D-Bus session, read from Python.
