@@ -480,7 +480,7 @@ class Reader {
     ReadChoice* choice = addChoice(text, target, lineNo);
     if (choice != nullptr && !setter.empty()) {
       Effects effects;
-      linkEffects(setter, false, lineNo, "the setter of link \"" + text + "\"", effects);
+      linkEffects(readAssignments(setter, false), lineNo, "the setter of link \"" + text + "\"", effects);
       choice->pickUps = std::move(effects.pickUps);
       choice->drops = std::move(effects.drops);
     }
@@ -500,8 +500,9 @@ class Reader {
   };
 
   // What an assignment done by following a link picks up and drops.
-  void linkEffects(std::string_view arguments, bool put, std::size_t lineNo, const std::string& what, Effects& effects) {
-    for (const Assignment& a : readAssignments(arguments, put)) {
+  void linkEffects(const std::vector<Assignment>& assigned, std::size_t lineNo, const std::string& what,
+                   Effects& effects) {
+    for (const Assignment& a : assigned) {
       using K = Assignment::Kind;
       if (a.kind == K::Flag) {
         (a.value ? effects.pickUps : effects.drops).push_back("-" + a.variable);
@@ -528,15 +529,39 @@ class Reader {
     out_.flagLine = lineNo;
   }
 
-  void assignments(std::string_view arguments, bool put, std::size_t lineNo, const std::string& macro) {
+  // (move:): a thing the kit can name that goes into a data structure is picked up, one
+  // that only comes out of one is dropped; a thing taken out of or put into a data
+  // structure by its place ($inv's 1st) cannot be named, and is told.
+  void moves(std::string_view arguments, std::size_t lineNo, const std::string& macro) {
+    std::vector<Assignment> assigned;
+    for (const Move& m : readMoves(arguments)) {
+      Assignment a;
+      a.text = m.text;
+      if ((m.outOfList || m.intoList) && !m.name) {
+        note(lineNo, macro + " " + m.text + " is left out: the kit cannot tell which thing it moves " +
+                         (m.intoList ? "into $" : "out of $") + m.list,
+             MessageKind::Moved);
+        continue;
+      }
+      if (m.outOfList || m.intoList) {
+        a.kind = m.intoList ? Assignment::Kind::ListAdd : Assignment::Kind::ListRemove;
+        a.variable = m.list;
+        a.names = {*m.name};
+      }
+      assigned.push_back(std::move(a));
+    }
+    assignments(assigned, lineNo, macro);
+  }
+
+  void assignments(const std::vector<Assignment>& assigned, std::size_t lineNo, const std::string& macro) {
     if (Frame* link = enclosingLink(); link != nullptr && !c_.startup) {
       Effects effects;
-      linkEffects(arguments, put, lineNo, macro, effects);
+      linkEffects(assigned, lineNo, macro, effects);
       link->pickUps.insert(link->pickUps.end(), effects.pickUps.begin(), effects.pickUps.end());
       link->drops.insert(link->drops.end(), effects.drops.begin(), effects.drops.end());
       return;
     }
-    for (const Assignment& a : readAssignments(arguments, put)) {
+    for (const Assignment& a : assigned) {
       using K = Assignment::Kind;
       if (a.kind == K::Back && a.text == c_.name) continue;  // the exported code's own bookkeeping
       if (c_.startup && (a.kind == K::Initial || a.kind == K::Back || (a.kind == K::Flag && !a.value))) continue;
@@ -668,7 +693,11 @@ class Reader {
       return;
     }
     if (name == "set" || name == "put") {
-      assignments(args, name == "put", lineNo, shown);
+      assignments(readAssignments(args, name == "put"), lineNo, shown);
+      return;
+    }
+    if (name == "move") {
+      moves(args, lineNo, shown);
       return;
     }
     if (name == "linkgoto" || name == "linkrevealgoto" || name == "clickgoto") {
@@ -851,7 +880,7 @@ class Reader {
       return;
     }
     if (name == "set" || name == "run") {
-      assignments(args, false, lineNo, shown);
+      assignments(readAssignments(args, false), lineNo, shown);
       return;
     }
     if (name == "print") {

@@ -285,6 +285,11 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        ":: Start\n(set: $bag to it + (a: \"key\"))\n(if: $bag contains \"key\")[[[Unlock->Door]]]\n"
        "(if: \"map\" is in $bag)[[[Read->Door]]]\n\n:: Door\n(set: $bag to it - (a: \"key\"))[[Start]]\n",
        {"#startStart", "* Start", ">KEY", "+Unlock+Door~KEY", "+Read+Door~MAP", "* Door", "<KEY", "+Start+Start", "#end"}},
+      {"Harlowe's (move:) picks up or drops the thing it names, and tells the one taken by its place",
+       ":: Start\n(move: \"lamp\" into $bag's last)(move: $bag's \"map\" into $seen)\n"
+       "(move: $bag's 1st into $held)[[Cave]]\n\n:: Cave\n(if: $bag contains \"lamp\")[[[Start]]]\n",
+       {"#startStart", "* Start", ">LAMP", "<MAP", "+Cave+Cave", "* Cave", "+Start+Start~LAMP", "#end"},
+       "in.twee: 1 warning: 1 thing moved that the kit cannot name"},
       {"a test that something no passage sets is false always holds",
        ":: Start\n(unless: $seen)[[[Look->Room]]]\n(if: $seen)[[[Again->Room]]]\n\n:: Room\nA room. [[Start]]\n",
        {"#startStart", "* Start", "+Look+Room", "+Again+Room~-SEEN", "* Room", "   A room. Start", "+Start+Start", "#end"}},
