@@ -251,6 +251,7 @@ class Reader {
   // A (display:) of another passage, taken as a divert when nothing else moves on.
   std::string display_;
   std::size_t displayLine_ = 0;
+  std::string displayMacro_;  // as written: "(display:)", "<<include>>"
   bool hardFlag_ = false;
 
   std::size_t line() const { return c_.firstLine + line_; }
@@ -743,6 +744,7 @@ class Reader {
         }
         display_ = strings->front();
         displayLine_ = lineNo;
+        displayMacro_ = shown;
         return;
       }
       hardFlag(KitFlag::Div, strings->front(), lineNo, shown);
@@ -891,18 +893,19 @@ class Reader {
       sugarLinkList(name, args, lineNo);
       return;
     }
-    if (name == "goto" || name == "include") {
+    if (name == "goto" || name == "include" || name == "display") {
       std::string target;
       if (const auto strings = stringArguments(args); strings && strings->size() == 1) target = strings->front();
       else if (args.substr(0, 2) == "[[" && args.size() > 4 && args.substr(args.size() - 2) == "]]")
         target = std::string(args.substr(2, args.size() - 4));
       if (target.empty()) {
         note(lineNo, shown + " of a passage named by code is left out");
-      } else if (name == "include") {
+      } else if (name == "include" || name == "display") {  // <<display>>: the older name of <<include>>
         if (!topLevel() || !display_.empty()) note(lineNo, shown + " of \"" + target + "\" is left out");
         else {
           display_ = target;
           displayLine_ = lineNo;
+          displayMacro_ = shown;
         }
       } else if (Frame* link = enclosingLink()) {
         if (link->linkTarget.empty()) link->linkTarget = target;
@@ -1222,6 +1225,16 @@ class Reader {
         (c == '$' || at_ == 0 || !nameByte(static_cast<unsigned char>(s_[at_ - 1])))) {
       std::size_t k = 1;
       while (k < rest.size() && nameByte(static_cast<unsigned char>(rest[k]))) ++k;
+      // Harlowe's "$open[text]": a true/false variable attached to a hook shows it when true.
+      if (harlowe && rest.substr(k, 1) == "[" && (rest.substr(k, 2) != "[[" || rest.substr(k, 3) == "[[[")) {
+        const Condition condition = readCondition(rest.substr(0, k));
+        Frame f = branchFrame(&condition, false, std::string(rest.substr(0, k)) + "[...]");
+        f.line = line();
+        frames_.push_back(std::move(f));
+        at_ += k + 1;
+        token_ = true;
+        return;
+      }
       note("the variable " + std::string(rest.substr(0, k)) + " shown in the text is left out", MessageKind::Variable);
       at_ += k;
       token_ = true;
@@ -1306,7 +1319,7 @@ class Reader {
         out_.divertTarget = display_;
         out_.flagLine = displayLine_;
       } else {
-        note(displayLine_, "(display:) of \"" + display_ + "\" in a passage with links of its own is left out");
+        note(displayLine_, displayMacro_ + " of \"" + display_ + "\" in a passage with links of its own is left out");
       }
     }
     // The author's paragraph breaks: one empty line between text paragraphs, however many

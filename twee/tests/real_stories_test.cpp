@@ -30,6 +30,8 @@ const char* const kStories[] = {
     "sugarcube_lockandkey_variable", "sugarcube_space_exploration", "harlowe_passagetags", "sugarcube_passagetags",
     "harlowe_cycling",      "sugarcube_looping",           "harlowe_fairmath",          "sugarcube_fairmath",
     "sugarcube_city_of_ghosts",
+    "harlowe_conditionalstatements", "harlowe_passagevisits", "harlowe_statichealthbars", "harlowe_dicerolling",
+    "sugarcube_programmaticundo", "sugarcube_timedpassages", "sugarcube_dungeonmoving_videlais", "harlowe_playfab_twine",
 };
 
 std::string escaped(const std::string& text) {
@@ -126,6 +128,9 @@ std::map<std::string, Record> records(const std::string& adv, std::string& start
     else if (line[0] == '+') current->options.push_back(line.substr(line.find('+', 1) + 1));
     else if (line[0] == ':') current->links.push_back(line);
     else if (line[0] == '#') current->flag = line;
+    // A long paragraph goes on in lines that are not indented.
+    else if (line.rfind("   ", 0) != 0 && !current->text.empty() && line[0] != '>' && line[0] != '<')
+      current->text.back() += " " + line;
     else if (line[0] != '>' && line[0] != '<') current->text.push_back(line);
   }
   return out;
@@ -290,6 +295,16 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        "(move: $bag's 1st into $held)[[Cave]]\n\n:: Cave\n(if: $bag contains \"lamp\")[[[Start]]]\n",
        {"#startStart", "* Start", ">LAMP", "<MAP", "+Cave+Cave", "* Cave", "+Start+Start~LAMP", "#end"},
        "in.twee: 1 warning: 1 thing moved that the kit cannot name"},
+      {"Harlowe's $flag[text] shows its hook only while the flag holds, a link in it too",
+       ":: Start\n(set: $lamp to true)$lamp[The lamp shines.]$dark[All is dark.] [[Cave]]\n\n"
+       ":: Cave\n$lamp[[[Start]]]\n",
+       {"#startStart", "* Start", "   The lamp shines. Cave", ">-LAMP", "+Cave+Cave", "* Cave", "+Start+Start~-LAMP",
+        "#end"}},
+      {"SugarCube's <<display>>, the older <<include>>: a passage that only shows another moves on to it",
+       ":: StoryData\n{\"format\": \"SugarCube\"}\n\n:: Start\n[[East]]\n\n:: East\n<<display \"Map\">>\n\n"
+       ":: Map\nThe map. [[Start]]\n",
+       {"#startStart", "* Start", "+East+East", "* East", "#divMap", "* Map", "   The map. Start", "+Start+Start",
+        "#end"}},
       {"a test that something no passage sets is false always holds",
        ":: Start\n(unless: $seen)[[[Look->Room]]]\n(if: $seen)[[[Again->Room]]]\n\n:: Room\nA room. [[Start]]\n",
        {"#startStart", "* Start", "+Look+Room", "+Again+Room~-SEEN", "* Room", "   A room. Start", "+Start+Start", "#end"}},
