@@ -1,6 +1,6 @@
 // Twine stories written by others (the Twine Cookbook's Harlowe 3 and SugarCube 2
-// examples and a SugarCube game, kept in tests/real with their sources and licences in its
-// README), imported by the real
+// examples, a Harlowe site and two SugarCube games, kept in tests/real with their sources
+// and licences in its README), imported by the real
 // scrivano from Twee and from Twine 2 HTML made of the same passages. Each import must
 // give every story passage a paragraph, every link to a passage an option, the start as
 // the start, prose without markup or runs of blanks, an ending wherever the story has no
@@ -32,6 +32,7 @@ const char* const kStories[] = {
     "sugarcube_city_of_ghosts",
     "harlowe_conditionalstatements", "harlowe_passagevisits", "harlowe_statichealthbars", "harlowe_dicerolling",
     "sugarcube_programmaticundo", "sugarcube_timedpassages", "sugarcube_dungeonmoving_videlais", "harlowe_playfab_twine",
+    "sugarcube_bathroom_full_of_ashes",
 };
 
 std::string escaped(const std::string& text) {
@@ -202,7 +203,7 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
     }
   }
   std::cout << passagesInAll << " story passages in " << std::size(kStories) << " stories\n";
-  EXPECT_GE(passagesInAll, 65u);
+  EXPECT_GE(passagesInAll, 300u);
 }
 
 // The lock-and-key stories play to their end as in a browser: the key picked up by a
