@@ -1240,6 +1240,17 @@ class Reader {
       token_ = true;
       return;
     }
+    // An item of a list within a list ("** item"): its bullet, as "* item" is kept, and
+    // not strong emphasis.
+    if (harlowe && c == '*' && lineStart()) {
+      std::size_t n = 0;
+      while (n < rest.size() && rest[n] == '*') ++n;
+      if (n > 1 && n < rest.size() && (rest[n] == ' ' || rest[n] == '\t')) {
+        addText("*", true);
+        at_ += n;
+        return;
+      }
+    }
     // Emphasis marks.
     static constexpr std::string_view kHarloweMarks[] = {"''", "//", "**", "~~", "^^"};
     static constexpr std::string_view kSugarMarks[] = {"''", "//", "__", "==", "~~", "^^", "@@"};
@@ -1258,11 +1269,15 @@ class Reader {
       }
       return;
     }
-    // Harlowe's "*emphasis*": a lone asterisk that opens or closes a word.
+    // Harlowe's "*emphasis*": a lone asterisk that opens a word or closes one (before
+    // punctuation too: "*soft*.").
     if (harlowe && c == '*' && !(rest.size() > 1 && rest[1] == '*')) {
-      const bool before = at_ > 0 && !blank(s_[at_ - 1]) && s_[at_ - 1] != '\n';
-      const bool after = rest.size() > 1 && !blank(rest[1]) && rest[1] != '\n';
-      if (before != after && !(lineStart() && !after)) {
+      const auto wordByte = [](char b) { return nameByte(static_cast<unsigned char>(b)) && b != '_'; };
+      const char prev = at_ > 0 ? s_[at_ - 1] : '\n';
+      const char next = rest.size() > 1 ? rest[1] : '\n';
+      const bool opens = !wordByte(prev) && !blank(next) && next != '\n';
+      const bool closes = !blank(prev) && prev != '\n' && !wordByte(next);
+      if (opens != closes) {
         ++at_;
         token_ = true;
         return;

@@ -32,7 +32,8 @@ const char* const kStories[] = {
     "sugarcube_city_of_ghosts",
     "harlowe_conditionalstatements", "harlowe_passagevisits", "harlowe_statichealthbars", "harlowe_dicerolling",
     "sugarcube_programmaticundo", "sugarcube_timedpassages", "sugarcube_dungeonmoving_videlais", "harlowe_playfab_twine",
-    "sugarcube_bathroom_full_of_ashes",
+    "sugarcube_bathroom_full_of_ashes", "harlowe_markup", "harlowe_headersandfooters", "harlowe_looping",
+    "harlowe_delayedtext",
 };
 
 std::string escaped(const std::string& text) {
@@ -189,8 +190,16 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
         }
         EXPECT_TRUE(!r.flag.empty() || !r.options.empty() || !r.links.empty()) << "no way on and no ending: " << p.name;
         static const std::regex remnant(R"(\[\[|<<|>>|\(set:|\$[A-Za-z]|(^|[^A-Za-z0-9])_[A-Za-z])");
+        // Harlowe's verbatim markup (`...`) shows its text as it is written.
+        std::vector<std::string> verbatim;
+        static const std::regex ticks("`+([^`]+)`+");
+        for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), ticks); it != std::sregex_iterator(); ++it)
+          verbatim.push_back((*it)[1]);
         for (const std::string& line : r.text) {
-          EXPECT_FALSE(std::regex_search(line, remnant)) << p.name << ": " << line;
+          std::string shown = line;
+          for (const std::string& v : verbatim)
+            if (const std::size_t at = shown.find(v); at != std::string::npos) shown.erase(at, v.size());
+          EXPECT_FALSE(std::regex_search(shown, remnant)) << p.name << ": " << line;
           EXPECT_EQ(line.find("  ", 3), std::string::npos) << p.name << ": " << line;
           EXPECT_TRUE(line.size() <= 3 || line[3] != ' ') << p.name << ": " << line;
         }
@@ -306,6 +315,9 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        ":: Map\nThe map. [[Start]]\n",
        {"#startStart", "* Start", "+East+East", "* East", "#divMap", "* Map", "   The map. Start", "+Start+Start",
         "#end"}},
+      {"Harlowe's emphasis before punctuation, and an item of a list within a list",
+       ":: Start\nA *soft* word, *softer*. 2 * 3\n* One\n  ** Two\n[[Start]]\n",
+       {"#startStart", "* Start", "   A soft word, softer. 2 * 3", "   * One", "   * Two", "+Start+Start", "#end"}},
       {"a test that something no passage sets is false always holds",
        ":: Start\n(unless: $seen)[[[Look->Room]]]\n(if: $seen)[[[Again->Room]]]\n\n:: Room\nA room. [[Start]]\n",
        {"#startStart", "* Start", "+Look+Room", "+Again+Room~-SEEN", "* Room", "   A room. Start", "+Start+Start", "#end"}},
