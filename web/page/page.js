@@ -617,12 +617,14 @@
     transcript.append(turn);
   }
 
-  // The story is held deflated (in base85) in the page; the browser's own stream inflates it.
-  function storyBytes() {
-    if (storyData.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(storyData.textContent));
+  // The story and the engine's WebAssembly are held deflated (in base85) in the page; the
+  // browser's own stream inflates them. A page made before the story was packed holds it
+  // in base64.
+  function unpacked(node) {
+    if (node.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(node.textContent));
     let packed;
     try {
-      packed = decodeBase85(storyData.textContent);
+      packed = decodeBase85(node.textContent);
     } catch (e) {
       return Promise.reject(new Error(say('storyDamaged')));
     }
@@ -631,8 +633,8 @@
   }
 
   try {
-    const wasm = bytesOf(byId('engine-wasm').textContent);
-    Promise.all([storyBytes(), startGamebookEngine(createGamebookEngine, wasm, saves)])
+    const engineStarted = unpacked(byId('engine-wasm')).then((wasm) => startGamebookEngine(createGamebookEngine, wasm, saves));
+    Promise.all([unpacked(storyData), engineStarted])
       .then(([story, started]) => {
         engine = started;
         const first = engine.load(story, language);
