@@ -112,13 +112,15 @@ Instruction choiceLine(const std::vector<std::string>& conditionClauses, const s
   std::string shown = text;
   if (isLower(shown.front())) shown[0] = adv::upperChar(shown[0]);
   // A sentence ends with its stop, or with the closing quote after one (German closes
-  // with \x93, French, Italian and Spanish with \xBB).
+  // with \x93, French, Italian and Spanish with \xBB, French after a blank).
   const auto stop = [](char c) { return c == '.' || c == '?' || c == '!'; };
   const char last = shown.back();
-  const bool quoteEnds = (last == '"' || last == '\x94' || last == '\'' ||
-                          (language != Language::En && (last == '\x93' || last == '\xBB'))) &&
-                         shown.size() > 1;
-  const bool ended = stop(last) || (quoteEnds && stop(shown[shown.size() - 2]));
+  const bool quoteEnds = last == '"' || last == '\x94' || last == '\'' ||
+                         (language != Language::En && (last == '\x93' || last == '\xBB'));
+  std::size_t before = shown.size() - 1;
+  if (quoteEnds && language != Language::En)
+    while (before > 0 && (shown[before - 1] == ' ' || shown[before - 1] == '\xA0')) --before;
+  const bool ended = stop(last) || (quoteEnds && before > 0 && stop(shown[before - 1]));
   std::string lead;
   if (!conditionClauses.empty())
     lead = words(language, Msg::PrintChoiceLineConditions, {joined(conditionClauses, language)});
