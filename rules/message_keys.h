@@ -17,6 +17,8 @@
   /* Start-up and the end of a run */ \
   X(FileListHint) X(FilenamePrompt) X(NoSuchFile) X(NotInFormat) X(NoStartingParagraph) \
   X(PressAnyKey) X(PressAnyKeyToExit) X(MorePrompt) \
+  /* A terminal too small for the screen, a sentence to a line */ \
+  X(ScreenTooSmall) X(ScreenNeeds) X(ScreenHas) X(ScreenLarger) \
   /* Play */ \
   X(NoUseHere) X(NotAvailable) X(NotACommand) X(CarryingNothing) X(MissingParagraph) X(DivertLoop) \
   X(QuitQuestion) X(RestartQuestion) X(YesOrNo) \

@@ -36,6 +36,10 @@ constexpr MessageEntry kGerman[] = {
     {Msg::PressAnyKey, "Weiter mit einer beliebigen Taste..."},
     {Msg::PressAnyKeyToExit, "Zum Beenden eine beliebige Taste drücken."},
     {Msg::MorePrompt, "[Weiter mit beliebiger Taste]"},
+    {Msg::ScreenTooSmall, "Das Fenster ist zu klein."},
+    {Msg::ScreenNeeds, "%1 braucht mindestens %2 Spalten und %3 Zeilen;"},
+    {Msg::ScreenHas, "dieses hat %1 Spalten und %2 Zeilen."},
+    {Msg::ScreenLarger, "Bitte vergrößere es."},
 
     {Msg::NoUseHere, "Das nützt dir hier nicht viel."},
     {Msg::NotAvailable, "Diese Möglichkeit steht nicht zur Wahl."},

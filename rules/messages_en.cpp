@@ -36,6 +36,10 @@ constexpr MessageEntry kEnglish[] = {
     {Msg::PressAnyKey, "Press any key..."},
     {Msg::PressAnyKeyToExit, "Press any key to exit."},
     {Msg::MorePrompt, "[Press any key for more..]"},
+    {Msg::ScreenTooSmall, "The window is too small."},
+    {Msg::ScreenNeeds, "%1 needs at least %2 columns by %3 rows;"},
+    {Msg::ScreenHas, "this one has %1 columns by %2 rows."},
+    {Msg::ScreenLarger, "Please make it larger."},
 
     {Msg::NoUseHere, "That wouldn't be much use here."},
     {Msg::NotAvailable, "That's not an available option."},

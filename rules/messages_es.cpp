@@ -37,6 +37,10 @@ constexpr MessageEntry kSpanish[] = {
     {Msg::PressAnyKey, "Pulsa una tecla..."},
     {Msg::PressAnyKeyToExit, "Pulsa una tecla para salir."},
     {Msg::MorePrompt, "[Pulsa una tecla para seguir]"},
+    {Msg::ScreenTooSmall, "La ventana es demasiado pequeña."},
+    {Msg::ScreenNeeds, "%1 necesita al menos %2 columnas por %3 filas;"},
+    {Msg::ScreenHas, "esta tiene %1 columnas por %2 filas."},
+    {Msg::ScreenLarger, "Amplíala, por favor."},
 
     {Msg::NoUseHere, "Eso no te serviría de mucho aquí."},
     {Msg::NotAvailable, "Esa opción no está disponible."},

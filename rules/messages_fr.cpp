@@ -39,6 +39,10 @@ constexpr MessageEntry kFrench[] = {
     {Msg::PressAnyKey, "Appuyez sur une touche..."},
     {Msg::PressAnyKeyToExit, "Appuyez sur une touche pour quitter."},
     {Msg::MorePrompt, "[Appuyez sur une touche...]"},
+    {Msg::ScreenTooSmall, "La fenêtre est trop petite."},
+    {Msg::ScreenNeeds, "%1 a besoin d’au moins %2 colonnes sur %3 lignes" NB ";"},
+    {Msg::ScreenHas, "celle-ci a %1 colonnes sur %2 lignes."},
+    {Msg::ScreenLarger, "Veuillez l’agrandir."},
 
     {Msg::NoUseHere, "Cela ne vous servirait pas à grand-chose ici."},
     {Msg::NotAvailable, "Ce choix n’est pas proposé."},

@@ -36,6 +36,10 @@ constexpr MessageEntry kItalian[] = {
     {Msg::PressAnyKey, "Premi un tasto..."},
     {Msg::PressAnyKeyToExit, "Premi un tasto per uscire."},
     {Msg::MorePrompt, "[Un tasto per continuare...]"},
+    {Msg::ScreenTooSmall, "La finestra è troppo piccola."},
+    {Msg::ScreenNeeds, "%1 ha bisogno di almeno %2 colonne per %3 righe;"},
+    {Msg::ScreenHas, "questa ha %1 colonne per %2 righe."},
+    {Msg::ScreenLarger, "Ingrandiscila, per favore."},
 
     {Msg::NoUseHere, "Qui non ti servirebbe a molto."},
     {Msg::NotAvailable, "Questa opzione non è disponibile."},
