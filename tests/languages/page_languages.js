@@ -19,6 +19,7 @@ const stories = [
   {
     name: 'turm',
     lang: 'de',
+    pageTitle: 'Spielbuch',
     // Typed lines and option letters (clicked), to the win; "#..." works a control of the
     // page's own (see visit), each of whose words is checked on the way.
     moves: ['A', '#reload', '#back', 'A', 'inventar', 'hilfe', '#objects', '#save', 'speichern', 'turm', 'A', 'B',
@@ -46,6 +47,7 @@ const stories = [
   {
     name: 'foret',
     lang: 'fr',
+    pageTitle: 'Livre-jeu',
     moves: ['A', '#reload', '#back', 'A', 'inventaire', 'aide', '#objects', '#save', 'sauver', 'foret', 'recommencer',
       'n', 'charger', 'foret', 'pain'],
     words: ['Retour', 'Inventaire', 'Utiliser un objet…', 'Aide', 'Sauvegarder', 'Charger', 'Télécharger la sauvegarde',
@@ -116,6 +118,9 @@ function chromiumPath() {
       fs.copyFileSync(path.join(source, 'tests/languages', story.name + ext), path.join(work, story.name + ext));
     }
     execFileSync(process.env.SCRIVANO, ['--web', path.join(work, story.name + '.adv')], { cwd: work });
+    // Before its script runs (and without scripts) the page has the title of its language.
+    const html = fs.readFileSync(path.join(work, story.name + '.html'), 'utf8');
+    assert.ok(html.includes(`<title>${story.pageTitle}</title>`), `${story.name}: the page's own title`);
     await page.goto('file://' + path.join(work, story.name + '.html'));
     await page.waitForSelector('html[data-ready="true"]');
 
