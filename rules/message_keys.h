@@ -43,6 +43,8 @@
   /* The web page's help, a line each */ \
   X(WebHelpGamebook) X(WebHelpOptions) X(WebHelpObjects) X(WebHelpButtons) X(WebHelpSaves) X(WebHelpKept) \
   X(WebHelpCommands) \
+  /* The Twine story's words */ \
+  X(TweeUseLink) \
   /* The printed edition */ \
   X(PrintHowToPlay) X(PrintSheet) X(PrintItemsBox) X(PrintCodewordsBox) X(PrintLastChoiceBox) X(PrintTheEnd) \
   X(PrintSectionsOne) X(PrintSectionsMany) X(PrintColophonOne) X(PrintColophonMany) X(PrintOutlineSections) \

@@ -136,8 +136,8 @@ constexpr MessageEntry kGerman[] = {
     {Msg::WebHelpGamebook, "Dies ist ein Spielbuch: Du liest einen Abschnitt und entscheidest dann, was du tust."},
     {Msg::WebHelpOptions, "Wähle eine Möglichkeit mit ihrer Schaltfläche oder drücke ihren Buchstaben auf der Tastatur."},
     {Msg::WebHelpObjects,
-     "Manche Abschnitte verlangen einen Gegenstand: Tippe seinen Namen in das Eingabefeld oder nimm "
-     "„Gegenstand benutzen\u2026“, das alles auflistet, was du bei dir trägst."},
+     "Manche Abschnitte verlangen einen Gegenstand: Tippe seinen Namen in das Eingabefeld oder wähle "
+     "„Gegenstand benutzen\u2026“: Dort steht alles, was du bei dir trägst."},
     {Msg::WebHelpButtons, "„Inventar“ zeigt, was du bei dir trägst. „Zurück“ nimmt deinen letzten Zug zurück."},
     {Msg::WebHelpSaves,
      "„Speichern“ bewahrt das Spiel unter einem Namen in diesem Browser auf; „Laden“ holt es zurück. "
@@ -147,6 +147,8 @@ constexpr MessageEntry kGerman[] = {
      "Die Seite merkt sich, wo du bist: Schließt du sie und kommst zurück, bietet sie dir an, weiterzuspielen."},
     {Msg::WebHelpCommands,
      "Du kannst auch Befehle tippen: INVENTAR (oder I), SPEICHERN, LADEN, NEUSTART, BEENDEN und HILFE."},
+
+    {Msg::TweeUseLink, "%1 benutzen"},
 
     {Msg::PrintHowToPlay, "Spielregeln"},
     {Msg::PrintSheet, "Abenteuerbogen"},

@@ -142,6 +142,8 @@ constexpr MessageEntry kEnglish[] = {
     {Msg::WebHelpKept, "The page remembers where you are: if you close it and come back, it offers to continue."},
     {Msg::WebHelpCommands, "You can also type commands: INVENTORY (or I), SAVE, RESTORE, RESTART, QUIT and HELP."},
 
+    {Msg::TweeUseLink, "Use %1"},
+
     {Msg::PrintHowToPlay, "How to Play"},
     {Msg::PrintSheet, "Adventure Sheet"},
     {Msg::PrintItemsBox, "Items"},

@@ -146,6 +146,8 @@ constexpr MessageEntry kSpanish[] = {
     {Msg::WebHelpCommands,
      "También puedes escribir órdenes: INVENTARIO (o I), GUARDAR, CARGAR, REINICIAR, SALIR y AYUDA."},
 
+    {Msg::TweeUseLink, "Usar %1"},
+
     {Msg::PrintHowToPlay, "Cómo jugar"},
     {Msg::PrintSheet, "Hoja de Aventura"},
     {Msg::PrintItemsBox, "Objetos"},

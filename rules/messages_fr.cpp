@@ -118,7 +118,7 @@ constexpr MessageEntry kFrench[] = {
     {Msg::WebEndWon, "Vous avez gagné"},
     {Msg::WebEndWonText, "Bravo" NB ": vous avez atteint une fin victorieuse de l’histoire."},
     {Msg::WebEndLost, "La partie est perdue"},
-    {Msg::WebEndLostText, "Ce chemin à travers l’histoire a mal fini. Voulez-vous réessayer" NB "?"},
+    {Msg::WebEndLostText, "Ce chemin à travers l’histoire s’est mal terminé. Voulez-vous réessayer" NB "?"},
     {Msg::WebEndQuit, "Vous avez quitté la partie"},
     {Msg::WebEndQuitText, "Vous pouvez recommencer l’histoire quand vous le souhaitez."},
     {Msg::WebObjectText, "Tout ce que vous portez. Choisissez-en un pour taper son nom comme commande."},
@@ -145,8 +145,8 @@ constexpr MessageEntry kFrench[] = {
      "«" NB "Inventaire" NB "» liste ce que vous portez. «" NB "Retour" NB "» annule votre dernier coup."},
     {Msg::WebHelpSaves,
      "«" NB "Sauvegarder" NB "» garde la partie dans ce navigateur sous un nom" NB "; «" NB "Charger" NB "» "
-     "la reprend. «" NB "Télécharger la sauvegarde" NB "» fait un fichier de la partie en cours, et "
-     "«" NB "Ouvrir un fichier de sauvegarde" NB "» en lit un, y compris un fichier sauvegardé par pagelot, "
+     "la reprend. «" NB "Télécharger la sauvegarde" NB "» enregistre la partie en cours dans un fichier, et "
+     "«" NB "Ouvrir un fichier de sauvegarde" NB "» en lit un, y compris un fichier créé par pagelot, "
      "le programme en console."},
     {Msg::WebHelpKept,
      "La page se souvient de l’endroit où vous en êtes" NB ": si vous la fermez et revenez, elle vous propose "
@@ -154,6 +154,8 @@ constexpr MessageEntry kFrench[] = {
     {Msg::WebHelpCommands,
      "Vous pouvez aussi taper des commandes" NB ": INVENTAIRE (ou I), SAUVER, CHARGER, RECOMMENCER, QUITTER et "
      "AIDE."},
+
+    {Msg::TweeUseLink, "Utiliser %1"},
 
     {Msg::PrintHowToPlay, "Comment jouer"},
     {Msg::PrintSheet, "Feuille d’Aventure"},

@@ -145,6 +145,8 @@ constexpr MessageEntry kItalian[] = {
     {Msg::WebHelpCommands,
      "Puoi anche scrivere dei comandi: INVENTARIO (o I), SALVA, CARICA, RICOMINCIA, ESCI e AIUTO."},
 
+    {Msg::TweeUseLink, "Usa %1"},
+
     {Msg::PrintHowToPlay, "Come si gioca"},
     {Msg::PrintSheet, "Scheda d’avventura"},
     {Msg::PrintItemsBox, "Oggetti"},
