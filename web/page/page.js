@@ -5,7 +5,8 @@
 
   // Every sentence the page itself says, whole, in English, with its places numbered (%1);
   // the page maker's words of the story's language stand in for them where it has them
-  // (see say), under the key "Web" and the name with a capital ("WebCommandLabel").
+  // (see say), under the key "Web" and the name with a capital ("WebCommandLabel"). The
+  // English table holds these same words, and the markup's (web/tests/english_page_words.js).
   const english = {
     commandLabel: 'Type a letter, an object\u2019s name or a command',
     answerLabel: 'Answer y or n',
