@@ -1,6 +1,7 @@
 // The EPUB's XHTML, CSS, navigation document and package document.
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "epub_writer.h"
 #include "front_matter.h"
@@ -182,10 +183,10 @@ class Pages {
   // Accessibility 1.1's terms: text only, with a table of contents, a reading order that
   // follows the book, headings and landmarks to move by, and nothing that flashes, moves
   // or sounds.
-  static std::string accessibilityMetadata() {
+  std::string accessibilityMetadata() const {
     std::string meta;
-    const auto add = [&](const char* property, const char* value) {
-      meta += std::string("<meta property=\"") + property + "\">" + value + "</meta>\n";
+    const auto add = [&](const char* property, std::string_view value) {
+      meta += std::string("<meta property=\"") + property + "\">" + std::string(value) + "</meta>\n";
     };
     add("schema:accessMode", "textual");
     add("schema:accessModeSufficient", "textual");
@@ -193,10 +194,11 @@ class Pages {
     add("schema:accessibilityFeature", "readingOrder");
     add("schema:accessibilityFeature", "structuralNavigation");
     add("schema:accessibilityHazard", "none");
-    add("schema:accessibilitySummary",
-        "A gamebook in text alone. Each numbered section is a heading, and every \"turn to\" is a link to "
-        "its section, so the book can be read and played with a screen reader, in a braille display or "
-        "with the text enlarged. The table of contents lists every section.");
+    // The summary is element text: its quotes may stand, but no sign may open markup.
+    std::string summary;
+    for (const char c : pagelot::messageUtf8(edition_.language, pagelot::Msg::PrintAccessibilitySummary))
+      summary += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+    add("schema:accessibilitySummary", summary);
     add("dcterms:conformsTo", "EPUB Accessibility 1.1 - WCAG 2.1 Level AA");
     add("a11y:certifiedBy", "gamebook-kit");
     return meta;

@@ -62,7 +62,8 @@ std::string wishClause(const std::string& optionText, Language language) {
 // Words that begin an English option which is not an order to oneself: answers, speech,
 // sentences about oneself or the world, places and things named. "If you wish to ..."
 // would break on them ("If you wish to yes, of course"), so they get a choice line. (The
-// other languages quote the option's words as they stand, which reads whatever they are.)
+// other languages quote the option's words as they stand, which reads whatever they are,
+// unless they hold quotes of their own: those get a choice line too.)
 constexpr std::string_view kNotAVerb[] = {
     "yes", "no", "not", "never", "maybe", "perhaps", "ok", "okay", "sure", "certainly", "of", "the", "a", "an",
     "this", "that", "these", "those", "my", "your", "his", "her", "its", "our", "their", "i", "i'm", "i'll", "i've",
@@ -103,27 +104,39 @@ bool readsAsAction(const std::string& text) {
   return text.find(". ") == std::string::npos;
 }
 
-// The English choice line: the option's text as it stands, first letter in capitals, then
-// the way on ("Yes, of course: turn to 2."; after a sentence's own end, "Who are you? Turn
-// to 5."), behind the conditions ("If you have the ROPE: ...").
-constexpr std::string_view kChoiceLine = "%1: [turn to %2].";
-constexpr std::string_view kChoiceLineAfterStop = "%1 [Turn to %2].";
-constexpr std::string_view kChoiceLineConditions = "If you %1: ";
-
-Instruction choiceLine(const std::vector<std::string>& conditionClauses, const std::string& text, int target) {
+// The choice line: the option's text as it stands, first letter in capitals, then the way
+// on ("Yes, of course: turn to 2."; after a sentence's own end, "Who are you? Turn to 5."),
+// behind the conditions ("If you have the ROPE: ...").
+Instruction choiceLine(const std::vector<std::string>& conditionClauses, const std::string& text, int target,
+                       Language language) {
   std::string shown = text;
   if (isLower(shown.front())) shown[0] = adv::upperChar(shown[0]);
-  // A sentence ends with its stop, or with the closing quote after one.
+  // A sentence ends with its stop, or with the closing quote after one (German closes
+  // with \x93, French, Italian and Spanish with \xBB, French after a blank).
   const auto stop = [](char c) { return c == '.' || c == '?' || c == '!'; };
   const char last = shown.back();
-  const bool quoteEnds = (last == '"' || last == '\x94' || last == '\'') && shown.size() > 1;
-  const bool ended = stop(last) || (quoteEnds && stop(shown[shown.size() - 2]));
+  const bool quoteEnds = last == '"' || last == '\x94' || last == '\'' ||
+                         (language != Language::En && (last == '\x93' || last == '\xBB'));
+  std::size_t before = shown.size() - 1;
+  if (quoteEnds && language != Language::En)
+    while (before > 0 && (shown[before - 1] == ' ' || shown[before - 1] == '\xA0')) --before;
+  const bool ended = stop(last) || (quoteEnds && before > 0 && stop(shown[before - 1]));
   std::string lead;
-  if (!conditionClauses.empty()) lead = pagelot::fill(kChoiceLineConditions, {joined(conditionClauses, Language::En)});
+  if (!conditionClauses.empty())
+    lead = words(language, Msg::PrintChoiceLineConditions, {joined(conditionClauses, language)});
   std::vector<Run> runs =
-      linkedRuns(ended ? kChoiceLineAfterStop : kChoiceLine, target, {readerText(shown), std::to_string(target)});
+      linkedRuns(pagelot::messageUtf8(language, ended ? Msg::PrintChoiceLineAfterStop : Msg::PrintChoiceLine), target,
+                 {readerText(shown), std::to_string(target)});
   if (!lead.empty()) runs.front().text = lead + runs.front().text;
   return Instruction{InstructionKind::Choice, std::move(runs)};
+}
+
+// Whether an option's text holds quotation marks of its own, which quoting it again in
+// "Wenn du „...“ wählst" would nest.
+bool holdsQuotes(const std::string& text) {
+  for (const char mark : {'"', '\x84', '\x93', '\x94', '\xAB', '\xBB', '\x8B', '\x9B'})
+    if (text.find(mark) != std::string::npos) return true;
+  return false;
 }
 
 Instruction ifSentence(InstructionKind kind, const std::vector<std::string>& clauses, int target, Language language) {
@@ -176,8 +189,8 @@ Instruction choiceSentence(const std::vector<Condition>& conditions, const std::
   std::vector<std::string> clauses;
   for (const Condition& c : conditions) clauses.push_back(clause(c, language));
   if (const std::string text = trimmed(optionText);
-      language == Language::En && !text.empty() && !readsAsAction(text))
-    return choiceLine(clauses, text, target);
+      !text.empty() && (language == Language::En ? !readsAsAction(text) : holdsQuotes(text)))
+    return choiceLine(clauses, text, target, language);
   if (std::string wish = wishClause(optionText, language); !wish.empty()) clauses.push_back(std::move(wish));
   return ifSentence(InstructionKind::Choice, clauses, target, language);
 }

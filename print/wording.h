@@ -30,7 +30,9 @@ Instruction noteSentence(const std::string& object, Language language = Language
 Instruction crossOffSentence(const std::string& object, Language language = Language::En);
 // "If you have the ROPE and wish to cast off, turn to 47." In the other languages the
 // option's words are quoted as the reader saw them in play: "Wenn du den Gegenstand SEIL
-// hast und „Ablegen“ wählst, lies weiter bei 47."
+// hast und „Ablegen“ wählst, lies weiter bei 47." An option that is not an order to oneself
+// (in English) or that holds quotes of its own (in the others) gets a choice line instead:
+// "„Wer bist du?“, fragst du. Lies weiter bei 5."
 Instruction choiceSentence(const std::vector<Condition>& conditions, const std::string& optionText, int target,
                            Language language = Language::En);
 // "If you have the KEY and wish to use it, turn to 5."; an object no paragraph moves is

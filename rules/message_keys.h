@@ -17,6 +17,8 @@
   /* Start-up and the end of a run */ \
   X(FileListHint) X(FilenamePrompt) X(NoSuchFile) X(NotInFormat) X(NoStartingParagraph) \
   X(PressAnyKey) X(PressAnyKeyToExit) X(MorePrompt) \
+  /* A terminal too small for the screen, a sentence to a line */ \
+  X(ScreenTooSmall) X(ScreenNeeds) X(ScreenHas) X(ScreenLarger) \
   /* Play */ \
   X(NoUseHere) X(NotAvailable) X(NotACommand) X(CarryingNothing) X(MissingParagraph) X(DivertLoop) \
   X(QuitQuestion) X(RestartQuestion) X(YesOrNo) \
@@ -30,7 +32,19 @@
   X(WebCommandLabel) X(WebAnswerLabel) X(WebNoSaves) X(WebSaveDownloaded) X(WebCannotStart) \
   X(WebSkipLink) X(WebHelp) X(WebSave) X(WebRestore) X(WebDownloadSave) X(WebLoadSaveFile) X(WebRestart) \
   X(WebToolsLabel) X(WebStoryHeading) X(WebChoicesHeading) X(WebEnter) X(WebGameOver) X(WebPlayAgain) \
-  X(WebNoScript) X(WebDefaultTitle) X(WebNoStorage) X(WebStorageFull) \
+  X(WebNoScript) X(WebDefaultTitle) X(WebNoStorage) X(WebStorageFull) X(WebStoryDamaged) \
+  X(WebBack) X(WebInventory) X(WebUseObject) X(WebUseObjectHeading) X(WebCancel) X(WebYes) X(WebNo) \
+  X(WebTextSize) X(WebSmallerText) X(WebLargerText) X(WebEarlierText) \
+  X(WebWelcomeBack) X(WebResumeText) X(WebContinue) X(WebStartAfresh) X(WebWentBack) X(WebContinued) \
+  X(WebEndWon) X(WebEndWonText) X(WebEndLost) X(WebEndLostText) X(WebEndQuit) X(WebEndQuitText) \
+  X(WebObjectText) X(WebNothingCarried) \
+  X(WebSaveHeading) X(WebSaveName) X(WebSaveRule) X(WebSaveTooLong) X(WebSaveBadCharacters) X(WebSaveEmpty) \
+  X(WebOlderSaves) X(WebDownloadOlder) \
+  /* The web page's help, a line each */ \
+  X(WebHelpGamebook) X(WebHelpOptions) X(WebHelpObjects) X(WebHelpButtons) X(WebHelpSaves) X(WebHelpKept) \
+  X(WebHelpCommands) \
+  /* The Twine story's words */ \
+  X(TweeUseLink) \
   /* The printed edition */ \
   X(PrintHowToPlay) X(PrintSheet) X(PrintItemsBox) X(PrintCodewordsBox) X(PrintLastChoiceBox) X(PrintTheEnd) \
   X(PrintSectionsOne) X(PrintSectionsMany) X(PrintColophonOne) X(PrintColophonMany) X(PrintOutlineSections) \
@@ -39,4 +53,5 @@
   X(PrintHowToEnds) X(PrintHowToScreen) X(PrintHowToPaper) X(PrintHowToBegin) X(PrintSheetOnScreen) \
   X(PrintTurnTo) X(PrintIfTurnTo) X(PrintListAnd) X(PrintListComma) X(PrintTheObject) X(PrintTheCodeword) \
   X(PrintHave) X(PrintNotHave) X(PrintWishChoice) X(PrintWishUseIt) X(PrintWishUse) \
-  X(PrintNoteItem) X(PrintNoteCodeword) X(PrintCrossOff) X(PrintReturn) X(PrintLose)
+  X(PrintNoteItem) X(PrintNoteCodeword) X(PrintCrossOff) X(PrintReturn) X(PrintLose) \
+  X(PrintChoiceLine) X(PrintChoiceLineAfterStop) X(PrintChoiceLineConditions) X(PrintAccessibilitySummary)

@@ -36,6 +36,10 @@ constexpr MessageEntry kGerman[] = {
     {Msg::PressAnyKey, "Weiter mit einer beliebigen Taste..."},
     {Msg::PressAnyKeyToExit, "Zum Beenden eine beliebige Taste drücken."},
     {Msg::MorePrompt, "[Weiter mit beliebiger Taste]"},
+    {Msg::ScreenTooSmall, "Das Fenster ist zu klein."},
+    {Msg::ScreenNeeds, "%1 braucht mindestens %2 Spalten und %3 Zeilen;"},
+    {Msg::ScreenHas, "dieses hat %1 Spalten und %2 Zeilen."},
+    {Msg::ScreenLarger, "Bitte vergrößere es."},
 
     {Msg::NoUseHere, "Das nützt dir hier nicht viel."},
     {Msg::NotAvailable, "Diese Möglichkeit steht nicht zur Wahl."},
@@ -88,6 +92,63 @@ constexpr MessageEntry kGerman[] = {
     {Msg::WebDefaultTitle, "Spielbuch"},
     {Msg::WebNoStorage, "dieser Browser speichert für diese Seite keine Spielstände"},
     {Msg::WebStorageFull, "der Speicher des Browsers ist voll"},
+    {Msg::WebStoryDamaged, "die Daten der Geschichte sind beschädigt"},
+    {Msg::WebBack, "Zurück"},
+    {Msg::WebInventory, "Inventar"},
+    {Msg::WebUseObject, "Gegenstand benutzen\u2026"},
+    {Msg::WebUseObjectHeading, "Gegenstand benutzen"},
+    {Msg::WebCancel, "Abbrechen"},
+    {Msg::WebYes, "Ja"},
+    {Msg::WebNo, "Nein"},
+    {Msg::WebTextSize, "Schriftgröße"},
+    {Msg::WebSmallerText, " kleinere Schrift"},
+    {Msg::WebLargerText, " größere Schrift"},
+    {Msg::WebEarlierText, "Früherer Text"},
+    {Msg::WebWelcomeBack, "Willkommen zurück"},
+    {Msg::WebResumeText,
+     "Du hast diese Geschichte in diesem Browser gespielt. Willst du dort weiterspielen, wo du aufgehört hast, "
+     "oder von vorn beginnen?"},
+    {Msg::WebContinue, "Weiterspielen"},
+    {Msg::WebStartAfresh, "Von vorn beginnen"},
+    {Msg::WebWentBack, "Du hast deinen letzten Zug zurückgenommen."},
+    {Msg::WebContinued, "Du spielst dort weiter, wo du aufgehört hast."},
+    {Msg::WebEndWon, "Du hast gewonnen"},
+    {Msg::WebEndWonText, "Gut gemacht: Du hast ein siegreiches Ende der Geschichte erreicht."},
+    {Msg::WebEndLost, "Das Spiel ist verloren"},
+    {Msg::WebEndLostText, "Dieser Weg durch die Geschichte hat ein böses Ende genommen. Noch einmal versuchen?"},
+    {Msg::WebEndQuit, "Du hast das Spiel verlassen"},
+    {Msg::WebEndQuitText, "Du kannst die Geschichte jederzeit von vorn beginnen."},
+    {Msg::WebObjectText, "Alles, was du bei dir trägst. Wähle etwas aus, um seinen Namen als Befehl einzugeben."},
+    {Msg::WebNothingCarried, "Du trägst nichts bei dir."},
+    {Msg::WebSaveHeading, "Spiel speichern"},
+    {Msg::WebSaveName, "Name des Spielstands"},
+    {Msg::WebSaveRule,
+     "Bis zu 8 Buchstaben, Ziffern, Bindestriche oder Unterstriche, etwa laterne oder tag-2. Der Spielstand "
+     "bleibt in diesem Browser; „Spielstand herunterladen“ macht eine Datei daraus."},
+    {Msg::WebSaveTooLong, "Der Name hat mehr als 8 Zeichen."},
+    {Msg::WebSaveBadCharacters,
+     "Verwende im Namen nur Buchstaben ohne Umlaute und ß, Ziffern, Bindestriche und Unterstriche."},
+    {Msg::WebSaveEmpty, "Gib einen Namen für den Spielstand ein."},
+    {Msg::WebOlderSaves,
+     "Spielstände aus einer früheren Ausgabe dieser Geschichte sind in diesem Browser noch vorhanden, aber "
+     "diese Ausgabe kann sie nicht laden: %1."},
+    {Msg::WebDownloadOlder, "Spielstand %1 herunterladen"},
+    {Msg::WebHelpGamebook, "Dies ist ein Spielbuch: Du liest einen Abschnitt und entscheidest dann, was du tust."},
+    {Msg::WebHelpOptions, "Wähle eine Möglichkeit mit ihrer Schaltfläche oder drücke ihren Buchstaben auf der Tastatur."},
+    {Msg::WebHelpObjects,
+     "Manche Abschnitte verlangen einen Gegenstand: Tippe seinen Namen in das Eingabefeld oder wähle "
+     "„Gegenstand benutzen\u2026“: Dort steht alles, was du bei dir trägst."},
+    {Msg::WebHelpButtons, "„Inventar“ zeigt, was du bei dir trägst. „Zurück“ nimmt deinen letzten Zug zurück."},
+    {Msg::WebHelpSaves,
+     "„Speichern“ bewahrt das Spiel unter einem Namen in diesem Browser auf; „Laden“ holt es zurück. "
+     "„Spielstand herunterladen“ macht eine Datei aus dem laufenden Spiel, und „Spielstanddatei öffnen“ liest "
+     "eine ein, auch eine, die das Konsolenprogramm pagelot gespeichert hat."},
+    {Msg::WebHelpKept,
+     "Die Seite merkt sich, wo du bist: Schließt du sie und kommst zurück, bietet sie dir an, weiterzuspielen."},
+    {Msg::WebHelpCommands,
+     "Du kannst auch Befehle tippen: INVENTAR (oder I), SPEICHERN, LADEN, NEUSTART, BEENDEN und HILFE."},
+
+    {Msg::TweeUseLink, "%1 benutzen"},
 
     {Msg::PrintHowToPlay, "Spielregeln"},
     {Msg::PrintSheet, "Abenteuerbogen"},
@@ -150,6 +211,14 @@ constexpr MessageEntry kGerman[] = {
     {Msg::PrintCrossOff, "Streiche %1 von deinem Abenteuerbogen."},
     {Msg::PrintReturn, "Kehre zu dem Abschnitt zurück, aus dem du gekommen bist."},
     {Msg::PrintLose, "Hier endet dein Abenteuer."},
+    {Msg::PrintChoiceLine, "%1: [lies weiter bei %2]."},
+    {Msg::PrintChoiceLineAfterStop, "%1 [Lies weiter bei %2]."},
+    {Msg::PrintChoiceLineConditions, "Wenn du %1: "},
+    {Msg::PrintAccessibilitySummary,
+     "Ein Spielbuch nur aus Text. Jeder nummerierte Abschnitt ist eine Überschrift, und jedes „lies weiter "
+     "bei“ ist ein Verweis auf seinen Abschnitt, sodass sich das Buch mit einem Bildschirmleser, auf einer "
+     "Braillezeile oder mit vergrößerter Schrift lesen und spielen lässt. Das Inhaltsverzeichnis führt jeden "
+     "Abschnitt auf."},
 };
 
 }  // namespace

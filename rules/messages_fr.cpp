@@ -39,6 +39,10 @@ constexpr MessageEntry kFrench[] = {
     {Msg::PressAnyKey, "Appuyez sur une touche..."},
     {Msg::PressAnyKeyToExit, "Appuyez sur une touche pour quitter."},
     {Msg::MorePrompt, "[Appuyez sur une touche...]"},
+    {Msg::ScreenTooSmall, "La fenêtre est trop petite."},
+    {Msg::ScreenNeeds, "%1 a besoin d’au moins %2 colonnes sur %3 lignes" NB ";"},
+    {Msg::ScreenHas, "celle-ci a %1 colonnes sur %2 lignes."},
+    {Msg::ScreenLarger, "Veuillez l’agrandir."},
 
     {Msg::NoUseHere, "Cela ne vous servirait pas à grand-chose ici."},
     {Msg::NotAvailable, "Ce choix n’est pas proposé."},
@@ -91,6 +95,67 @@ constexpr MessageEntry kFrench[] = {
     {Msg::WebDefaultTitle, "Livre-jeu"},
     {Msg::WebNoStorage, "ce navigateur ne garde aucune sauvegarde pour cette page"},
     {Msg::WebStorageFull, "le stockage du navigateur est plein"},
+    {Msg::WebStoryDamaged, "les données de l’histoire sont endommagées"},
+    {Msg::WebBack, "Retour"},
+    {Msg::WebInventory, "Inventaire"},
+    {Msg::WebUseObject, "Utiliser un objet\u2026"},
+    {Msg::WebUseObjectHeading, "Utiliser un objet"},
+    {Msg::WebCancel, "Annuler"},
+    {Msg::WebYes, "Oui"},
+    {Msg::WebNo, "Non"},
+    {Msg::WebTextSize, "Taille du texte"},
+    {Msg::WebSmallerText, " texte plus petit"},
+    {Msg::WebLargerText, " texte plus grand"},
+    {Msg::WebEarlierText, "Texte précédent"},
+    {Msg::WebWelcomeBack, "Content de vous revoir"},
+    {Msg::WebResumeText,
+     "Vous jouiez à cette histoire dans ce navigateur. Reprendre la partie là où elle en était, ou "
+     "recommencer" NB "?"},
+    {Msg::WebContinue, "Reprendre"},
+    {Msg::WebStartAfresh, "Recommencer depuis le début"},
+    {Msg::WebWentBack, "Votre dernier coup est annulé."},
+    {Msg::WebContinued, "La partie reprend là où elle en était."},
+    {Msg::WebEndWon, "Vous avez gagné"},
+    {Msg::WebEndWonText, "Bravo" NB ": vous avez atteint une fin victorieuse de l’histoire."},
+    {Msg::WebEndLost, "La partie est perdue"},
+    {Msg::WebEndLostText, "Ce chemin à travers l’histoire s’est mal terminé. Voulez-vous réessayer" NB "?"},
+    {Msg::WebEndQuit, "Vous avez quitté la partie"},
+    {Msg::WebEndQuitText, "Vous pouvez recommencer l’histoire quand vous le souhaitez."},
+    {Msg::WebObjectText, "Tout ce que vous portez. Choisissez-en un pour taper son nom comme commande."},
+    {Msg::WebNothingCarried, "Vous ne portez rien."},
+    {Msg::WebSaveHeading, "Sauvegarder la partie"},
+    {Msg::WebSaveName, "Nom de la sauvegarde"},
+    {Msg::WebSaveRule,
+     "Jusqu’à 8 lettres, chiffres, traits d’union ou tirets bas, par exemple gardien ou jour-2. La sauvegarde "
+     "reste dans ce navigateur" NB "; «" NB "Télécharger la sauvegarde" NB "» en fait un fichier."},
+    {Msg::WebSaveTooLong, "Le nom dépasse 8 caractères."},
+    {Msg::WebSaveBadCharacters,
+     "N’utilisez dans le nom que des lettres sans accents, des chiffres, des traits d’union et des tirets bas."},
+    {Msg::WebSaveEmpty, "Tapez un nom pour la sauvegarde."},
+    {Msg::WebOlderSaves,
+     "Des sauvegardes faites pour une édition antérieure de cette histoire sont conservées dans ce navigateur, "
+     "mais cette édition ne peut pas les charger" NB ": %1."},
+    {Msg::WebDownloadOlder, "Télécharger la sauvegarde %1"},
+    {Msg::WebHelpGamebook, "Ceci est un livre-jeu" NB ": vous lisez un passage, puis vous choisissez quoi faire."},
+    {Msg::WebHelpOptions, "Choisissez une option avec son bouton, ou appuyez sur sa lettre au clavier."},
+    {Msg::WebHelpObjects,
+     "Certains passages demandent un objet" NB ": tapez son nom dans le champ de commande, ou utilisez "
+     "«" NB "Utiliser un objet\u2026" NB "», qui liste tout ce que vous portez."},
+    {Msg::WebHelpButtons,
+     "«" NB "Inventaire" NB "» liste ce que vous portez. «" NB "Retour" NB "» annule votre dernier coup."},
+    {Msg::WebHelpSaves,
+     "«" NB "Sauvegarder" NB "» garde la partie dans ce navigateur sous un nom" NB "; «" NB "Charger" NB "» "
+     "la reprend. «" NB "Télécharger la sauvegarde" NB "» enregistre la partie en cours dans un fichier, et "
+     "«" NB "Ouvrir un fichier de sauvegarde" NB "» en lit un, y compris un fichier créé par pagelot, "
+     "le programme en console."},
+    {Msg::WebHelpKept,
+     "La page se souvient de l’endroit où vous en êtes" NB ": si vous la fermez et revenez, elle vous propose "
+     "de reprendre."},
+    {Msg::WebHelpCommands,
+     "Vous pouvez aussi taper des commandes" NB ": INVENTAIRE (ou I), SAUVER, CHARGER, RECOMMENCER, QUITTER et "
+     "AIDE."},
+
+    {Msg::TweeUseLink, "Utiliser %1"},
 
     {Msg::PrintHowToPlay, "Comment jouer"},
     {Msg::PrintSheet, "Feuille d’Aventure"},
@@ -154,6 +219,13 @@ constexpr MessageEntry kFrench[] = {
     {Msg::PrintCrossOff, "Rayez %1 de votre Feuille d’Aventure."},
     {Msg::PrintReturn, "Retournez au paragraphe d’où vous venez."},
     {Msg::PrintLose, "Votre aventure s’achève ici."},
+    {Msg::PrintChoiceLine, "%1" NB ": [rendez-vous au %2]."},
+    {Msg::PrintChoiceLineAfterStop, "%1 [Rendez-vous au %2]."},
+    {Msg::PrintChoiceLineConditions, "Si vous %1" NB ": "},
+    {Msg::PrintAccessibilitySummary,
+     "Un livre-jeu fait de texte seul. Chaque paragraphe numéroté est un titre, et chaque «" NB "rendez-vous "
+     "au" NB "» est un lien vers son paragraphe" NB ": le livre peut ainsi être lu et joué avec un lecteur "
+     "d’écran, sur une plage braille ou avec un texte agrandi. La table des matières liste chaque paragraphe."},
 };
 
 #undef NB

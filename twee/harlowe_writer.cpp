@@ -55,6 +55,21 @@ std::string utf8(std::string_view cp1252) { return adv::cp1252ToUtf8(cp1252); }
 
 }  // namespace
 
+std::string useLinkText(std::string_view objectUtf8, pagelot::Language language) {
+  return pagelot::fill(pagelot::messageUtf8(language, pagelot::Msg::TweeUseLink), {objectUtf8});
+}
+
+std::string useLinkObject(const std::string& textUtf8) {
+  for (const pagelot::Language language : pagelot::kLanguages) {
+    const std::string_view pattern = pagelot::messageUtf8(language, pagelot::Msg::TweeUseLink);
+    const std::size_t place = pattern.find("%1");
+    const std::string_view before = pattern.substr(0, place), after = pattern.substr(place + 2);
+    if (textUtf8.size() > before.size() + after.size() && textUtf8.starts_with(before) && textUtf8.ends_with(after))
+      return textUtf8.substr(before.size(), textUtf8.size() - before.size() - after.size());
+  }
+  return textUtf8;
+}
+
 std::string harloweString(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -156,7 +171,7 @@ std::string passageSource(const KitRecord& record, const HarloweContext& context
       }
       for (const KitLink& link : record.links) {
         const std::string object = adv::toUpper(link.object);
-        std::string markup = linkMarkup(utf8(std::string(kUseWord) + link.object), utf8(link.target));
+        std::string markup = linkMarkup(useLinkText(utf8(link.object), context.language), utf8(link.target));
         if (context.known.count(object) > 0) markup = "(if: " + carriedTest(object) + ")[" + markup + "]";
         lines.push_back("|" + std::string(kUseHook) + ">[" + markup + "]");
       }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "kit_story.h"
+#include "messages.h"
 
 namespace twee {
 
@@ -16,10 +17,14 @@ namespace twee {
 struct HarloweContext {
   std::unordered_set<std::string> known;  // the object table: names in capitals
   bool tracksBack = false;                // the story returns: prompting passages remember themselves
+  pagelot::Language language = pagelot::Language::En;  // the story's: the words of its use links
 };
 
 inline constexpr std::string_view kUseHook = "use";
-inline constexpr std::string_view kUseWord = "Use ";
+// A use link's text in a language ("Use ROPE", "SEIL benutzen"), and the object a use
+// link's text names in any of the languages (the text itself when none fits).
+std::string useLinkText(std::string_view objectUtf8, pagelot::Language language);
+std::string useLinkObject(const std::string& textUtf8);
 // The variables of the exported code: the carried objects, and the passage to return to.
 inline constexpr std::string_view kCarriedVariable = "$carried";
 inline constexpr std::string_view kBackVariable = "$back";

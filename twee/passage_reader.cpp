@@ -8,6 +8,7 @@
 #include <span>
 
 #include "expression.h"
+#include "harlowe_writer.h"
 #include "text_codec.h"
 
 namespace twee {
@@ -402,7 +403,7 @@ class Reader {
       return nullptr;
     }
     if (inUseHook()) {
-      std::string object = text.substr(0, 4) == "Use " ? text.substr(4) : text;
+      std::string object = useLinkObject(text);
       // The hook's own test of the object is what makes it a use of the object.
       if (conditions) {
         std::vector<Literal> rest;

@@ -79,7 +79,8 @@ std::string uniqueName(std::string name, std::unordered_set<std::string>& used) 
 
 }  // namespace
 
-ExportResult exportStory(const std::vector<std::string>& fileLines, const std::string& storyName) {
+ExportResult exportStory(const std::vector<std::string>& fileLines, const std::string& storyName,
+                         pagelot::Language language) {
   ExportResult result;
   KitStory story;
   std::vector<StrayLine> stray;
@@ -95,6 +96,7 @@ ExportResult exportStory(const std::vector<std::string>& fileLines, const std::s
     result.messages.push_back({line.fileLine, "a line of no paragraph is left out: " + utf8(line.text)});
 
   HarloweContext context;
+  context.language = language;
   for (const std::string& name : objectTable(story)) context.known.insert(name);
   for (const KitRecord& r : story.records) context.tracksBack = context.tracksBack || r.flag == KitFlag::Ret;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit_story.h"
+#include "messages.h"
 #include "twee_story.h"
 
 namespace twee {
@@ -25,6 +26,7 @@ struct ExportResult {
 
 // fileLines: the story file's lines; storyName: the story file's name without its folder
 // and extension (the title when the story has none, and the IFID's seed).
-ExportResult exportStory(const std::vector<std::string>& fileLines, const std::string& storyName);
+ExportResult exportStory(const std::vector<std::string>& fileLines, const std::string& storyName,
+                         pagelot::Language language = pagelot::Language::En);
 
 }  // namespace twee

@@ -14,6 +14,7 @@
 #include "line_file.h"
 #include "story_export.h"
 #include "story_import.h"
+#include "story_language.h"
 
 namespace twee {
 
@@ -117,7 +118,8 @@ Outcome exportTweeFile(const std::string& story, const std::string& output, bool
     outcome.error = output + ": error: the Twee file would replace the story it is made from";
     return outcome;
   }
-  ExportResult result = exportStory(lines, fs::path(story).stem().string());
+  // The use links speak the language the story's settings name.
+  ExportResult result = exportStory(lines, fs::path(story).stem().string(), pagelot::storyLanguage(story));
   outcome.messages = formatted(story, result.messages);
   if (!result.ok) {
     outcome.error = story + ": error: " + result.refusal;

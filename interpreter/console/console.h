@@ -48,6 +48,8 @@ class Console {
   // Lists the names in the current directory matching pattern ("*" wildcard, no regard
   // to case, name order). Returns 0, or 53 when nothing matched (after the opening line break).
   int ListFiles(std::string_view pattern);
+  // The story's language for the frontend's own words.
+  void useLanguage(Language language) { frontend_.useLanguage(language); }
   // exitText ("Press any key to exit." in the story's language), a key, then a black screen.
   void ExitScreen();
 

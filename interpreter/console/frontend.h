@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages.h"
+
 namespace pagelot {
 
 class VirtualScreen;
@@ -40,6 +42,8 @@ class Frontend {
   // Line mode with a person at a terminal: the terminal has already shown what was typed
   // and its line end, and a key wait is answered by Enter.
   virtual bool personTyping() const { return false; }
+  // The story's language is known: the frontend's own words (a window too small) speak it.
+  virtual void useLanguage(Language language) { (void)language; }
   // The run is over: leave the terminal as it was.
   virtual void shutdown() {}
 };

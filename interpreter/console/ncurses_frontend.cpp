@@ -143,9 +143,10 @@ void NcursesFrontend::draw() {
   dirty_ = false;
   if (tooSmall()) {
     werase(stdscr);
-    const std::vector<std::string> lines = tooSmallMessage(COLS, LINES, program_invocation_short_name);
+    const std::vector<std::string> lines = tooSmallMessage(COLS, LINES, program_invocation_short_name, language_);
+    // The lines are UTF-8 and already fit the width.
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
-      mvwaddnstr(stdscr, static_cast<int>(i), 0, lines[i].c_str(), COLS);
+      mvwaddstr(stdscr, static_cast<int>(i), 0, lines[i].c_str());
     wmove(stdscr, 0, 0);
     wrefresh(stdscr);
     return;
@@ -185,6 +186,11 @@ std::optional<Key> NcursesFrontend::nextKey(bool wait) {
     if (tooSmall()) continue;  // the player cannot see what a key would answer
     return keyFromCurses(status == KEY_CODE_YES, static_cast<unsigned>(code));
   }
+}
+
+void NcursesFrontend::useLanguage(Language language) {
+  language_ = language;
+  dirty_ = true;
 }
 
 std::optional<Key> NcursesFrontend::readKey() {

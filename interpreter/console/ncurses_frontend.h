@@ -23,6 +23,7 @@ class NcursesFrontend : public Frontend {
   void refresh(const VirtualScreen& screen) override;
   std::optional<Key> readKey() override;
   bool keyWaiting() override;
+  void useLanguage(Language language) override;
   // Gives the terminal back; a page not blanked by the end of the run is printed to it
   // again, so that a last message stays readable.
   void shutdown() override;
@@ -39,6 +40,7 @@ class NcursesFrontend : public Frontend {
   bool dirty_ = false;  // shown_ has changes not yet drawn
   int shownTop_ = 1;     // the screen row drawn on the terminal's first row
   bool active_ = false;
+  Language language_ = Language::En;
 };
 
 // The Key for a get_wch() result: `functionKey` when it returned KEY_CODE_YES, `code` the

@@ -59,29 +59,43 @@ int firstRowShown(const VirtualScreen& screen, int rows) {
   return last > start + rows - 1 ? std::max(1, last - rows + 1) : start;
 }
 
-std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program) {
+std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program, Language language) {
   // One sentence to a line, so that each stays whole on any window at least as wide.
   const std::string sentences[] = {
-      "The window is too small.",
-      program + " needs at least " + std::to_string(VirtualScreen::kColumns) + " columns by " +
-          std::to_string(kLeastRows) + " rows;",
-      "this one has " + std::to_string(columns) + " columns by " + std::to_string(rows) + " rows.",
-      "Please make it larger."};
+      std::string(messageUtf8(language, Msg::ScreenTooSmall)),
+      fill(messageUtf8(language, Msg::ScreenNeeds),
+           {program, std::to_string(VirtualScreen::kColumns), std::to_string(kLeastRows)}),
+      fill(messageUtf8(language, Msg::ScreenHas), {std::to_string(columns), std::to_string(rows)}),
+      std::string(messageUtf8(language, Msg::ScreenLarger))};
   const std::size_t width = columns > 0 ? static_cast<std::size_t>(columns) : 1;
+  // Widths in characters, not bytes: the lines are UTF-8.
+  const auto length = [](const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  const auto cut = [](const std::string& text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; at < text.size(); ++at) {
+      if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == characters) break;
+    }
+    return at;
+  };
   std::vector<std::string> lines;
   for (const std::string& sentence : sentences) {
     std::istringstream words(sentence);
     std::string line;
     for (std::string word; words >> word;) {
-      if (!line.empty() && line.size() + 1 + word.size() > width) {
+      if (!line.empty() && length(line) + 1 + length(word) > width) {
         lines.push_back(line);
         line.clear();
       }
       if (!line.empty()) line += ' ';
       line += word;
-      while (line.size() > width) {
-        lines.push_back(line.substr(0, width));
-        line.erase(0, width);
+      while (length(line) > width) {
+        const std::size_t at = cut(line, width);
+        lines.push_back(line.substr(0, at));
+        line.erase(0, at);
       }
     }
     if (!line.empty()) lines.push_back(line);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "virtual_screen.h"
 
 namespace pagelot {
@@ -22,10 +23,11 @@ std::string pageTranscript(const VirtualScreen& screen);
 // nothing new can be left out (see firstRowShown).
 inline constexpr int kLeastRows = VirtualScreen::kRows - 1;
 
-// The text shown instead of the screen while the terminal is smaller than 80x24, in
-// lines of at most `columns` characters (words longer than that are cut); program is the
-// running program's name.
-std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program = "pagelot");
+// The text shown instead of the screen while the terminal is smaller than 80x24, in the
+// story's language, as UTF-8 lines of at most `columns` characters (words longer than
+// that are cut); program is the running program's name.
+std::vector<std::string> tooSmallMessage(int columns, int rows, const std::string& program = "pagelot",
+                                         Language language = Language::En);
 
 // The first screen row a terminal of `rows` rows shows, so that every row with text and
 // the cursor's row are in it: on 24 rows the blank 25th (or 1st) row is left out. When

@@ -23,6 +23,7 @@ namespace {
 void setLanguage(Game& game, Language language) {
   game.language = language;
   game.console.exitText = message(language, Msg::PressAnyKeyToExit);
+  game.console.useLanguage(language);
 }
 
 void clearState(Game& game) {

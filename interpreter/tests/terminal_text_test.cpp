@@ -82,6 +82,24 @@ TEST(Terminal, SmallWindowMessageFitsAndSaysWhatIsNeeded) {
   }
 }
 
+// In the story's language, measured in characters: "vergrößere" is ten wide, not twelve.
+TEST(Terminal, SmallWindowMessageSpeaksTheStorysLanguage) {
+  for (const int columns : {60, 12, 7}) {
+    std::string all;
+    for (const std::string& line : tooSmallMessage(columns, 10, "pagelot", Language::De)) {
+      std::size_t characters = 0;
+      for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_LE(characters, static_cast<std::size_t>(columns)) << line;
+      all += line + " ";
+    }
+    if (columns < 60) continue;
+    EXPECT_NE(all.find("Das Fenster ist zu klein. pagelot braucht mindestens 80 Spalten und 24 Zeilen; dieses hat 60 "
+                       "Spalten und 10 Zeilen. Bitte vergrößere es."),
+              std::string::npos)
+        << all;
+  }
+}
+
 // Which 24 of the screen's 25 rows an 80x24 terminal shows: every row with text and the
 // cursor's row, whatever the blank row is.
 TEST(Terminal, TwentyFourRowsShowEveryRowWithTextAndTheCursor) {

@@ -102,6 +102,33 @@ TEST(Wording, StoryTextBecomesUtf8WithoutControlCharacters) {
   EXPECT_EQ(readerText("caf\xE9"), "caf\u00E9");
 }
 
+// In the other languages an option is quoted as it stands, unless it holds quotes of its
+// own: then it gets the choice line, in the book's language, behind its conditions.
+TEST(Wording, AnOptionWithQuotesOfItsOwnGetsAChoiceLineInTheBooksLanguage) {
+  const struct {
+    std::vector<Condition> conditions;
+    const char* option;
+    Language language;
+    const char* printed;
+  } cases[] = {
+      {{}, "Ablegen", Language::De, "Wenn du \u201EAblegen\u201C w\u00E4hlst, lies weiter bei 2."},
+      {{{true, "SEIL"}, {false, "-MOND"}}, "\x84Ja\x93, sagst du.", Language::De,
+       "Wenn du den Gegenstand SEIL hast und das Kennwort MOND nicht hast: \u201EJa\u201C, sagst du. Lies weiter bei 2."},
+      {{}, "\x84Wer da?\x93", Language::De, "\u201EWer da?\u201C Lies weiter bei 2."},
+      {{}, "\xAB\xA0" "Bonjour\xA0\xBB", Language::Fr, "\u00AB\u00A0Bonjour\u00A0\u00BB\u00A0: rendez-vous au 2."},
+      {{{true, "PAIN"}}, "\xAB\xA0" "Assis\xA0!\xA0\xBB", Language::Fr,
+       "Si vous avez l\u2019objet PAIN\u00A0: \u00AB\u00A0Assis\u00A0!\u00A0\u00BB Rendez-vous au 2."},
+      {{}, "\xAB" "Chi va l\xE0?\xBB", Language::It, "\u00ABChi va l\u00E0?\u00BB Vai al paragrafo 2."},
+      {{}, "\xAB" "Hola\xBB, dices", Language::Es, "\u00ABHola\u00BB, dices: ve a la secci\u00F3n 2."},
+  };
+  for (const auto& c : cases) {
+    const Instruction line = choiceSentence(c.conditions, c.option, 2, c.language);
+    EXPECT_EQ(plainText(line), c.printed) << c.option;
+    ASSERT_EQ(line.runs.size(), 3u) << c.option;
+    EXPECT_EQ(line.runs[1].target, 2) << c.option << ": the way on is the link";
+  }
+}
+
 // The return's sentence in the book's language, where a return cannot be told as "Turn to
 // N." (more than one section leads to it).
 TEST(Wording, TheReturnInFrench) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "messages.h"
 #include "play_rules.h"
@@ -44,8 +45,9 @@ std::string linkMarks(std::string_view text) {
   return out;
 }
 
-// Texts that read the same in a language as in English.
+// Texts that read the same in a language as in English: in every language, or in some.
 const std::set<Msg> kSameInEveryLanguage = {Msg::PrintListComma};
+const std::set<std::pair<Language, Msg>> kSameInSomeLanguages = {{Language::It, Msg::WebNo}, {Language::Es, Msg::WebNo}};
 
 class EveryLanguage : public testing::TestWithParam<Language> {};
 
@@ -62,7 +64,8 @@ TEST_P(EveryLanguage, GivesEveryKeyOnceWithItsPlacesAndNotInEnglish) {
     EXPECT_FALSE(text.empty()) << what;
     EXPECT_EQ(places(text), places(english)) << what << ": \"" << text << "\" keeps every place, in order";
     EXPECT_EQ(linkMarks(text), linkMarks(english)) << what << ": \"" << text << "\" marks its link as English does";
-    if (language != Language::En && !kSameInEveryLanguage.contains(key)) {
+    if (language != Language::En && !kSameInEveryLanguage.contains(key) &&
+        !kSameInSomeLanguages.contains({language, key})) {
       EXPECT_NE(text, english) << what << " is still in English";
     }
     bool lossless = true;

@@ -45,12 +45,13 @@ holds() {  # what, file, phrases...
   done
 }
 
-# The words each language's outputs must show, beyond the story's own text.
+# The words each language's outputs must show, beyond the story's own text; an option
+# that holds quotes of its own is printed as a choice line in the book's language.
 declare -A screenWords bookWords ending glulxLines
 screenWords[turm]="Befehlsübersicht:|Weiter mit einer beliebigen Taste...|Zum Beenden eine beliebige Taste drücken."
 screenWords[foret]="Résumé des commandes$nb:|Appuyez sur une touche...|Appuyez sur une touche pour quitter."
-bookWords[turm]="Spielregeln|Abenteuerbogen|Gegenstände|Kennwörter|Notiere das Kennwort WAPPEN.|Trage den Gegenstand RING in deinen Abenteuerbogen ein.|Wenn du das Kennwort WAPPEN hast und „Unter der Weide nach dem Fisch graben“ wählst, lies weiter bei|Wenn du den Gegenstand RING hast und ihn benutzen willst, lies weiter bei|Streiche den Gegenstand LATERNE von deinem Abenteuerbogen.|Hier endet dein Abenteuer.|ENDE|Ein Spielbuch mit 6 Abschnitten"
-bookWords[foret]="Comment jouer|Feuille d’Aventure|Objets|Mots clés|Notez le mot clé CHOUETTE.|Inscrivez l’objet PAIN sur votre Feuille d’Aventure.|Si vous avez le mot clé CHOUETTE et choisissez «${nb}Suivre le cri de la chouette$nb», rendez-vous au|Si vous avez l’objet PAIN et voulez l’utiliser, rendez-vous au|Rayez l’objet PAIN de votre Feuille d’Aventure.|Votre aventure s’achève ici.|FIN|Un livre-jeu en 6 paragraphes"
+bookWords[turm]="Spielregeln|Abenteuerbogen|Gegenstände|Kennwörter|Notiere das Kennwort WAPPEN.|Trage den Gegenstand RING in deinen Abenteuerbogen ein.|Wenn du das Kennwort WAPPEN hast und „Unter der Weide nach dem Fisch graben“ wählst, lies weiter bei|Wenn du den Gegenstand RING hast und ihn benutzen willst, lies weiter bei|Streiche den Gegenstand LATERNE von deinem Abenteuerbogen.|„Fährfrau, bist du da?“, rufst du übers Wasser. Lies weiter bei|Hier endet dein Abenteuer.|ENDE|Ein Spielbuch mit 6 Abschnitten"
+bookWords[foret]="Comment jouer|Feuille d’Aventure|Objets|Mots clés|Notez le mot clé CHOUETTE.|Inscrivez l’objet PAIN sur votre Feuille d’Aventure.|Si vous avez le mot clé CHOUETTE et choisissez «${nb}Suivre le cri de la chouette$nb», rendez-vous au|Si vous avez l’objet PAIN et voulez l’utiliser, rendez-vous au|Rayez l’objet PAIN de votre Feuille d’Aventure.|«${nb}Tout doux, le chien$nb!$nb» murmurez-vous. Rendez-vous au|Votre aventure s’achève ici.|FIN|Un livre-jeu en 6 paragraphes"
 # The shortest ways to the win, typed in the terminal and in the Glulx game (with a
 # command word of the language, a wrong letter and a question on the way).
 glulxLines[turm]=$'a\ninventar\nz\na\nb\nbeenden\nn\nring\n'

@@ -48,6 +48,20 @@ TEST(RoundTrip, TheSampleStoryComesBackFromHarloweAlone) {
   EXPECT_EQ(play(folder, "back.adv", walkthrough), original);
 }
 
+// A use link speaks the story's language, and comes back as the use of its object.
+TEST(RoundTrip, AUseLinkSpeaksTheStorysLanguageAndComesBack) {
+  const std::string folder = freshFolder("german");
+  const std::string story = "#startTor\r\n* Tor\r\n   Das Tor ist zu.\r\n:SCHL\xdcSSEL:Hof\r\n+Warten+Tor\r\n"
+                            "* Hof\r\n   Du bist drin.\r\n#win\r\n#end\r\n";
+  writeBytes(folder + "/tor.adv", story);
+  writeBytes(folder + "/tor.settings", "[story]\nlanguage = de\n");
+  const Trip trip = roundTrip(folder, "tor.adv");
+  ASSERT_EQ(trip.exported.status, 0) << trip.exported.err;
+  ASSERT_EQ(trip.imported.status, 0) << trip.imported.err;
+  EXPECT_NE(trip.twee.find("[[SCHL\u00dcSSEL benutzen->Hof]]"), std::string::npos) << trip.twee;
+  EXPECT_EQ(trip.back, story);
+}
+
 TEST(RoundTrip, RandomStoriesComeBackRecordForRecordAndPlayTheSame) {
   int withMetadata = 0;
   for (int seed = 1; seed <= kStories; ++seed) {

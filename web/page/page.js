@@ -5,7 +5,8 @@
 
   // Every sentence the page itself says, whole, in English, with its places numbered (%1);
   // the page maker's words of the story's language stand in for them where it has them
-  // (see say), under the key "Web" and the name with a capital ("WebCommandLabel").
+  // (see say), under the key "Web" and the name with a capital ("WebCommandLabel"). The
+  // English table holds these same words, and the markup's (web/tests/english_page_words.js).
   const english = {
     commandLabel: 'Type a letter, an object\u2019s name or a command',
     answerLabel: 'Answer y or n',
@@ -27,18 +28,17 @@
     saveTooLong: 'The name has more than 8 characters.',
     saveBadCharacters: 'Use only letters, digits, hyphens and underscores in the name.',
     saveEmpty: 'Type a name for the save.',
-    olderSave: 'The save %1 was made for another edition of this story, so this page cannot load it. The game goes on as it was.',
     olderSaves: 'Saves made for an earlier edition of this story are kept in this browser, but this edition cannot load them: %1.',
     downloadOlder: 'Download save %1',
-    help: [
-      'This is a gamebook: you read a passage, then choose what to do.',
-      'Choose an option with its button, or press its letter on the keyboard.',
-      'Some passages ask for an object: type its name in the command field, or use \u201cUse an object\u2026\u201d, which lists everything you carry.',
-      'Inventory lists what you carry. Back takes back your last move.',
-      'Save keeps the game in this browser under a name; Restore brings it back. Download save makes a file of the game in progress, and Load save file reads one, also one saved by the console player pagelot.',
-      'The page remembers where you are: if you close it and come back, it offers to continue.',
-      'You can also type commands: INVENTORY (or I), SAVE, RESTORE, RESTART, QUIT and HELP.',
-    ],
+    storyDamaged: 'the story data is damaged',
+    // The page's help, a line each.
+    helpGamebook: 'This is a gamebook: you read a passage, then choose what to do.',
+    helpOptions: 'Choose an option with its button, or press its letter on the keyboard.',
+    helpObjects: 'Some passages ask for an object: type its name in the command field, or use \u201cUse an object\u2026\u201d, which lists everything you carry.',
+    helpButtons: 'Inventory lists what you carry. Back takes back your last move.',
+    helpSaves: 'Save keeps the game in this browser under a name; Restore brings it back. Download save makes a file of the game in progress, and Load save file reads one, also one saved by the console player pagelot.',
+    helpKept: 'The page remembers where you are: if you close it and come back, it offers to continue.',
+    helpCommands: 'You can also type commands: INVENTORY (or I), SAVE, RESTORE, RESTART, QUIT and HELP.',
   };
 
   const byId = (id) => document.getElementById(id);
@@ -60,6 +60,8 @@
     node.setAttribute('aria-label', word(node.dataset.labelWord, node.getAttribute('aria-label')));
   }
   const language = /^[a-z]{2}$/.test(document.documentElement.lang) ? document.documentElement.lang : 'en';
+  const helpLines = () =>
+    ['helpGamebook', 'helpOptions', 'helpObjects', 'helpButtons', 'helpSaves', 'helpKept', 'helpCommands'].map((n) => say(n));
   const make = (tag, className, text) => {
     const node = document.createElement(tag);
     if (className) node.className = className;
@@ -307,10 +309,9 @@
           }
           break;
         case 'help': {
-          // The page's own help is written in English so far; a story in another language
-          // gets the title screen's help in its language, as pagelot shows it.
+          // The page's own help, in place of the title screen's: its buttons are not pagelot's keys.
           const help = make('div', 'help');
-          const lines = language === 'en' ? english.help : item.lines.filter((line) => line.trim() !== '');
+          const lines = helpLines();
           for (const text of lines) help.append(make('p', null, text));
           turn.append(help);
           spoken.push(...lines);
@@ -582,6 +583,9 @@
       textSize = Math.min(textSizes.length - 1, Math.max(0, textSize + by));
       remember('gamebook-kit:text-size', String(textSizes[textSize]));
       applyTextSize();
+    });
+  }
+  applyTextSize();
 
   // Text scrolled into view stops below the toolbar that stays on top of it.
   const toolbar = document.querySelector('.toolbar');
@@ -590,9 +594,6 @@
   };
   if (window.ResizeObserver) new ResizeObserver(keepBelowToolbar).observe(toolbar);
   keepBelowToolbar();
-    });
-  }
-  applyTextSize();
 
   // A game kept from an earlier visit is offered, not forced.
   function offerContinue(kept) {
@@ -622,7 +623,12 @@
   // in base64.
   function unpacked(node) {
     if (node.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(node.textContent));
-    const packed = decodeBase85(node.textContent);
+    let packed;
+    try {
+      packed = decodeBase85(node.textContent);
+    } catch (e) {
+      return Promise.reject(new Error(say('storyDamaged')));
+    }
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
     return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
   }

@@ -148,6 +148,8 @@ std::string fillLanguage(std::string page, pagelot::Language language) {
   replaceAll(page, "@STORY_LANGUAGE@", std::string(pagelot::languageCode(language)));
   replaceAll(page, "@PAGE_WORDS@", pageWordsJson(language));
   replaceAll(page, "@NOSCRIPT_WORDS@", htmlText(pagelot::messageUtf8(language, pagelot::Msg::WebNoScript)));
+  // The tab's title until the script puts the story's in (and for good without scripts).
+  replaceAll(page, "@PAGE_TITLE@", htmlText(pagelot::messageUtf8(language, pagelot::Msg::WebDefaultTitle)));
   return page;
 }
 

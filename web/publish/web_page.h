@@ -44,7 +44,8 @@ Published publishWebPage(const std::string& storyPath, const std::string& pagePa
 std::string pageWordsJson(pagelot::Language language);
 
 // The language's places filled in a page: "@STORY_LANGUAGE@" (the code), "@PAGE_WORDS@"
-// (pageWordsJson) and "@NOSCRIPT_WORDS@" (the note for a browser without scripts).
+// (pageWordsJson), "@NOSCRIPT_WORDS@" (the note for a browser without scripts) and
+// "@PAGE_TITLE@" (the title the page has before its script names the story).
 std::string fillLanguage(std::string page, pagelot::Language language);
 
 // The story's bytes (deflated, zlib's format, in base85), its file name, title and author

@@ -24,6 +24,8 @@ out=$("$scrivano" --web lighthouse.adv) || fail "the sample was not published"
 [ -f lighthouse.html ] || fail "no lighthouse.html beside the story"
 cmp -s <(story_of lighthouse.html) lighthouse.adv || fail "the page does not hold the story's bytes"
 grep -q '<title>Gamebook</title>' lighthouse.html || fail "the page is not the kit's template"
+"$node" "$source/web/tests/english_page_words.js" lighthouse.html "$source/web/page/page.js" ||
+  fail "the English table's words for the page differ from the page's own"
 
 # 2. --output, in either order; a page replaced whole, no scratch file left behind.
 mkdir pages
