@@ -135,6 +135,28 @@ Literal readLiteral(const Tokens& t, Span s) {
   return out;
 }
 
+// A span of tokens written out again for a message: "$inv's 1st into $held".
+std::string spelled(const Tokens& t, Span s) {
+  std::string out;
+  bool glue = true;
+  for (std::size_t i = s.first; i < s.second; ++i) {
+    const Token& k = t[i];
+    const bool ordinal = k.kind == Kind::Word && i > s.first && t[i - 1].kind == Kind::Number &&
+                         (k.text.rfind("st", 0) == 0 || k.text.rfind("nd", 0) == 0 || k.text.rfind("rd", 0) == 0 ||
+                          k.text.rfind("th", 0) == 0);
+    const bool closing = isPunct(k, ")") || isPunct(k, "'s") || isPunct(k, ",") || isPunct(k, ".") ||
+                         (i > s.first && isPunct(t[i - 1], "."));
+    if (!glue && !ordinal && !closing) out += ' ';
+    if (k.kind == Kind::String) out += '"' + k.text + '"';
+    else if (k.kind == Kind::Variable) out += '$' + k.text;
+    else if (k.kind == Kind::Temp) out += '_' + k.text;
+    else if (k.kind == Kind::MacroOpen) out += '(' + k.text + ':';
+    else out += k.text;
+    glue = isPunct(k, "(") || isPunct(k, "[");
+  }
+  return out;
+}
+
 bool isListMacro(const Token& t) {
   return t.kind == Kind::MacroOpen && (t.text == "ds" || t.text == "a" || t.text == "dataset" || t.text == "array");
 }
@@ -246,8 +268,7 @@ std::vector<Assignment> readAssignments(std::string_view arguments, bool put) {
   for (const Span& part : splitAt(t, 0, t.size(), separator)) {
     if (part.first >= part.second) continue;
     Assignment a;
-    a.text = "";
-    for (std::size_t i = part.first; i < part.second; ++i) a.text += (i > part.first ? " " : "") + t[i].text;
+    a.text = spelled(t, part);
     // The operator: "to" for (set:), "into" for (put:), "=" or "to" for <<set>>.
     std::size_t op = part.second;
     for (std::size_t i = part.first; i < part.second; ++i) {
@@ -309,6 +330,42 @@ std::vector<Assignment> readAssignments(std::string_view arguments, bool put) {
       }
     }
     out.push_back(std::move(a));
+  }
+  return out;
+}
+
+std::vector<Move> readMoves(std::string_view arguments) {
+  const Tokens t = tokenize(arguments);
+  std::vector<Move> out;
+  const auto member = [&](Span s) {
+    return s.second - s.first >= 3 && (t[s.first].kind == Kind::Variable || t[s.first].kind == Kind::Temp) &&
+           isPunct(t[s.first + 1], "'s");
+  };
+  for (const Span& part : splitAt(t, 0, t.size(), [](const Token& k) { return isPunct(k, ","); })) {
+    if (part.first >= part.second) continue;
+    Move m;
+    m.text = spelled(t, part);
+    std::size_t op = part.second;
+    for (std::size_t i = part.first; i < part.second && op == part.second; ++i)
+      if (isWord(t[i], "into")) op = i;
+    if (op == part.second) {
+      out.push_back(std::move(m));
+      continue;
+    }
+    const Span from{part.first, op};
+    const Span into{op + 1, part.second};
+    if (from.second - from.first == 1 && t[from.first].kind == Kind::String) {
+      m.name = t[from.first].text;
+    } else if (member(from)) {
+      m.outOfList = true;
+      m.list = t[from.first].text;
+      if (from.second - from.first == 3 && t[from.first + 2].kind == Kind::String) m.name = t[from.first + 2].text;
+    }
+    if (member(into)) {
+      m.intoList = true;
+      m.list = t[into.first].text;
+    }
+    out.push_back(std::move(m));
   }
   return out;
 }

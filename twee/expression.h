@@ -50,6 +50,21 @@ struct Assignment {
 // The assignments of one (set:)/<<set>> (put: true for (put:), whose order is reversed).
 std::vector<Assignment> readAssignments(std::string_view arguments, bool put);
 
+// One move of Harlowe's (move:), which takes a value out of where it was and puts it
+// elsewhere: the thing moved where the kit can name it (a string, or a data structure's
+// member named by a string), and whether it comes out of a data structure ($inv's 1st) or
+// goes into one ($bag's last).
+struct Move {
+  std::optional<std::string> name;
+  bool outOfList = false;
+  bool intoList = false;
+  std::string list;  // the data structure it comes out of or goes into, without "$"
+  std::string text;  // the move as written
+};
+
+// The moves of one (move:).
+std::vector<Move> readMoves(std::string_view arguments);
+
 // The string literals a macro is given, or nullopt when any argument is something else.
 std::optional<std::vector<std::string>> stringArguments(std::string_view arguments);
 

@@ -15,7 +15,7 @@ struct KindWords {
 };
 
 // In the order of MessageKind.
-constexpr std::array<KindWords, 10> kKindWords = {{
+constexpr std::array<KindWords, 11> kKindWords = {{
     {"passage or story data", "passages and story data"},
     {"variable that is not a carried thing", "variables that are not carried things"},
     {"style, script or HTML", "styles, scripts and HTML"},
@@ -26,6 +26,7 @@ constexpr std::array<KindWords, 10> kKindWords = {{
     {"paragraph added for what a link does", "paragraphs added for what links do"},
     {"ending chosen", "endings chosen"},
     {"name or character changed", "names and characters changed"},
+    {"thing moved that the kit cannot name", "things moved that the kit cannot name"},
 }};
 
 }  // namespace

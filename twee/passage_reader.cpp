@@ -252,6 +252,7 @@ class Reader {
   // A (display:) of another passage, taken as a divert when nothing else moves on.
   std::string display_;
   std::size_t displayLine_ = 0;
+  std::string displayMacro_;  // as written: "(display:)", "<<include>>"
   bool hardFlag_ = false;
 
   std::size_t line() const { return c_.firstLine + line_; }
@@ -481,7 +482,7 @@ class Reader {
     ReadChoice* choice = addChoice(text, target, lineNo);
     if (choice != nullptr && !setter.empty()) {
       Effects effects;
-      linkEffects(setter, false, lineNo, "the setter of link \"" + text + "\"", effects);
+      linkEffects(readAssignments(setter, false), lineNo, "the setter of link \"" + text + "\"", effects);
       choice->pickUps = std::move(effects.pickUps);
       choice->drops = std::move(effects.drops);
     }
@@ -501,8 +502,9 @@ class Reader {
   };
 
   // What an assignment done by following a link picks up and drops.
-  void linkEffects(std::string_view arguments, bool put, std::size_t lineNo, const std::string& what, Effects& effects) {
-    for (const Assignment& a : readAssignments(arguments, put)) {
+  void linkEffects(const std::vector<Assignment>& assigned, std::size_t lineNo, const std::string& what,
+                   Effects& effects) {
+    for (const Assignment& a : assigned) {
       using K = Assignment::Kind;
       if (a.kind == K::Flag) {
         (a.value ? effects.pickUps : effects.drops).push_back("-" + a.variable);
@@ -529,15 +531,39 @@ class Reader {
     out_.flagLine = lineNo;
   }
 
-  void assignments(std::string_view arguments, bool put, std::size_t lineNo, const std::string& macro) {
+  // (move:): a thing the kit can name that goes into a data structure is picked up, one
+  // that only comes out of one is dropped; a thing taken out of or put into a data
+  // structure by its place ($inv's 1st) cannot be named, and is told.
+  void moves(std::string_view arguments, std::size_t lineNo, const std::string& macro) {
+    std::vector<Assignment> assigned;
+    for (const Move& m : readMoves(arguments)) {
+      Assignment a;
+      a.text = m.text;
+      if ((m.outOfList || m.intoList) && !m.name) {
+        note(lineNo, macro + " " + m.text + " is left out: the kit cannot tell which thing it moves " +
+                         (m.intoList ? "into $" : "out of $") + m.list,
+             MessageKind::Moved);
+        continue;
+      }
+      if (m.outOfList || m.intoList) {
+        a.kind = m.intoList ? Assignment::Kind::ListAdd : Assignment::Kind::ListRemove;
+        a.variable = m.list;
+        a.names = {*m.name};
+      }
+      assigned.push_back(std::move(a));
+    }
+    assignments(assigned, lineNo, macro);
+  }
+
+  void assignments(const std::vector<Assignment>& assigned, std::size_t lineNo, const std::string& macro) {
     if (Frame* link = enclosingLink(); link != nullptr && !c_.startup) {
       Effects effects;
-      linkEffects(arguments, put, lineNo, macro, effects);
+      linkEffects(assigned, lineNo, macro, effects);
       link->pickUps.insert(link->pickUps.end(), effects.pickUps.begin(), effects.pickUps.end());
       link->drops.insert(link->drops.end(), effects.drops.begin(), effects.drops.end());
       return;
     }
-    for (const Assignment& a : readAssignments(arguments, put)) {
+    for (const Assignment& a : assigned) {
       using K = Assignment::Kind;
       if (a.kind == K::Back && a.text == c_.name) continue;  // the exported code's own bookkeeping
       if (c_.startup && (a.kind == K::Initial || a.kind == K::Back || (a.kind == K::Flag && !a.value))) continue;
@@ -669,7 +695,11 @@ class Reader {
       return;
     }
     if (name == "set" || name == "put") {
-      assignments(args, name == "put", lineNo, shown);
+      assignments(readAssignments(args, name == "put"), lineNo, shown);
+      return;
+    }
+    if (name == "move") {
+      moves(args, lineNo, shown);
       return;
     }
     if (name == "linkgoto" || name == "linkrevealgoto" || name == "clickgoto") {
@@ -715,6 +745,7 @@ class Reader {
         }
         display_ = strings->front();
         displayLine_ = lineNo;
+        displayMacro_ = shown;
         return;
       }
       hardFlag(KitFlag::Div, strings->front(), lineNo, shown);
@@ -852,7 +883,7 @@ class Reader {
       return;
     }
     if (name == "set" || name == "run") {
-      assignments(args, false, lineNo, shown);
+      assignments(readAssignments(args, false), lineNo, shown);
       return;
     }
     if (name == "print") {
@@ -863,18 +894,19 @@ class Reader {
       sugarLinkList(name, args, lineNo);
       return;
     }
-    if (name == "goto" || name == "include") {
+    if (name == "goto" || name == "include" || name == "display") {
       std::string target;
       if (const auto strings = stringArguments(args); strings && strings->size() == 1) target = strings->front();
       else if (args.substr(0, 2) == "[[" && args.size() > 4 && args.substr(args.size() - 2) == "]]")
         target = std::string(args.substr(2, args.size() - 4));
       if (target.empty()) {
         note(lineNo, shown + " of a passage named by code is left out");
-      } else if (name == "include") {
+      } else if (name == "include" || name == "display") {  // <<display>>: the older name of <<include>>
         if (!topLevel() || !display_.empty()) note(lineNo, shown + " of \"" + target + "\" is left out");
         else {
           display_ = target;
           displayLine_ = lineNo;
+          displayMacro_ = shown;
         }
       } else if (Frame* link = enclosingLink()) {
         if (link->linkTarget.empty()) link->linkTarget = target;
@@ -1194,10 +1226,31 @@ class Reader {
         (c == '$' || at_ == 0 || !nameByte(static_cast<unsigned char>(s_[at_ - 1])))) {
       std::size_t k = 1;
       while (k < rest.size() && nameByte(static_cast<unsigned char>(rest[k]))) ++k;
+      // Harlowe's "$open[text]": a true/false variable attached to a hook shows it when true.
+      if (harlowe && rest.substr(k, 1) == "[" && (rest.substr(k, 2) != "[[" || rest.substr(k, 3) == "[[[")) {
+        const Condition condition = readCondition(rest.substr(0, k));
+        Frame f = branchFrame(&condition, false, std::string(rest.substr(0, k)) + "[...]");
+        f.line = line();
+        frames_.push_back(std::move(f));
+        at_ += k + 1;
+        token_ = true;
+        return;
+      }
       note("the variable " + std::string(rest.substr(0, k)) + " shown in the text is left out", MessageKind::Variable);
       at_ += k;
       token_ = true;
       return;
+    }
+    // An item of a list within a list ("** item"): its bullet, as "* item" is kept, and
+    // not strong emphasis.
+    if (harlowe && c == '*' && lineStart()) {
+      std::size_t n = 0;
+      while (n < rest.size() && rest[n] == '*') ++n;
+      if (n > 1 && n < rest.size() && (rest[n] == ' ' || rest[n] == '\t')) {
+        addText("*", true);
+        at_ += n;
+        return;
+      }
     }
     // Emphasis marks.
     static constexpr std::string_view kHarloweMarks[] = {"''", "//", "**", "~~", "^^"};
@@ -1217,11 +1270,15 @@ class Reader {
       }
       return;
     }
-    // Harlowe's "*emphasis*": a lone asterisk that opens or closes a word.
+    // Harlowe's "*emphasis*": a lone asterisk that opens a word or closes one (before
+    // punctuation too: "*soft*.").
     if (harlowe && c == '*' && !(rest.size() > 1 && rest[1] == '*')) {
-      const bool before = at_ > 0 && !blank(s_[at_ - 1]) && s_[at_ - 1] != '\n';
-      const bool after = rest.size() > 1 && !blank(rest[1]) && rest[1] != '\n';
-      if (before != after && !(lineStart() && !after)) {
+      const auto wordByte = [](char b) { return nameByte(static_cast<unsigned char>(b)) && b != '_'; };
+      const char prev = at_ > 0 ? s_[at_ - 1] : '\n';
+      const char next = rest.size() > 1 ? rest[1] : '\n';
+      const bool opens = !wordByte(prev) && !blank(next) && next != '\n';
+      const bool closes = !blank(prev) && prev != '\n' && !wordByte(next);
+      if (opens != closes) {
         ++at_;
         token_ = true;
         return;
@@ -1278,7 +1335,7 @@ class Reader {
         out_.divertTarget = display_;
         out_.flagLine = displayLine_;
       } else {
-        note(displayLine_, "(display:) of \"" + display_ + "\" in a passage with links of its own is left out");
+        note(displayLine_, displayMacro_ + " of \"" + display_ + "\" in a passage with links of its own is left out");
       }
     }
     // The author's paragraph breaks: one empty line between text paragraphs, however many

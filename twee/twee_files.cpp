@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "command_parser.h"
 #include "line_file.h"
@@ -40,8 +41,13 @@ std::string withExtension(const std::string& path, const char* extension) {
 std::vector<std::string> formatted(const std::string& file, std::vector<Message> messages) {
   std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) { return a.line < b.line; });
   std::vector<std::string> out;
-  for (const Message& m : messages)
-    out.push_back(file + (m.line > 0 ? ":" + std::to_string(m.line) : "") + ": warning: " + m.text);
+  out.reserve(messages.size());
+  for (const Message& m : messages) {
+    std::string& line = out.emplace_back(file);
+    if (m.line > 0) line += ":" + std::to_string(m.line);
+    line += ": warning: ";
+    line += m.text;
+  }
   return out;
 }
 
@@ -91,8 +97,8 @@ Outcome importTweeFile(const std::string& input, const std::string& output, bool
     return outcome;
   }
   ImportResult result = importStory(bytes);
-  outcome.messages = formatted(input, result.messages);
   outcome.summary = messageSummary(result.messages);
+  outcome.messages = formatted(input, std::move(result.messages));
   if (!result.read.ok) {
     outcome.error = input + (result.read.refusalLine > 0 ? ":" + std::to_string(result.read.refusalLine) : "") +
                     ": error: " + result.read.refusal;

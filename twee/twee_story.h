@@ -22,6 +22,7 @@ enum class MessageKind {
   Effect,      // paragraphs added to carry what a link does
   Ending,      // endings chosen for passages with no way on
   Naming,      // names and characters changed to fit the story file
+  Moved,       // things (move:) takes or puts by their place, which the kit cannot name
 };
 
 // A message about the input, at a 1-based line (0: the file as a whole).

@@ -1,6 +1,6 @@
 // Twine stories written by others (the Twine Cookbook's Harlowe 3 and SugarCube 2
-// examples and a SugarCube game, kept in tests/real with their sources and licences in its
-// README), imported by the real
+// examples, a Harlowe site and two SugarCube games, kept in tests/real with their sources
+// and licences in its README), imported by the real
 // scrivano from Twee and from Twine 2 HTML made of the same passages. Each import must
 // give every story passage a paragraph, every link to a passage an option, the start as
 // the start, prose without markup or runs of blanks, an ending wherever the story has no
@@ -30,6 +30,10 @@ const char* const kStories[] = {
     "sugarcube_lockandkey_variable", "sugarcube_space_exploration", "harlowe_passagetags", "sugarcube_passagetags",
     "harlowe_cycling",      "sugarcube_looping",           "harlowe_fairmath",          "sugarcube_fairmath",
     "sugarcube_city_of_ghosts",
+    "harlowe_conditionalstatements", "harlowe_passagevisits", "harlowe_statichealthbars", "harlowe_dicerolling",
+    "sugarcube_programmaticundo", "sugarcube_timedpassages", "sugarcube_dungeonmoving_videlais", "harlowe_playfab_twine",
+    "sugarcube_bathroom_full_of_ashes", "harlowe_markup", "harlowe_headersandfooters", "harlowe_looping",
+    "harlowe_delayedtext",
 };
 
 std::string escaped(const std::string& text) {
@@ -126,6 +130,9 @@ std::map<std::string, Record> records(const std::string& adv, std::string& start
     else if (line[0] == '+') current->options.push_back(line.substr(line.find('+', 1) + 1));
     else if (line[0] == ':') current->links.push_back(line);
     else if (line[0] == '#') current->flag = line;
+    // A long paragraph goes on in lines that are not indented.
+    else if (line.rfind("   ", 0) != 0 && !current->text.empty() && line[0] != '>' && line[0] != '<')
+      current->text.back() += " " + line;
     else if (line[0] != '>' && line[0] != '<') current->text.push_back(line);
   }
   return out;
@@ -183,8 +190,16 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
         }
         EXPECT_TRUE(!r.flag.empty() || !r.options.empty() || !r.links.empty()) << "no way on and no ending: " << p.name;
         static const std::regex remnant(R"(\[\[|<<|>>|\(set:|\$[A-Za-z]|(^|[^A-Za-z0-9])_[A-Za-z])");
+        // Harlowe's verbatim markup (`...`) shows its text as it is written.
+        std::vector<std::string> verbatim;
+        static const std::regex ticks("`+([^`]+)`+");
+        for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), ticks); it != std::sregex_iterator(); ++it)
+          verbatim.push_back((*it)[1]);
         for (const std::string& line : r.text) {
-          EXPECT_FALSE(std::regex_search(line, remnant)) << p.name << ": " << line;
+          std::string shown = line;
+          for (const std::string& v : verbatim)
+            if (const std::size_t at = shown.find(v); at != std::string::npos) shown.erase(at, v.size());
+          EXPECT_FALSE(std::regex_search(shown, remnant)) << p.name << ": " << line;
           EXPECT_EQ(line.find("  ", 3), std::string::npos) << p.name << ": " << line;
           EXPECT_TRUE(line.size() <= 3 || line[3] != ' ') << p.name << ": " << line;
         }
@@ -197,7 +212,7 @@ TEST(RealStories, EveryStoryImportsWholeFromTweeAndFromTwineHtmlAndPlays) {
     }
   }
   std::cout << passagesInAll << " story passages in " << std::size(kStories) << " stories\n";
-  EXPECT_GE(passagesInAll, 65u);
+  EXPECT_GE(passagesInAll, 300u);
 }
 
 // The lock-and-key stories play to their end as in a browser: the key picked up by a
@@ -285,6 +300,24 @@ TEST(RealStories, EachFaultOfTheImportIsMended) {
        ":: Start\n(set: $bag to it + (a: \"key\"))\n(if: $bag contains \"key\")[[[Unlock->Door]]]\n"
        "(if: \"map\" is in $bag)[[[Read->Door]]]\n\n:: Door\n(set: $bag to it - (a: \"key\"))[[Start]]\n",
        {"#startStart", "* Start", ">KEY", "+Unlock+Door~KEY", "+Read+Door~MAP", "* Door", "<KEY", "+Start+Start", "#end"}},
+      {"Harlowe's (move:) picks up or drops the thing it names, and tells the one taken by its place",
+       ":: Start\n(move: \"lamp\" into $bag's last)(move: $bag's \"map\" into $seen)\n"
+       "(move: $bag's 1st into $held)[[Cave]]\n\n:: Cave\n(if: $bag contains \"lamp\")[[[Start]]]\n",
+       {"#startStart", "* Start", ">LAMP", "<MAP", "+Cave+Cave", "* Cave", "+Start+Start~LAMP", "#end"},
+       "in.twee: 1 warning: 1 thing moved that the kit cannot name"},
+      {"Harlowe's $flag[text] shows its hook only while the flag holds, a link in it too",
+       ":: Start\n(set: $lamp to true)$lamp[The lamp shines.]$dark[All is dark.] [[Cave]]\n\n"
+       ":: Cave\n$lamp[[[Start]]]\n",
+       {"#startStart", "* Start", "   The lamp shines. Cave", ">-LAMP", "+Cave+Cave", "* Cave", "+Start+Start~-LAMP",
+        "#end"}},
+      {"SugarCube's <<display>>, the older <<include>>: a passage that only shows another moves on to it",
+       ":: StoryData\n{\"format\": \"SugarCube\"}\n\n:: Start\n[[East]]\n\n:: East\n<<display \"Map\">>\n\n"
+       ":: Map\nThe map. [[Start]]\n",
+       {"#startStart", "* Start", "+East+East", "* East", "#divMap", "* Map", "   The map. Start", "+Start+Start",
+        "#end"}},
+      {"Harlowe's emphasis before punctuation, and an item of a list within a list",
+       ":: Start\nA *soft* word, *softer*. 2 * 3\n* One\n  ** Two\n[[Start]]\n",
+       {"#startStart", "* Start", "   A soft word, softer. 2 * 3", "   * One", "   * Two", "+Start+Start", "#end"}},
       {"a test that something no passage sets is false always holds",
        ":: Start\n(unless: $seen)[[[Look->Room]]]\n(if: $seen)[[[Again->Room]]]\n\n:: Room\nA room. [[Start]]\n",
        {"#startStart", "* Start", "+Look+Room", "+Again+Room~-SEEN", "* Room", "   A room. Start", "+Start+Start", "#end"}},
