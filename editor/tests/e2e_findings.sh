@@ -58,6 +58,15 @@ within() {
 mkdir "$work/story"
 cd "$work/story"
 cp "$sample" story.adv
+# The screen-reader listener is there before the editor starts: the editor asks the bus for
+# its listeners when it starts, while one that comes later is told to it in its own time,
+# which under load can be after the event the test listens for.
+if [ -n "${FINDINGS_DBUS:-}" ]; then
+  /usr/bin/python3 "$atspi" scrivano listen object:property-change:accessible-name 180 >"$work/names.txt" 2>"$work/names.log" &
+  listener=$!
+  x_started "$listener"
+  x_wait_for 300 grep -q listening "$work/names.log" || fail "the screen-reader listener did not start: $(cat "$work/names.log")"
+fi
 "$scrivano" story.adv >"$work/scrivano.log" 2>&1 &
 editor_pid=$!
 x_started "$editor_pid"
@@ -79,12 +88,6 @@ xdotool mousemove --window "$main" $((8 + 80)) $((232 + 9 + menu)) click 1
 xdotool key ctrl+a BackSpace
 sleep 0.3
 shot findings-before-store.png
-if [ -n "${FINDINGS_DBUS:-}" ]; then
-  /usr/bin/python3 "$atspi" scrivano listen object:property-change:accessible-name 30 >"$work/names.txt" 2>"$work/names.log" &
-  listener=$!
-  x_started "$listener"
-  x_wait_for 300 grep -q listening "$work/names.log" || fail "the screen-reader listener did not start: $(cat "$work/names.log")"
-fi
 xdotool key ctrl+s
 took=$(within 1000 unreachable) || fail "the pane did not list \"The Logbook\" as unreachable within a second: $(cat "$work/findings.txt")"
 echo "the unreachable paragraph listed ${took} ms after the store"

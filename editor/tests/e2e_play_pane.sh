@@ -46,6 +46,15 @@ wait_log() { x_wait_for 50 log_has "$1" || fail "${2:+$2: }the pane does not sho
 mkdir "$work/story"
 cd "$work/story"
 cp "$sample" story.adv
+# The screen-reader listener is there before the editor starts: the editor asks the bus for
+# its listeners when it starts, while one that comes later is told to it in its own time,
+# which under load can be after the event the test listens for.
+if [ -n "$reads_atspi" ]; then
+  /usr/bin/python3 "$atspi_tree" scrivano listen object:text-changed:insert 180 > "$work/events.json" 2> "$work/listen.log" &
+  listener=$!
+  x_started "$listener"
+  x_wait_for 300 grep -q listening "$work/listen.log" || fail "the screen-reader listener did not start: $(cat "$work/listen.log")"
+fi
 "$scrivano" story.adv >"$work/scrivano.log" 2>&1 &
 editor_pid=$!
 x_started "$editor_pid"
@@ -89,12 +98,6 @@ else
 fi
 # The logbook (and back), the lantern (and back), Harker's coat (and back); the first
 # move's new text is told to screen readers as text added to the transcript.
-if [ -n "$reads_atspi" ]; then
-  /usr/bin/python3 "$atspi_tree" scrivano listen object:text-changed:insert 30 > "$work/events.json" 2> "$work/listen.log" &
-  listener=$!
-  x_started "$listener"
-  x_wait_for 300 grep -q listening "$work/listen.log" || fail "the screen-reader listener did not start: $(cat "$work/listen.log")"
-fi
 keys a
 if [ -n "$reads_atspi" ]; then
   x_wait_for 100 grep -q '"name": "Play transcript", "text": ".*The logbook lies open where you left it' "$work/events.json" ||
