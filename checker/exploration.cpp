@@ -164,7 +164,7 @@ class Explorer {
   const CompiledStory compiled_;
   const std::uint32_t words_;
   Exploration& ex_;
-  WorkerPool pool_;
+  adv::WorkerPool pool_;
   Progress progress_;
   std::unique_ptr<StateStore> store_;
   std::vector<std::unique_ptr<Worker>> workers_;

@@ -118,7 +118,7 @@ RunReport runStoryTests(const StoryModel& story, const std::vector<StoryTest>& t
   // Small runs stay on the caller's thread: starting threads would cost more than the tests.
   std::size_t inputs = 0;
   for (const StoryTest& t : tests) inputs += t.inputs.size();
-  const unsigned workers = inputs < 2000 ? 1 : std::min<unsigned>(storycheck::threadCount(threads), 16);
+  const unsigned workers = inputs < 2000 ? 1 : std::min<unsigned>(adv::threadCount(threads), 16);
   std::vector<Coverage> coverage(withCoverage ? workers : 0);
   for (Coverage& c : coverage) {
     c.recordEntered.assign(story.records.size(), 0);
@@ -132,7 +132,7 @@ RunReport runStoryTests(const StoryModel& story, const std::vector<StoryTest>& t
   if (workers == 1) {
     job(0, 0);
   } else {
-    storycheck::WorkerPool pool(workers);
+    adv::WorkerPool pool(workers);
     pool.run(workers, job);
   }
   for (const TestResult& r : report.results) (r.passed ? report.passed : report.failed) += 1;

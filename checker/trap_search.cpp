@@ -42,7 +42,7 @@ void spread(std::size_t n, const PagedArray<std::uint8_t>& edgeCount, const Page
 }  // namespace
 
 void spreadHope(std::size_t n, const PagedArray<std::uint8_t>& edgeCount, const PagedArray<std::uint32_t>& edges,
-                std::vector<char>& hope, WorkerPool& pool) {
+                std::vector<char>& hope, adv::WorkerPool& pool) {
   // The states are numbered breadth first, so most edges lead to states numbered higher:
   // a pass from the last state back to the first takes hope back along all of those at
   // once. A few passes usually settle it; when they do not, the edges are turned round

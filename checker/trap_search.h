@@ -16,6 +16,6 @@ namespace storycheck {
 // for every state from which one of those can be reached. The passes over the states run
 // in parts on the pool; the states that end up hopeful do not depend on it.
 void spreadHope(std::size_t n, const PagedArray<std::uint8_t>& edgeCount, const PagedArray<std::uint32_t>& edges,
-                std::vector<char>& hope, WorkerPool& pool);
+                std::vector<char>& hope, adv::WorkerPool& pool);
 
 }  // namespace storycheck

@@ -3,8 +3,10 @@
 #include "story_import.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
+#include "passage_reads.h"
 #include "story_lines.h"
 #include "text_variants.h"
 #include "text_codec.h"
@@ -132,6 +134,15 @@ std::string NameMapper::paragraph(const std::string& utf8, std::size_t line) {
   if (!why.empty())
     messages_.push_back({line, "the name " + quoted(utf8) + " is written " + quoted(name) + ": " + why, MessageKind::Naming});
   paragraphs_.emplace(utf8, name);
+  return name;
+}
+
+std::string NameMapper::objectName(const std::string& utf8) const {
+  if (const auto it = objects_.find(utf8); it != objects_.end()) return it->second;
+  std::string name = adv::toUpper(adv::utf8ToCp1252(utf8));
+  for (const char mark : {adv::kConditionMark, adv::kLinkMark}) {
+    if (name.find(mark) != std::string::npos) name = noMark(name, mark, '-');
+  }
   return name;
 }
 
@@ -351,7 +362,22 @@ ImportResult importStory(std::string_view bytes) {
   std::unordered_set<std::string> taken;
   for (const Passage& p : twine.passages) taken.insert(adv::utf8ToCp1252(p.name));
   std::vector<VariantSource> variants;  // passages whose text depends on what is carried
-  for (const Passage& p : twine.passages) {
+  // Every passage read as a story passage is read first, all at once; the loop below then
+  // takes each reading in turn.
+  std::vector<KitLines> kits;
+  std::vector<ReadJob> jobs;
+  std::vector<std::size_t> jobOf(twine.passages.size(), SIZE_MAX);
+  kits.reserve(twine.passages.size());
+  for (std::size_t i = 0; i < twine.passages.size(); ++i) {
+    const Passage& p = twine.passages[i];
+    kits.push_back(kitLines(p));
+    if (!specialPassage(p).empty() || isStartupPassage(p) || (kits.back().current && kits.back().hasLines)) continue;
+    jobOf[i] = jobs.size();
+    jobs.push_back({p.text, PassageContext{p.name, format, p.textLine, false, p.hasTag("nobr")}});
+  }
+  std::vector<ReadPassage> reads = readPassages(jobs);
+  for (std::size_t index = 0; index < twine.passages.size(); ++index) {
+    const Passage& p = twine.passages[index];
     if (const std::string why = specialPassage(p); !why.empty()) {
       messages.push_back({p.headerLine, why + ", " + quoted(p.name) + ", is left out",
                           p.hasTag("script") || p.hasTag("stylesheet") ? MessageKind::Style : MessageKind::Structure});
@@ -363,7 +389,7 @@ ImportResult importStory(std::string_view bytes) {
       for (Message& m : read.messages) messages.push_back(std::move(m));
       continue;
     }
-    const KitLines kit = kitLines(p);
+    const KitLines& kit = kits[index];
     std::string name = kit.hasName ? kit.name : names.paragraph(p.name, p.headerLine);
     if (!used.insert(name).second) {
       messages.push_back({p.headerLine, "passage " + quoted(p.name) + " has the name of an earlier paragraph, " +
@@ -384,8 +410,8 @@ ImportResult importStory(std::string_view bytes) {
       passageNames.push_back(p.name);
       continue;
     }
-    PassageContext context{p.name, format, p.textLine, false, p.hasTag("nobr")};
-    ReadPassage read = readPassage(p.text, context);
+    const PassageContext& context = jobs[jobOf[index]].context;
+    ReadPassage& read = reads[jobOf[index]];
     for (Message& m : read.messages) messages.push_back(std::move(m));
     std::vector<KitRecord> added;
     KitRecord record = toRecord(read, name, p, names, messages, &added, &taken);

@@ -22,6 +22,8 @@ class NameMapper {
   explicit NameMapper(std::vector<Message>& messages) : messages_(messages) {}
   std::string paragraph(const std::string& utf8, std::size_t line);
   std::string object(const std::string& utf8, std::size_t line);
+  // The name object() gives, without telling anything.
+  std::string objectName(const std::string& utf8) const;
 
  private:
   std::vector<Message>& messages_;

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "passage_reads.h"
 #include "story_lines.h"
 #include "text_codec.h"
 
@@ -38,7 +39,28 @@ void addTextVariants(KitStory& story, const std::vector<VariantSource>& sources,
   for (const KitRecord& r : story.records) used.insert(r.name);
   std::map<std::string, std::vector<Branch>> branches;  // by the passage's paragraph name
 
-  for (const VariantSource& source : sources) {
+  // The readings every other text needs, made first and all at once: the passage read with
+  // each combination of the deciding objects carried but none.
+  std::vector<ReadJob> jobs;
+  std::vector<std::size_t> firstJob(sources.size()), jobCount(sources.size());
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    firstJob[s] = jobs.size();
+    std::vector<std::string> raw;
+    for (const std::string& t : sources[s].tests)
+      if (moved.count(adv::toUpper(names.objectName(t))) > 0) raw.push_back(t);
+    if (raw.size() > kMostTextTests) continue;
+    for (std::size_t mask = 1; mask < (std::size_t{1} << raw.size()); ++mask) {
+      PassageContext context = sources[s].context;
+      for (std::size_t i = 0; i < raw.size(); ++i)
+        if ((mask >> i) & 1) context.carried.push_back(raw[i]);
+      jobs.push_back({sources[s].passage->text, std::move(context)});
+    }
+    jobCount[s] = jobs.size() - firstJob[s];
+  }
+  const std::vector<ReadPassage> reads = readPassages(jobs);
+
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    const VariantSource& source = sources[s];
     const std::size_t line = source.passage->headerLine;
     std::vector<std::string> raw, kit;  // the deciding objects, as read and as the kit names them
     for (const std::string& t : source.tests) {
@@ -73,7 +95,9 @@ void addTextVariants(KitStory& story, const std::vector<VariantSource>& sources,
       }
       std::string text = base.text;
       if (mask != 0) {
-        const ReadPassage read = readPassage(source.passage->text, context);
+        ReadPassage fresh;
+        if (mask > jobCount[s]) fresh = readPassage(source.passage->text, context);
+        const ReadPassage& read = mask <= jobCount[s] ? reads[firstJob[s] + mask - 1] : fresh;
         std::vector<std::string> paragraphs;
         for (const std::string& p : read.paragraphs) paragraphs.push_back(adv::utf8ToCp1252(p));
         text = joinParagraphs(paragraphs);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace storycheck {
+namespace adv {
 
 unsigned threadCount(unsigned requested) {
   if (requested != 0) return requested;
@@ -67,4 +67,4 @@ void WorkerPool::run(std::size_t parts, const std::function<void(std::size_t, un
   job_ = nullptr;
 }
 
-}  // namespace storycheck
+}  // namespace adv

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace storycheck {
+namespace adv {
 
 class WorkerPool {
  public:
@@ -42,4 +42,4 @@ class WorkerPool {
 // The number of threads for a request: 0 means one a core.
 unsigned threadCount(unsigned requested);
 
-}  // namespace storycheck
+}  // namespace adv
