@@ -1,6 +1,7 @@
 // The open dialog's "Load": the checks on the chosen name and the answer in the working file.
 #include "dialog/story_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kLoadError = QStringLiteral("Load Error");
+QString loadErrorTitle() { return QCoreApplication::translate("StoryDialog", "Load Error"); }
 
 QString reasonText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -102,7 +103,7 @@ bool StoryOpenDialog::mayReplace(const QString& path) {
 
 bool StoryOpenDialog::tryPath(const QString& path) {
   if (path.contains(QLatin1Char('*'))) {
-    messageBox(QStringLiteral("Filenames cannot contain asterisks."), Buttons::Ok, kLoadError, this);
+    messageBox(QStringLiteral("Filenames cannot contain asterisks."), Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   // Asked before the checks below, which make a missing file.
@@ -110,7 +111,7 @@ bool StoryOpenDialog::tryPath(const QString& path) {
   // The editor opens the story for writing and replaces it on Save: a name it cannot use
   // is refused here rather than handed on.
   if (const QString reason = unusableStoryReason(path); !reason.isEmpty()) {
-    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reason), Buttons::Ok, kLoadError,
+    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reason), Buttons::Ok, loadErrorTitle(),
                this);
     return false;
   }
@@ -118,14 +119,14 @@ bool StoryOpenDialog::tryPath(const QString& path) {
   if (fd < 0) {
     const int error = errno;
     messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reasonText(error)), Buttons::Ok,
-               kLoadError, this);
+               loadErrorTitle(), this);
     return false;
   }
   const std::string start = firstBytes(fd, 6);
   ::close(fd);
   // An empty file is a new story; anything else must begin with the start line.
   if (!start.empty() && start != "#start") {
-    messageBox(QStringLiteral("File not in correct format"), Buttons::Ok, kLoadError, this);
+    messageBox(QStringLiteral("File not in correct format"), Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   const QByteArray line = QFile::encodeName(path) + "\r\n";
@@ -135,7 +136,7 @@ bool StoryOpenDialog::tryPath(const QString& path) {
     const int error = answer_ ? errno : answerError_;
     messageBox(QStringLiteral("The working file \"%1\" cannot be written (%2), so the story cannot be opened.")
                    .arg(QFile::decodeName(workingFile_.c_str()), reasonText(error)),
-               Buttons::Ok, kLoadError, this);
+               Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   done(QDialog::Accepted);

@@ -1,5 +1,6 @@
 // "File > Print Edition...": the edition is made from the story file, so unsaved changes
 // are offered a save first; then the print dialog.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,13 +15,13 @@ namespace scrivano {
 void WriteitWriteit::onPrintEditionClicked() {
   if (s_.Compiledflag == -1 || !QFileInfo(s_.FILENAME).isFile()) {
     const Answer answer = messageBox(
-        QStringLiteral("The edition is printed from the story file. Save your changes first?"), Buttons::YesNoCancel,
-        QStringLiteral("Print Edition"), this);
+        QCoreApplication::translate("Messages", "The edition is printed from the story file. Save your changes first?"), Buttons::YesNoCancel,
+        QCoreApplication::translate("Messages", "Print Edition"), this);
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) Save();
     if (!QFileInfo(s_.FILENAME).isFile()) {
-      messageBox(QStringLiteral("The story has no file yet: save it before printing."), Buttons::Ok,
-                 QStringLiteral("Print Edition"), this);
+      messageBox(QCoreApplication::translate("Messages", "The story has no file yet: save it before printing."), Buttons::Ok,
+                 QCoreApplication::translate("Messages", "Print Edition"), this);
       return;
     }
   }
