@@ -26,18 +26,6 @@ bool wordCharacter(unsigned char c) {
   }
 }
 
-// A line pagelot collects as text: no mark of another kind first, not empty.
-bool isTextLine(std::string_view p) {
-  switch (adv::firstChar(p)) {
-    case '\0': case '*': case adv::kPickUpMark: case adv::kDropMark: case adv::kOptionMark: case adv::kLinkMark:
-      return false;
-    case '#':
-      return adv::flagWord(p) == adv::FlagWord::None;
-    default:
-      return p != "\r";
-  }
-}
-
 }  // namespace
 
 std::size_t proseWords(std::string_view text) {
@@ -64,7 +52,7 @@ std::size_t recordWords(const StoryModel& story, std::uint32_t record) {
   std::size_t words = 0;
   for (std::uint32_t i = rec.header + 1; i < rec.end; ++i) {
     const std::string_view p = story.piece(i);
-    if (isTextLine(p)) {
+    if (adv::isTextLine(p)) {
       words += proseWords(p);
     } else if (adv::firstChar(p) == adv::kOptionMark) {
       if (const auto parts = adv::splitMarkedLine(p)) words += proseWords(parts->text);

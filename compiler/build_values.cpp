@@ -35,10 +35,8 @@ BuildValues computeBuildValues(const std::string& storyPath, const std::string& 
   values.gameFileName = target == BuildTarget::Glulx ? cutLastFour(fileName) + ".ulx" : values.zcodeFileName;
   values.programPath = cutLastFour(storyPath);
   values.packingPath = values.programPath + ".z5";
-  values.storyPackingPath = storyPath;
-  for (std::string* path : {&values.packingPath, &values.storyPackingPath}) {
-    if (path->compare(0, currentPrefix.size(), currentPrefix) == 0) path->erase(0, currentPrefix.size());
-  }
+  if (values.packingPath.compare(0, currentPrefix.size(), currentPrefix) == 0)
+    values.packingPath.erase(0, currentPrefix.size());
   return values;
 }
 

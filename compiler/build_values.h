@@ -26,7 +26,6 @@ struct BuildValues {
   std::string packingPath;     // the Z-code path handed to the packer
   std::string gameFileName;    // what the compiler writes: zcodeFileName, or the name + ".ulx"
   std::string gameSource = "maingame.if";  // the Inform game source, in the current directory
-  std::string storyPackingPath;  // the story file handed to the kit's packer, shortened alike
   std::string programPath;     // the kit's packer's program: the full story path without its last four characters
 };
 

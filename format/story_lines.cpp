@@ -9,6 +9,15 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 
 char firstChar(std::string_view line) { return line.empty() ? '\0' : line.front(); }
 
+bool isTextLine(std::string_view line) {
+  switch (firstChar(line)) {
+    case '\0': case '*': case '#': case kPickUpMark: case kDropMark: case kOptionMark: case kLinkMark:
+      return false;
+    default:
+      return line != "\r";
+  }
+}
+
 bool isStartLine(std::string_view line) { return startsWith(line, kStartPrefix); }
 bool isEndLine(std::string_view line) { return startsWith(line, kEndPrefix); }
 bool isRecordHeader(std::string_view line) { return startsWith(line, kHeaderPrefix); }

@@ -28,6 +28,10 @@ bool startsWith(std::string_view line, std::string_view prefix);
 // First character of a line, or '\0' for an empty line.
 char firstChar(std::string_view line);
 
+// A line the play rules show as a paragraph's text: not empty (nor a lone CR), and not a
+// header, pick-up, drop, option, link or "#" line ("#" lines are flags, or ignored).
+bool isTextLine(std::string_view line);
+
 bool isStartLine(std::string_view line);  // begins with "#start"
 bool isEndLine(std::string_view line);    // begins with "#end"
 bool isRecordHeader(std::string_view line);  // begins with "* "

@@ -103,7 +103,7 @@ void ReadPara(PlayState& play, ParagraphSource& source, PlayEvents& events) {
         break;
       }
       default:
-        if (line.empty() || line == "\r") break;
+        if (!adv::isTextLine(line)) break;
         if (play.textlines.size() < kMaxTextLines) play.textlines.push_back(line);
         break;
     }

@@ -152,7 +152,9 @@ async function partsOnce(browser, file, move) {
       story = new Uint8Array(await new Response(stream).arrayBuffer());
     }
     times.push(performance.now());
-    const wasm = bytesOf(document.getElementById('engine-wasm').textContent);
+    const wasmStream = new Blob([decodeBase85(document.getElementById('engine-wasm').textContent)]).stream()
+      .pipeThrough(new DecompressionStream('deflate'));
+    const wasm = new Uint8Array(await new Response(wasmStream).arrayBuffer());
     times.push(performance.now());
     const engine = await startGamebookEngine(createGamebookEngine, wasm, { names: () => [], read: () => null, write: () => '' });
     times.push(performance.now());

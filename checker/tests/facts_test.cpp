@@ -36,12 +36,12 @@ TEST(RecordWords, CountTextAndOptionTextsOnly) {
   StoryModel story;
   ASSERT_EQ(loadStory(dir.write("s.adv", {"#startHall", "* Hall", "   The old hall.", "continued here", ">LAMP",
                                           "<ROPE-LONG", "+Go north+Far Away Place~LAMP", ":ROPE:Far Away Place",
-                                          "#xyz shown as text", "* Far Away Place", "#win", "#endt"})
+                                          "#xyz never shown", "* Far Away Place", "#win", "#endt"})
                           .string(),
                       story),
             "");
-  // 3 + 2 text, 2 option words, 4 of the line pagelot shows as text; no names.
-  EXPECT_EQ(recordWords(story, 0), 11u);
+  // 3 + 2 text, 2 option words; no names, and nothing of the "#" line pagelot ignores.
+  EXPECT_EQ(recordWords(story, 0), 7u);
   EXPECT_EQ(recordWords(story, 1), 0u);
   EXPECT_EQ(readingMinutes(0), 0u);
   EXPECT_EQ(readingMinutes(1), 1u);

@@ -13,23 +13,18 @@ struct ValuesCase {
   const char* directory;
   const char* zcode;
   const char* packing;
-  const char* storyPacking;
   const char* program;
 };
 
 TEST(BuildValues, FromStoryPathAndCurrentDirectory) {
   const ValuesCase cases[] = {
-      {"in the current directory", "/kit/quest.adv", "/kit", "", "quest.z5", "quest.z5", "quest.adv", "/kit/quest"},
-      {"in another directory", "/books/quest.adv", "/kit", "/books/", "quest.z5", "/books/quest.z5",
-       "/books/quest.adv", "/books/quest"},
-      {"below the current directory", "/kit/sub/q.adv", "/kit", "/kit/sub/", "q.z5", "sub/q.z5", "sub/q.adv",
-       "/kit/sub/q"},
-      {"in the root, editor in the root", "/quest.adv", "/", "/", "quest.z5", "/quest.z5", "/quest.adv", "/quest"},
-      {"a bare name", "quest.adv", "/kit", "", "quest.z5", "quest.z5", "quest.adv", "quest"},
-      {"no .adv: four characters of its own go", "/kit/mystory", "/kit", "", "mys.z5", "mys.z5", "mystory",
-       "/kit/mys"},
-      {"a prefix that is not a whole directory", "/kit2/a.adv", "/kit", "/kit2/", "a.z5", "/kit2/a.z5",
-       "/kit2/a.adv", "/kit2/a"},
+      {"in the current directory", "/kit/quest.adv", "/kit", "", "quest.z5", "quest.z5", "/kit/quest"},
+      {"in another directory", "/books/quest.adv", "/kit", "/books/", "quest.z5", "/books/quest.z5", "/books/quest"},
+      {"below the current directory", "/kit/sub/q.adv", "/kit", "/kit/sub/", "q.z5", "sub/q.z5", "/kit/sub/q"},
+      {"in the root, editor in the root", "/quest.adv", "/", "/", "quest.z5", "/quest.z5", "/quest"},
+      {"a bare name", "quest.adv", "/kit", "", "quest.z5", "quest.z5", "quest"},
+      {"no .adv: four characters of its own go", "/kit/mystory", "/kit", "", "mys.z5", "mys.z5", "/kit/mys"},
+      {"a prefix that is not a whole directory", "/kit2/a.adv", "/kit", "/kit2/", "a.z5", "/kit2/a.z5", "/kit2/a"},
   };
   for (const ValuesCase& c : cases) {
     const BuildValues v = computeBuildValues(c.story, c.currentDir, 11);
@@ -37,7 +32,6 @@ TEST(BuildValues, FromStoryPathAndCurrentDirectory) {
     EXPECT_EQ(v.storyDirectory, c.directory) << c.about;
     EXPECT_EQ(v.zcodeFileName, c.zcode) << c.about;
     EXPECT_EQ(v.packingPath, c.packing) << c.about;
-    EXPECT_EQ(v.storyPackingPath, c.storyPacking) << c.about;
     EXPECT_EQ(v.programPath, c.program) << c.about;
   }
 }

@@ -47,20 +47,12 @@ std::vector<ProsePiece> prosePieces(std::string_view story) {
       inRecord = false;
       return;
     }
-    if (!inRecord || line.empty()) return;
-    switch (line[0]) {
-      case adv::kOptionMark: {
-        const std::string_view rest = line.substr(1);
-        out.push_back({paragraph, ProseField::Option, row++, number, rest.substr(0, rest.find(adv::kOptionMark))});
-        return;
-      }
-      case adv::kPickUpMark:
-      case adv::kDropMark:
-      case adv::kLinkMark:
-      case '#':
-        return;
-      default:
-        out.push_back({paragraph, ProseField::Text, -1, number, line});
+    if (!inRecord) return;
+    if (adv::firstChar(line) == adv::kOptionMark) {
+      const std::string_view rest = line.substr(1);
+      out.push_back({paragraph, ProseField::Option, row++, number, rest.substr(0, rest.find(adv::kOptionMark))});
+    } else if (adv::isTextLine(line)) {
+      out.push_back({paragraph, ProseField::Text, -1, number, line});
     }
   });
   return out;

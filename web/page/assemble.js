@@ -1,5 +1,5 @@
 // Puts the page template together: page.html with its styles, the engine (its script,
-// and its WebAssembly as base64) and the page's own scripts in their places. The places
+// and its WebAssembly deflated, in base85 as the page maker writes the story) and the page's own scripts in their places. The places
 // for the story stay as they are, for "scrivano --web" to fill.
 //
 //   node assemble.js PAGE_DIR ENGINE_JS ENGINE_WASM OUTPUT
@@ -13,6 +13,8 @@ if (!output) {
   process.exit(2);
 }
 const read = (file) => fs.readFileSync(file, 'utf8');
+const { encodeBase85 } = require(path.join(pageDir, 'engine_client.js'));
+const zlib = require('zlib');
 
 // Text that goes inside a script or style element must not be able to end it early.
 function inline(name, text, closing) {
@@ -25,7 +27,8 @@ function inline(name, text, closing) {
 const parts = {
   '@PAGE_CSS@': inline('page.css', read(path.join(pageDir, 'page.css')), '</style'),
   '@ENGINE_JS@': inline('engine.js', read(engineJs), '</script'),
-  '@ENGINE_WASM@': fs.readFileSync(engineWasm).toString('base64'),
+  // Deflated, the WebAssembly takes under half its size in the page; the browser inflates it.
+  '@ENGINE_WASM@': encodeBase85(zlib.deflateSync(fs.readFileSync(engineWasm), { level: 9 })),
   '@CLIENT_JS@': inline('engine_client.js', read(path.join(pageDir, 'engine_client.js')), '</script'),
   '@PAGE_JS@': inline('page.js', read(path.join(pageDir, 'page.js')), '</script'),
 };

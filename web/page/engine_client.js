@@ -78,4 +78,21 @@ function decodeBase85(text) {
   return bytes;
 }
 
-if (typeof module === 'object' && module.exports) module.exports = { startGamebookEngine, decodeBase85 };
+// The same, the other way: the template's maker packs the engine's WebAssembly with it.
+function encodeBase85(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 4) {
+    const n = Math.min(4, bytes.length - i);
+    let value = 0;
+    for (let k = 0; k < 4; k++) value = value * 256 + (k < n ? bytes[i + k] : 0);
+    let digits = '';
+    for (let k = 0; k < 5; k++) {
+      digits = kBase85Alphabet[value % 85] + digits;
+      value = Math.floor(value / 85);
+    }
+    text += digits.slice(0, n + 1);
+  }
+  return text;
+}
+
+if (typeof module === 'object' && module.exports) module.exports = { startGamebookEngine, decodeBase85, encodeBase85 };

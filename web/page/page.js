@@ -617,17 +617,19 @@
     transcript.append(turn);
   }
 
-  // The story is held deflated (in base85) in the page; the browser's own stream inflates it.
-  function storyBytes() {
-    if (storyData.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(storyData.textContent));
-    const packed = decodeBase85(storyData.textContent);
+  // The story and the engine's WebAssembly are held deflated (in base85) in the page; the
+  // browser's own stream inflates them. A page made before the story was packed holds it
+  // in base64.
+  function unpacked(node) {
+    if (node.dataset.packing !== 'deflate-base85') return Promise.resolve(bytesOf(node.textContent));
+    const packed = decodeBase85(node.textContent);
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
     return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
   }
 
   try {
-    const wasm = bytesOf(byId('engine-wasm').textContent);
-    Promise.all([storyBytes(), startGamebookEngine(createGamebookEngine, wasm, saves)])
+    const engineStarted = unpacked(byId('engine-wasm')).then((wasm) => startGamebookEngine(createGamebookEngine, wasm, saves));
+    Promise.all([unpacked(storyData), engineStarted])
       .then(([story, started]) => {
         engine = started;
         const first = engine.load(story, language);

@@ -26,9 +26,9 @@ function templateParts(templatePath) {
   const html = fs.readFileSync(templatePath, 'utf8');
   const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
   if (scripts.length !== 3) throw new Error(`the template has ${scripts.length} inline scripts, not 3`);
-  const wasm = Buffer.from(
-    scriptOf(html, /<script type="application\/octet-stream" id="engine-wasm">([^<]*)<\/script>/, 'engine WebAssembly'),
-    'base64');
+  const { decodeBase85 } = require(path.join(__dirname, '../page/engine_client.js'));
+  const wasm = require('zlib').inflateSync(Buffer.from(decodeBase85(
+    scriptOf(html, /<script type="application\/octet-stream" id="engine-wasm"[^>]*>([^<]*)<\/script>/, 'engine WebAssembly'))));
   return { html, engineCode: scripts[0], clientCode: scripts[1], pageCode: scripts[2], wasm };
 }
 
