@@ -92,8 +92,10 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   QPushButton* zoomOut = button("-", "MapZoomOut", QCoreApplication::translate("MapWindow", "Zoom out (Ctrl+minus)"));
   zoomIn->setAccessibleName(QCoreApplication::translate("MapWindow", "Zoom in"));
   zoomOut->setAccessibleName(QCoreApplication::translate("MapWindow", "Zoom out"));
-  QPushButton* fit = button(QT_TRANSLATE_NOOP("MapWindow", "F&it"), "MapFit", QCoreApplication::translate("MapWindow", "The whole picture in the window (Ctrl+0)"));
-  QPushButton* exportButton = button(QT_TRANSLATE_NOOP("MapWindow", "E&xport Picture..."), "MapExport", QCoreApplication::translate("MapWindow", "Write the map as SVG or PNG"));
+  // No Alt letters: docked, the map shares the window's, and the form and the menus leave
+  // none free. Fit has Ctrl+0; Tab reaches both.
+  QPushButton* fit = button(QT_TRANSLATE_NOOP("MapWindow", "Fit"), "MapFit", QCoreApplication::translate("MapWindow", "The whole picture in the window (Ctrl+0)"));
+  QPushButton* exportButton = button(QT_TRANSLATE_NOOP("MapWindow", "Export Picture..."), "MapExport", QCoreApplication::translate("MapWindow", "Write the map as SVG or PNG"));
 
   auto* bar = new QHBoxLayout;
   // Narrow enough for the map to stand beside the form on a 1280-pixel screen.

@@ -33,10 +33,12 @@ StoryTestsPane::StoryTestsPane(StoryTestsRunner& runner, ParagraphNavigator& nav
   failures_->setWordWrap(true);  // a failure reads whole in a narrow pane
   summary_->setBuddy(failures_);
   auto* buttons = new QHBoxLayout;
-  accept_ = new QPushButton(QCoreApplication::translate("StoryTests", "&Accept New Result"), this);
+  // No Alt letters: docked, the pane shares the window's, and the form and the menus leave
+  // none free. Tab reaches the buttons.
+  accept_ = new QPushButton(QCoreApplication::translate("StoryTests", "Accept New Result"), this);
   accept_->setObjectName(QStringLiteral("acceptNewResult"));
   accept_->setToolTip(QCoreApplication::translate("StoryTests", "Make the chosen test expect what the story does now (one step: Undo takes it back)"));
-  runAgain_ = new QPushButton(QCoreApplication::translate("StoryTests", "&Run Again"), this);
+  runAgain_ = new QPushButton(QCoreApplication::translate("StoryTests", "Run Again"), this);
   runAgain_->setObjectName(QStringLiteral("runStoryTestsAgain"));
   buttons->addWidget(accept_);
   buttons->addWidget(runAgain_);
