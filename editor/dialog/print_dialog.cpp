@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "edition_facts.h"
 #include "numbers_file.h"
 #include "print_edition.h"
 
@@ -144,6 +145,10 @@ bool PrintDialog::printNow() {
   QStringList lines;
   if (result.written) {
     lines << fromUtf8(result.summary);
+    // As with --print: the title and author typed once are kept in the story's settings.
+    std::string title = request.title, author = request.author;
+    if (const std::string note = adv::rememberTitleAndAuthor(request.story, title, author); !note.empty())
+      lines << fromUtf8(note);
   } else {
     lines << QCoreApplication::translate("PrintDialog", "Nothing was printed: %1").arg(fromUtf8(result.error));
     for (const std::string& e : result.errors) lines << fromUtf8(e);

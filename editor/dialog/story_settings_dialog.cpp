@@ -88,7 +88,8 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   choose(form_, settings.valueOr(adv::kSettingPrintFormat, "pdf"));
   page_ = choices(this, "settingsPageSize",
                   {{QString::fromLatin1(print::pageSizeLabel(print::PageSize::A5)), QStringLiteral("a5")},
-                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)), QStringLiteral("6x9")}});
+                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)), QStringLiteral("6x9")},
+                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::Letter)), QStringLiteral("letter")}});
   choose(page_, settings.valueOr(adv::kSettingPrintPage, "a5"));
 
   problems_ = new QLabel(this);

@@ -33,7 +33,8 @@ void WriteitWriteit::onPrintEditionClicked() {
     if (printChoices_.title.isEmpty()) printChoices_.title = setting(adv::kSettingTitle);
     if (printChoices_.author.isEmpty()) printChoices_.author = setting(adv::kSettingAuthor);
     printChoices_.epub = setting(adv::kSettingPrintFormat) == QLatin1String("epub");
-    printChoices_.pageSize = setting(adv::kSettingPrintPage) == QLatin1String("6x9") ? 1 : 0;
+    const QString page = setting(adv::kSettingPrintPage);
+    printChoices_.pageSize = page == QLatin1String("letter") ? 2 : page == QLatin1String("6x9") ? 1 : 0;
   }
   if (printChoices_.title.isEmpty()) printChoices_.title = c_.Text1->text();
   PrintDialog dialog(s_.FILENAME, printChoices_, this);

@@ -211,8 +211,8 @@ class OwnTranslators {
     for (QTranslator* t : chosen_) QCoreApplication::removeTranslator(t);
     chosen_.clear();
     if (code == QLatin1String("en")) return;
-    own_.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR));
-    qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    EXPECT_TRUE(own_.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR))) << text(code);
+    EXPECT_TRUE(qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) << text(code);
     for (QTranslator* t : {&own_, &qt_}) {
       QCoreApplication::installTranslator(t);
       chosen_.push_back(t);
