@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Suggestions</source>
-        <translation>Suggestions</translation>
+        <translation>Liste des suggestions</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -110,7 +110,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>note</source>
-        <translation>note</translation>
+        <translation>observation</translation>
     </message>
     <message>
         <source>%1, paragraph &quot;%2&quot;</source>
@@ -255,7 +255,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>note</source>
-        <translation>note</translation>
+        <translation>observation</translation>
     </message>
     <message>
         <source>line %1: %2: %3 [%4]</source>
@@ -279,11 +279,11 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>%1 minute</source>
-        <translation>%1 minute</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 dead end</source>
@@ -303,7 +303,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>option %1</source>
-        <translation>option %1</translation>
+        <translation>option «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>using %1</source>
@@ -399,27 +399,27 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3 (vérification écourtée)</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3 (vérification écourtée)</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», écourtées par sa limite d’états.</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», écourtées par sa limite d’états.</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», tous les états accessibles vérifiés.</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», tous les états accessibles vérifiés.</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3. Vérification limitée à %4 états, pas à tous&#xa0;: ce qui ne peut pas arriver n’est pas certain (Compilation &gt; Vérifier l’histoire vérifie tout).</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3. Vérification limitée à %4 états, pas à tous&#xa0;: ce qui ne peut pas arriver n’est pas certain (Compilation &gt; Vérifier l’histoire vérifie tout).</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, notes&#xa0;: %3&#xa0;; tous les états accessibles vérifiés (%4).</translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; tous les états accessibles vérifiés (%4).</translation>
     </message>
     <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
@@ -1245,19 +1245,19 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>%1 option</source>
-        <translation>%1 option</translation>
+        <translation>%1 option supplémentaire</translation>
     </message>
     <message>
         <source>%1 options</source>
-        <translation>%1 options</translation>
+        <translation>%1 options supplémentaires</translation>
     </message>
     <message>
         <source>%1 usable object</source>
-        <translation>%1 objet utilisable</translation>
+        <translation>%1 objet utilisable supplémentaire</translation>
     </message>
     <message>
         <source>%1 usable objects</source>
-        <translation>%1 objets utilisables</translation>
+        <translation>%1 objets utilisables supplémentaires</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; does not fit the window: %2 cannot be shown and will be dropped when the paragraph is stored.</source>
@@ -1544,7 +1544,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Attention</source>
-        <translation>Attention</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Please close the previous test window first.</source>
@@ -1752,7 +1752,7 @@ Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, 
     </message>
     <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>Options proposées</translation>
     </message>
     <message>
         <source>Type:</source>
