@@ -578,11 +578,11 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Compile &amp;Z5 file</source>
-        <translation>Compiler en fichier &amp;Z5</translation>
+        <translation>Compiler en &amp;Z5</translation>
     </message>
     <message>
         <source>Compile E&amp;XE file</source>
-        <translation>Compiler en fichier EXE</translation>
+        <translation>Compiler en EXE</translation>
     </message>
     <message>
         <source>&amp;Test Current Version</source>
@@ -648,7 +648,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Compile Last Saved:</source>
-        <translation>Compiler la version enregistrée&#xa0;:</translation>
+        <translation>Version enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>PICK-UP</source>
@@ -749,7 +749,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Compile Z5 file</source>
-        <translation>Compiler en fichier Z5</translation>
+        <translation>Compiler en Z5</translation>
     </message>
     <message>
         <source>Create a Z5 file</source>
@@ -757,7 +757,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Compile EXE file</source>
-        <translation>Compiler en fichier EXE</translation>
+        <translation>Compiler en EXE</translation>
     </message>
     <message>
         <source>Create a self-contained EXE file</source>
@@ -865,7 +865,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Go to paragraph...</source>
-        <translation>Aller au paragraphe...</translation>
+        <translation>Paragraphe...</translation>
     </message>
     <message>
         <source>Go to paragraph</source>
