@@ -443,7 +443,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>%1 words here; %2 in the story</source>
-        <translation>%1 mots ici&#xa0;; %2 dans l’histoire</translation>
+        <translation>Mots&#xa0;: %1 ici, %2 dans l’histoire</translation>
     </message>
     <message>
         <source>Nothing leads here.</source>
@@ -451,7 +451,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>It leads nowhere.</source>
-        <translation>Il ne mène nulle part.</translation>
+        <translation>Ce paragraphe ne mène nulle part.</translation>
     </message>
 </context>
 <context>
@@ -1669,7 +1669,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Twine 2.6 or later imports it from its library&apos;s Import, and plays it in Harlowe 3.</source>
-        <translation>Twine 2.6 ou ultérieur l’importe par la commande Importer de sa bibliothèque et la joue avec Harlowe 3.</translation>
+        <translation>Twine 2.6 ou une version ultérieure l’importe avec la commande Importer de sa bibliothèque et la joue avec Harlowe 3.</translation>
     </message>
     <message>
         <source>Twee Story Exported</source>
@@ -1773,7 +1773,7 @@ Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, 
     </message>
     <message>
         <source>One move back</source>
-        <translation>Revenir d’un coup en arrière</translation>
+        <translation>Revenir un coup en arrière</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -2142,7 +2142,7 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
     </message>
     <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
-        <translation>Faire attendre au test choisi ce que fait l’histoire maintenant (une seule étape&#xa0;: Annuler la défait)</translation>
+        <translation>Faire de ce que fait l’histoire maintenant le résultat attendu du test choisi (une seule étape&#xa0;: Annuler la défait)</translation>
     </message>
     <message>
         <source>&amp;Run Again</source>
