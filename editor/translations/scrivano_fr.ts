@@ -478,7 +478,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>&amp;Game Flags</source>
-        <translation>Drapeau&amp;x de jeu</translation>
+        <translation>Drapeaux de &amp;jeu</translation>
     </message>
     <message>
         <source>Divert to paragraph</source>
@@ -570,7 +570,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Add entr&amp;y to list</source>
-        <translation>A&amp;jouter à la liste</translation>
+        <translation>Aj&amp;outer à la liste</translation>
     </message>
     <message>
         <source>Re&amp;move entry from list</source>
@@ -582,7 +582,7 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     </message>
     <message>
         <source>Compile E&amp;XE file</source>
-        <translation>Compiler en EXE</translation>
+        <translation>Compiler en E&amp;XE</translation>
     </message>
     <message>
         <source>&amp;Test Current Version</source>
@@ -2138,7 +2138,7 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
     </message>
     <message>
         <source>&amp;Accept New Result</source>
-        <translation>Accepter le n&amp;ouveau résultat</translation>
+        <translation>Accepter le nouveau résultat</translation>
     </message>
     <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
