@@ -5,123 +5,124 @@
     <name>CheckSpellingDialog</name>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
         <source>Not in the dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du dictionnaire&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;hange to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;uggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggestions&#xa0;:</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des suggestions</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished">&amp;Remplacer</translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout remplacer</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Add the word to the story&apos;s word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le mot à la liste de mots de l’histoire</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>Take the word as right everywhere in this story until it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Considérer le mot comme correct partout dans cette histoire jusqu’à sa fermeture</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer</translation>
     </message>
     <message>
         <source>Leave this one as it is and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser celui-ci tel quel et continuer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Paragraph &quot;%1&quot;, its text (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe «&#xa0;%1&#xa0;», son texte (%2)</translation>
     </message>
     <message>
         <source>Paragraph &quot;%1&quot;, option %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe «&#xa0;%1&#xa0;», option %2 (%3)</translation>
     </message>
     <message>
         <source>The spelling check is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification orthographique est terminée.</translation>
     </message>
     <message>
         <source>The word is known until the story is closed, but the story&apos;s word list could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot est connu jusqu’à la fermeture de l’histoire, mais la liste de mots de l’histoire n’a pas pu être écrite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CheckWindow</name>
     <message>
         <source>Check Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’histoire</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>%1
 The story has changed since this check: check it again to see the findings as they are now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau pour voir les remarques à jour.</translation>
     </message>
     <message>
         <source>Another story is open: Check Story lists its findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre histoire est ouverte&#xa0;: «&#xa0;Vérifier l’histoire&#xa0;» affiche ses remarques.</translation>
     </message>
     <message>
         <source>Double-click to open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>observation</translation>
     </message>
     <message>
         <source>%1, paragraph &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, paragraphe «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the story</source>
-        <translation type="unfinished"></translation>
+        <translation>l’histoire</translation>
     </message>
     <message>
         <source>The story cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être jouée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -242,555 +243,555 @@ The story has changed since this check: check it again to see the findings as th
     <name>FindingsPane</name>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>observation</translation>
     </message>
     <message>
         <source>line %1: %2: %3 [%4]</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2&#xa0;: %3 [%4]</translation>
     </message>
     <message>
         <source>%1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mot</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots</translation>
     </message>
     <message>
         <source>%1 paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paragraphe</translation>
     </message>
     <message>
         <source>%1 paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paragraphes</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impasse</translation>
     </message>
     <message>
         <source>%1 dead ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impasses</translation>
     </message>
     <message>
         <source>%1 of prose, about %2 to read; endings: %3 winning, %4 losing, %5; shortest win %6 (%7), longest %8 (%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de prose, environ %2 de lecture&#xa0;; fins gagnantes&#xa0;: %3, fins perdantes&#xa0;: %4, %5&#xa0;; victoire la plus courte&#xa0;: %6 (%7), la plus longue&#xa0;: %8 (%9)</translation>
     </message>
     <message>
         <source>%1 of prose, about %2 to read; endings: %3 winning, %4 losing, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de prose, environ %2 de lecture&#xa0;; fins gagnantes&#xa0;: %3, fins perdantes&#xa0;: %4, %5</translation>
     </message>
     <message>
         <source>option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avec l’objet %1</translation>
     </message>
     <message>
         <source>divert</source>
-        <translation type="unfinished"></translation>
+        <translation>renvoi</translation>
     </message>
     <message>
         <source>(no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non écrit)</translation>
     </message>
     <message>
         <source>the story starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>l’histoire commence ici</translation>
     </message>
     <message>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>inaccessible</translation>
     </message>
     <message>
         <source>not reachable within the states checked</source>
-        <translation type="unfinished"></translation>
+        <translation>inaccessible dans les états vérifiés</translation>
     </message>
     <message>
         <source>%1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensemble</translation>
     </message>
     <message>
         <source>%1 sets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensembles</translation>
     </message>
     <message>
         <source>%1 of objects and flags carried here:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d’objets et de drapeaux en possession ici&#xa0;:</translation>
     </message>
     <message>
         <source>%1 of objects and flags carried here (of the states checked: there may be more):</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d’objets et de drapeaux en possession ici (parmi les états vérifiés&#xa0;: il peut y en avoir d’autres)&#xa0;:</translation>
     </message>
     <message>
         <source>and %1 more (scrivano --reached lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus (scrivano --reached les liste tous)</translation>
     </message>
     <message>
         <source>always carried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours en possession&#xa0;: %1</translation>
     </message>
     <message>
         <source>sometimes carried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parfois en possession&#xa0;: %1</translation>
     </message>
     <message>
         <source>never carried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais en possession&#xa0;: %1</translation>
     </message>
     <message>
         <source>also passed through by a divert or return, with no prompt here</source>
-        <translation type="unfinished"></translation>
+        <translation>également traversé par un renvoi ou un retour, sans invite ici</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Checking the story...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l’histoire...</translation>
     </message>
     <message>
         <source>Leads here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mène ici</translation>
     </message>
     <message>
         <source>Leads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mène à</translation>
     </message>
     <message>
         <source>Reached with</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteint avec</translation>
     </message>
     <message>
         <source>The working file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The story cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être jouée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The story cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être jouée</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3 (vérification écourtée)</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», écourtées par sa limite d’états.</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», tous les états accessibles vérifiés.</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3. Vérification limitée à %4 états, pas à tous&#xa0;: ce qui ne peut pas arriver n’est pas certain (Compilation &gt; Vérifier l’histoire vérifie tout).</translation>
     </message>
     <message>
         <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; tous les états accessibles vérifiés (%4).</translation>
     </message>
     <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié pour le jeu %1, tel que compilé en dernier&#xa0;: les noms que sa compilation refuse sont des erreurs.</translation>
     </message>
     <message>
         <source>Nothing found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à signaler.</translation>
     </message>
     <message>
         <source>No paragraph shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paragraphe affiché.</translation>
     </message>
     <message>
         <source>Paragraph &quot;%1&quot; has no record yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» n’est pas encore écrit.</translation>
     </message>
     <message>
         <source>Paragraph &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 words here; %2 in the story</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots&#xa0;: %1 ici, %2 dans l’histoire</translation>
     </message>
     <message>
         <source>Nothing leads here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne mène ici.</translation>
     </message>
     <message>
         <source>It leads nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce paragraphe ne mène nulle part.</translation>
     </message>
 </context>
 <context>
     <name>Form</name>
     <message>
         <source>Paragraph Editor -- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de paragraphes -- %1</translation>
     </message>
     <message>
         <source>Paragraph name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du paragraphe</translation>
     </message>
     <message>
         <source>&amp;Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paragraphe</translation>
     </message>
     <message>
         <source>Paragraph text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du paragraphe</translation>
     </message>
     <message>
         <source>Game flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Drapeau de jeu</translation>
     </message>
     <message>
         <source>&amp;Game Flags</source>
-        <translation type="unfinished">&amp;Drapeaux de jeu</translation>
+        <translation>Drapeaux de &amp;jeu</translation>
     </message>
     <message>
         <source>Divert to paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe de renvoi</translation>
     </message>
     <message>
         <source>Object name for the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’objet pour la liste</translation>
     </message>
     <message>
         <source>Changes to O&amp;bject List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements d’o&amp;bjets&#xa0;:</translation>
     </message>
     <message>
         <source>Pick-up list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;Ramasser&#xa0;»</translation>
     </message>
     <message>
         <source>Drop list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;Lâcher&#xa0;»</translation>
     </message>
     <message>
         <source>Option %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l’option %1</translation>
     </message>
     <message>
         <source>Option %1 leads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination de l’option %1</translation>
     </message>
     <message>
         <source>Option %1 condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de l’option %1</translation>
     </message>
     <message>
         <source>Choice of &amp;action</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoix d’action</translation>
     </message>
     <message>
         <source>Usable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet utilisable %1</translation>
     </message>
     <message>
         <source>Usable object %1 leads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination de l’objet utilisable %1</translation>
     </message>
     <message>
         <source>&amp;Usable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet &amp;utilisable</translation>
     </message>
     <message>
         <source>Game title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du jeu</translation>
     </message>
     <message>
         <source>GAME T&amp;ITLE: </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TITRE DU JEU&#xa0;: </translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de départ</translation>
     </message>
     <message>
         <source>Start Poi&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi&amp;nt de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Written paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes écrits</translation>
     </message>
     <message>
         <source>Unwritten paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes non écrits</translation>
     </message>
     <message>
         <source>&amp;Restart Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le para&amp;graphe</translation>
     </message>
     <message>
         <source>&amp;Delete Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le paragraphe</translation>
     </message>
     <message>
         <source>Edit &quot;Pic&amp;k-Up&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;Ra&amp;masser&#xa0;»</translation>
     </message>
     <message>
         <source>Edit &quot;Dr&amp;op&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;&amp;Lâcher&#xa0;»</translation>
     </message>
     <message>
         <source>Add entr&amp;y to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;outer à la liste</translation>
     </message>
     <message>
         <source>Re&amp;move entry from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer de la liste</translation>
     </message>
     <message>
         <source>Compile &amp;Z5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler en &amp;Z5</translation>
     </message>
     <message>
         <source>Compile E&amp;XE file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler en E&amp;XE</translation>
     </message>
     <message>
         <source>&amp;Test Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la &amp;version actuelle</translation>
     </message>
     <message>
         <source>Test &amp;Last Saved Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la version &amp;enregistrée</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <extracomment>A button: save the story.</extracomment>
-        <translation type="unfinished">&amp;Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ne&amp;w</source>
         <extracomment>A button: a new story.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Paragraph Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de paragraphes</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished">Paragraphe</translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Game Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Drapeaux de jeu</translation>
     </message>
     <message>
         <source>Changes to Object List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements d’objets&#xa0;:</translation>
     </message>
     <message>
         <source>Choice of action</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix d’action</translation>
     </message>
     <message>
         <source>&gt; to paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; vers paragraphe</translation>
     </message>
     <message>
         <source>&quot;if&quot; condition</source>
-        <translation type="unfinished"></translation>
+        <translation>condition «&#xa0;si&#xa0;»</translation>
     </message>
     <message>
         <source>GAME TITLE: </source>
-        <translation type="unfinished"></translation>
+        <translation>TITRE DU JEU&#xa0;: </translation>
     </message>
     <message>
         <source>Start Point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Usable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet utilisable</translation>
     </message>
     <message>
         <source>Compile Last Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>PICK-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>RAMASSER</translation>
     </message>
     <message>
         <source>DROP</source>
-        <translation type="unfinished"></translation>
+        <translation>LÂCHER</translation>
     </message>
     <message>
         <source>Written Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes écrits&#xa0;:</translation>
     </message>
     <message>
         <source>Unwritten Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes non écrits&#xa0;:</translation>
     </message>
     <message>
         <source>This shows/selects the paragraph being edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou choisit le paragraphe en cours de modification.</translation>
     </message>
     <message>
         <source>Restart Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le paragraphe</translation>
     </message>
     <message>
         <source>Delete all the current settings for this paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface tous les réglages actuels de ce paragraphe.</translation>
     </message>
     <message>
         <source>Delete Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le paragraphe</translation>
     </message>
     <message>
         <source>Removes paragraph from all lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire le paragraphe de toutes les listes.</translation>
     </message>
     <message>
         <source>Use this for special effects: Winning or losing the game; instant diversion to another paragraph or an instant return to the previous paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les effets spéciaux&#xa0;: gagner ou perdre la partie&#xa0;; renvoi immédiat vers un autre paragraphe ou retour immédiat au paragraphe précédent.</translation>
     </message>
     <message>
         <source>(none)</source>
         <extracomment>The game flag list: the first entry, no flag.</extracomment>
-        <translation type="unfinished">(aucun)</translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Win Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner la partie</translation>
     </message>
     <message>
         <source>Lose Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdre la partie</translation>
     </message>
     <message>
         <source>Return to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au précédent</translation>
     </message>
     <message>
         <source>Divert to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi vers&#xa0;:</translation>
     </message>
     <message>
         <source>If the &quot;Divert&quot; flag is set; select which paragraph to divert to here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le drapeau «&#xa0;Renvoi vers&#xa0;» est choisi, choisissez ici le paragraphe de renvoi.</translation>
     </message>
     <message>
         <source>Edit &quot;Pick-Up&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;Ramasser&#xa0;»</translation>
     </message>
     <message>
         <source>Edit &quot;Drop&quot; List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste «&#xa0;Lâcher&#xa0;»</translation>
     </message>
     <message>
         <source>Add entry to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste</translation>
     </message>
     <message>
         <source>Remove entry from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste</translation>
     </message>
     <message>
         <source>Paragraph this option points to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe vers lequel mène cette option.</translation>
     </message>
     <message>
         <source>Default save file. Must be 8 letters or less. The game appends a .sav during play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sauvegarde par défaut, de 8 lettres au plus. Le jeu y ajoute .sav pendant la partie.</translation>
     </message>
     <message>
         <source>Paragraph which the game starts on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe par lequel le jeu commence.</translation>
     </message>
     <message>
         <source>Paragraph text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du paragraphe.</translation>
     </message>
     <message>
         <source>Compile Z5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler en Z5</translation>
     </message>
     <message>
         <source>Create a Z5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un fichier Z5</translation>
     </message>
     <message>
         <source>Compile EXE file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler en EXE</translation>
     </message>
     <message>
         <source>Create a self-contained EXE file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un fichier EXE autonome</translation>
     </message>
     <message>
         <source>Double-click to edit a paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour modifier un paragraphe</translation>
     </message>
     <message>
         <source>Double-Click to edit a paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour modifier un paragraphe</translation>
     </message>
     <message>
         <source>Test Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la version actuelle</translation>
     </message>
     <message>
         <source>Test Last Saved Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la version enregistrée</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>A button: save the story.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>New</source>
         <extracomment>A button: a new story.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -801,7 +802,7 @@ The story has changed since this check: check it again to see the findings as th
     </message>
     <message>
         <source>&amp;Paragraph:</source>
-        <translation>&amp;Paragraphe :</translation>
+        <translation>&amp;Paragraphe&#xa0;:</translation>
     </message>
     <message>
         <source>Matching paragraphs</source>
@@ -812,196 +813,196 @@ The story has changed since this check: check it again to see the findings as th
     <name>MapWindow</name>
     <message>
         <source>the working file could not be copied for the map</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de travail n’a pas pu être copié pour la carte</translation>
     </message>
     <message>
         <source>%1 within %2 of &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 au plus de «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>%1 box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 case</translation>
     </message>
     <message>
         <source>%1 boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cases</translation>
     </message>
     <message>
         <source>%1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pas</translation>
     </message>
     <message>
         <source>%1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pas</translation>
     </message>
     <message>
         <source>the whole story</source>
-        <translation type="unfinished"></translation>
+        <translation>toute l’histoire</translation>
     </message>
     <message>
         <source>laid out by dot</source>
-        <translation type="unfinished"></translation>
+        <translation>disposée par dot</translation>
     </message>
     <message>
         <source>laid out by sfdp (too large for dot in a moment: straight arrows)</source>
-        <translation type="unfinished"></translation>
+        <translation>disposée par sfdp (trop grande pour que dot la dispose vite&#xa0;: flèches droites)</translation>
     </message>
     <message>
         <source>no findings drawn: Check Story&apos;s budget of states was not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune remarque dessinée&#xa0;: la limite d’états de «&#xa0;Vérifier l’histoire&#xa0;» n’a pas suffi</translation>
     </message>
     <message>
         <source>no findings drawn: more than %1 states to check (Check Story checks it all)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune remarque dessinée&#xa0;: plus de %1 états à vérifier («&#xa0;Vérifier l’histoire&#xa0;» vérifie tout)</translation>
     </message>
     <message>
         <source>the findings of Check Story</source>
-        <translation type="unfinished"></translation>
+        <translation>les remarques de «&#xa0;Vérifier l’histoire&#xa0;»</translation>
     </message>
     <message>
         <source>Story Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de l’histoire</translation>
     </message>
     <message>
         <source>Go to paragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe...</translation>
     </message>
     <message>
         <source>Go to paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au paragraphe</translation>
     </message>
     <message>
         <source>Story map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de l’histoire</translation>
     </message>
     <message>
         <source>whole story</source>
-        <translation type="unfinished"></translation>
+        <translation>toute l’histoire</translation>
     </message>
     <message>
         <source> steps out</source>
-        <translation type="unfinished"></translation>
+        <translation> pas à la ronde</translation>
     </message>
     <message>
         <source>Draw only the paragraphs this many arrows away from the shown one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne dessiner que les paragraphes situés à ce nombre de flèches au plus de celui affiché</translation>
     </message>
     <message>
         <source>Steps out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas à la ronde</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl+plus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (Ctrl+plus)</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+minus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (Ctrl+moins)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>F&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuster</translation>
     </message>
     <message>
         <source>The whole picture in the window (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute l’image dans la fenêtre (Ctrl+0)</translation>
     </message>
     <message>
         <source>E&amp;xport Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l’image...</translation>
     </message>
     <message>
         <source>Write the map as SVG or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte en SVG ou en PNG</translation>
     </message>
     <message>
         <source>No box on the map is called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune case de la carte ne s’appelle «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Laying the map out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de la carte...</translation>
     </message>
     <message>
         <source>The story cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être jouée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Graphviz could not lay the map out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphviz n’a pas pu disposer la carte&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2 boxes, %3 arrows, %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 cases, %3 flèches, %4 s</translation>
     </message>
     <message>
         <source>The story has too many states to find the way in a moment: Check Story or &quot;scrivano --walkthrough&quot; finds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire a trop d’états pour trouver le chemin rapidement&#xa0;: «&#xa0;Vérifier l’histoire&#xa0;» ou «&#xa0;scrivano --walkthrough&#xa0;» le trouve.</translation>
     </message>
     <message>
         <source>No sequence of inputs from the start reaches &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suite de saisies depuis le début n’atteint «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is where the story starts: no input is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire commence à «&#xa0;%1&#xa0;»&#xa0;: aucune saisie n’est nécessaire.</translation>
     </message>
     <message>
         <source>The shortest way to &quot;%1&quot;, %2 inputs: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus court chemin vers «&#xa0;%1&#xa0;», en %2 saisies&#xa0;: %3</translation>
     </message>
     <message>
         <source>Open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Walkthrough to Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution jusqu’ici</translation>
     </message>
     <message>
         <source>Play from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à partir d’ici</translation>
     </message>
     <message>
         <source>There is no picture to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a encore aucune image à exporter.</translation>
     </message>
     <message>
         <source>The picture is written as .svg or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image s’enregistre au format .svg ou .png.</translation>
     </message>
     <message>
         <source>Graphviz could not draw the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphviz n’a pas pu dessiner l’image&#xa0;: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’image</translation>
     </message>
     <message>
         <source>SVG picture (*.svg);;PNG picture (*.png)</source>
         <extracomment>Keep &quot;(*.svg)&quot;, &quot;(*.png)&quot; and &quot;;;&quot;: the choice is known by them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg);;Image PNG (*.png)</translation>
     </message>
     <message>
         <source>The map is written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte est enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 more arrows to paragraphs not drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 flèches de plus vers des paragraphes non dessinés</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1169,7 @@ The story has changed since this check: check it again to see the findings as th
     </message>
     <message>
         <source>Play from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à partir d’ici</translation>
     </message>
 </context>
 <context>
@@ -1191,754 +1192,759 @@ The story has changed since this check: check it again to see the findings as th
     </message>
     <message>
         <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved.</source>
-        <translation>L’histoire « %1 » est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées.</translation>
+        <translation>L’histoire «&#xa0;%1&#xa0;» est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées.</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; is open again as it was, with the changes that were not saved, and paragraph &apos;%2&apos; as it was being written.</source>
-        <translation>L’histoire « %1 » est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées, et le paragraphe « %2 » tel qu’il était en cours d’écriture.</translation>
+        <translation>L’histoire «&#xa0;%1&#xa0;» est rouverte telle qu’elle était, avec les modifications qui n’avaient pas été enregistrées, et le paragraphe «&#xa0;%2&#xa0;» tel qu’il était en cours d’écriture.</translation>
     </message>
     <message>
         <source>The last scrivano in this folder ended without saving. %1 Save writes them to the story; a copy of this work is kept as &quot;%2&quot; in this folder.</source>
-        <translation>Le dernier scrivano ouvert dans ce dossier s’est arrêté sans enregistrer. %1 « Enregistrer » les écrit dans l’histoire ; une copie de ce travail est conservée sous le nom « %2 » dans ce dossier.</translation>
+        <translation>Le dernier scrivano ouvert dans ce dossier s’est arrêté sans enregistrer. %1 «&#xa0;Enregistrer&#xa0;» les écrit dans l’histoire&#xa0;; une copie de ce travail est conservée sous le nom «&#xa0;%2&#xa0;» dans ce dossier.</translation>
     </message>
     <message>
         <source>Another scrivano is already working in the folder %1, and its working file &quot;%2&quot; holds that editor&apos;s unsaved work. Use that editor, or start scrivano in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre scrivano travaille déjà dans le dossier %1, et son fichier de travail «&#xa0;%2&#xa0;» contient le travail non enregistré de cet éditeur. Utilisez cet éditeur, ou lancez scrivano dans un autre dossier.</translation>
     </message>
     <message>
         <source>scrivano cannot work in the folder %1: its lock file &quot;%2&quot; cannot be made (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>scrivano ne peut pas travailler dans le dossier %1&#xa0;: impossible de créer son fichier de verrou «&#xa0;%2&#xa0;» (%3).</translation>
     </message>
     <message>
         <source>The last scrivano in this folder ended without closing, and its unsaved work in &quot;%1&quot; could not be kept (%2). scrivano leaves the file as it is and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier scrivano ouvert dans ce dossier s’est arrêté sans se fermer, et son travail non enregistré dans «&#xa0;%1&#xa0;» n’a pas pu être conservé (%2). scrivano laisse le fichier tel quel et s’arrête.</translation>
     </message>
     <message>
         <source>The last scrivano in this folder ended without closing. Its unsaved work is kept as the story &quot;%1&quot; in this folder; open it to go on with that work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier scrivano ouvert dans ce dossier s’est arrêté sans se fermer. Son travail non enregistré est conservé sous la forme de l’histoire «&#xa0;%1&#xa0;» dans ce dossier&#xa0;; ouvrez-la pour reprendre ce travail.</translation>
     </message>
     <message>
         <source>File in use - please close any copies of the game running before compiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier en cours d’utilisation&#xa0;: fermez toutes les copies du jeu en cours d’exécution avant de compiler.</translation>
     </message>
     <message>
         <source>Compilation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compilation</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Some characters of paragraph &apos;%1&apos; cannot be held by a story file (it uses the Windows-1252 character set); they were stored as &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains caractères du paragraphe «&#xa0;%1&#xa0;» ne peuvent pas figurer dans un fichier d’histoire (il utilise le jeu de caractères Windows-1252)&#xa0;; ils ont été remplacés par «&#xa0;?&#xa0;».</translation>
     </message>
     <message>
         <source>BUGGER!</source>
         <extracomment>An internal error: the record read is not the one asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZUT ALORS&#xa0;!</translation>
     </message>
     <message>
         <source>%1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 option supplémentaire</translation>
     </message>
     <message>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 options supplémentaires</translation>
     </message>
     <message>
         <source>%1 usable object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objet utilisable supplémentaire</translation>
     </message>
     <message>
         <source>%1 usable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objets utilisables supplémentaires</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; does not fit the window: %2 cannot be shown and will be dropped when the paragraph is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» ne tient pas dans la fenêtre&#xa0;: impossible d’afficher %2&#xa0;; ce surplus sera abandonné lors de la mémorisation du paragraphe.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; was not stored: the working file &quot;%2&quot; could not be read. The window still shows the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» n’a pas été mémorisé&#xa0;: le fichier de travail «&#xa0;%2&#xa0;» n’a pas pu être lu. La fenêtre affiche toujours le paragraphe.</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; was not stored: the working file &quot;%2&quot; could not be compacted. The file is as it was before, and the window still shows the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» n’a pas été mémorisé&#xa0;: le fichier de travail «&#xa0;%2&#xa0;» n’a pas pu être compacté. Le fichier est resté tel qu’il était, et la fenêtre affiche toujours le paragraphe.</translation>
     </message>
     <message>
         <source>The paragraph name &apos;%1&apos; holds characters that a story file cannot hold (it uses the Windows-1252 character set); it is used as &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de paragraphe «&#xa0;%1&#xa0;» contient des caractères qu’un fichier d’histoire ne peut pas contenir (il utilise le jeu de caractères Windows-1252)&#xa0;; il est utilisé sous la forme «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Compilation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la compilation</translation>
     </message>
     <message>
         <source>The paragraph name &apos;%1&apos; holds a &quot;~&quot;, which a story file uses to separate an option&apos;s target from its condition; no option could lead to it. Please choose a name without &quot;~&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de paragraphe «&#xa0;%1&#xa0;» contient un «&#xa0;~&#xa0;», qui sépare dans un fichier d’histoire la destination d’une option de sa condition&#xa0;; aucune option ne pourrait y mener. Choisissez un nom sans «&#xa0;~&#xa0;».</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot divert a paragraph to itself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paragraphe ne peut pas renvoyer vers lui-même&#xa0;!</translation>
     </message>
     <message>
         <source>Clear all data for this paragraph okay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les données de ce paragraphe&#xa0;?</translation>
     </message>
     <message>
         <source>Please Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer&#xa0;:</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; cannot be read; paragraph &apos;%2&apos; was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;; le paragraphe «&#xa0;%2&#xa0;» n’a pas été supprimé.</translation>
     </message>
     <message>
         <source>Cannot delete - paragraph &apos;%1&apos; contains a link to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible&#xa0;: le paragraphe «&#xa0;%1&#xa0;» contient un lien vers celui-ci.</translation>
     </message>
     <message>
         <source>Cannot delete - paragraph &apos;%1&apos; contains a &apos;divert&apos; to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible&#xa0;: le paragraphe «&#xa0;%1&#xa0;» contient un «&#xa0;renvoi&#xa0;» vers celui-ci.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Delete paragraph &apos;%1&apos; okay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le paragraphe «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; was not deleted: the working file &quot;%2&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» n’a pas été supprimé&#xa0;: le fichier de travail «&#xa0;%2&#xa0;» n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Find and Replace</source>
-        <translation type="unfinished">Rechercher et remplacer</translation>
+        <translation>Rechercher et remplacer</translation>
     </message>
     <message>
         <source>The replacement &apos;%1&apos; holds characters that a story file cannot hold (it uses the Windows-1252 character set); nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte de remplacement «&#xa0;%1&#xa0;» contient des caractères qu’un fichier d’histoire ne peut pas contenir (il utilise le jeu de caractères Windows-1252)&#xa0;; rien n’a été remplacé.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; is already used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est déjà utilisé.</translation>
     </message>
     <message>
         <source>paragraph &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paragraphe «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the field would no longer read as it should</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le champ ne se lirait plus comme il le devrait</translation>
     </message>
     <message>
         <source>Nothing was replaced: the working file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été remplacé&#xa0;: le fichier de travail «&#xa0;%1&#xa0;» n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Not replaced:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non remplacés&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Replace %1 match of &quot;%2&quot; in %3 paragraph with &quot;%4&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 occurrence de «&#xa0;%2&#xa0;» dans %3 paragraphe par «&#xa0;%4&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Replace %1 match of &quot;%2&quot; in %3 paragraphs with &quot;%4&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 occurrence de «&#xa0;%2&#xa0;» dans %3 paragraphes par «&#xa0;%4&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Replace %1 matches of &quot;%2&quot; in %3 paragraph with &quot;%4&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 occurrences de «&#xa0;%2&#xa0;» dans %3 paragraphe par «&#xa0;%4&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Replace %1 matches of &quot;%2&quot; in %3 paragraphs with &quot;%4&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 occurrences de «&#xa0;%2&#xa0;» dans %3 paragraphes par «&#xa0;%4&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source> Each keeps the letter case of the text it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation> Chacune garde la casse du texte qu’elle remplace.</translation>
     </message>
     <message>
         <source> Paragraph names are renamed everywhere they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les noms de paragraphes sont renommés partout où ils figurent.</translation>
     </message>
     <message>
         <source> The list shows every match; Undo takes the whole replacement back.</source>
-        <translation type="unfinished"></translation>
+        <translation> La liste montre chaque occurrence&#xa0;; Annuler défait tout le remplacement.</translation>
     </message>
     <message>
         <source>%1 replaced; %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacés&#xa0;: %1&#xa0;; restants&#xa0;: %2</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; could not be copied into the working file &quot;%2&quot; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire «&#xa0;%1&#xa0;» n’a pas pu être copiée dans le fichier de travail «&#xa0;%2&#xa0;» (%3).</translation>
     </message>
     <message>
         <source>The story file &quot;%1&quot; cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’histoire «&#xa0;%1&#xa0;» ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>The story file &quot;%1&quot; cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’histoire «&#xa0;%1&#xa0;» ne peut pas être écrit (%2).</translation>
     </message>
     <message>
         <source>[Assuming Starting Paragraph to be %1].</source>
-        <translation type="unfinished"></translation>
+        <translation>[Paragraphe de départ supposé&#xa0;: %1].</translation>
     </message>
     <message>
         <source>Don&apos;t forget to set a starting paragraph!</source>
-        <translation type="unfinished"></translation>
+        <translation>N’oubliez pas de définir un paragraphe de départ&#xa0;!</translation>
     </message>
     <message>
         <source>The edition is printed from the story file. Save your changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’édition est imprimée à partir du fichier de l’histoire. Enregistrer d’abord vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Print Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition imprimée</translation>
     </message>
     <message>
         <source>The story has no file yet: save it before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore de fichier&#xa0;: enregistrez-la avant d’imprimer.</translation>
     </message>
     <message>
         <source>Rename Paragraph</source>
-        <translation type="unfinished">Renommer le paragraphe</translation>
+        <translation>Renommer le paragraphe</translation>
     </message>
     <message>
         <source>No paragraph is shown to rename: choose one in the Paragraph selector or in a list of paragraphs first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paragraphe affiché à renommer&#xa0;: choisissez-en d’abord un dans le sélecteur Paragraphe ou dans une liste de paragraphes.</translation>
     </message>
     <message>
         <source>A paragraph needs a name: the new name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paragraphe doit avoir un nom&#xa0;: le nouveau nom est vide.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; holds a &quot;~&quot;, which a story file uses to separate an option&apos;s target from its condition; no option could lead to it. Please choose a name without &quot;~&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» contient un «&#xa0;~&#xa0;», qui sépare dans un fichier d’histoire la destination d’une option de sa condition&#xa0;; aucune option ne pourrait y mener. Choisissez un nom sans «&#xa0;~&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for no target in the target boxes; it cannot name a paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» signifie «&#xa0;aucune destination&#xa0;» dans les cases de destination&#xa0;; il ne peut pas nommer un paragraphe.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; holds characters that a story file cannot hold (it uses the Windows-1252 character set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» contient des caractères qu’un fichier d’histoire ne peut pas contenir (il utilise le jeu de caractères Windows-1252).</translation>
     </message>
     <message>
         <source>The working file cannot be read, so nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail ne peut pas être lu&#xa0;: rien n’a été renommé.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; is already used by another paragraph of the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est déjà utilisé par un autre paragraphe de l’histoire.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; is already used: paragraph &apos;%2&apos; leads to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est déjà utilisé&#xa0;: le paragraphe «&#xa0;%2&#xa0;» y mène.</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; is already used by a new paragraph that has not been written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est déjà utilisé par un nouveau paragraphe qui n’a pas encore été écrit.</translation>
     </message>
     <message>
         <source>Paragraph &apos;%1&apos; was not renamed: the working file &quot;%2&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe «&#xa0;%1&#xa0;» n’a pas été renommé&#xa0;: le fichier de travail «&#xa0;%2&#xa0;» n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The story has no file yet: save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore de fichier&#xa0;: enregistrez-la d’abord.</translation>
     </message>
     <message>
         <source>Story Settings</source>
-        <translation type="unfinished">Paramètres de l’histoire</translation>
+        <translation>Paramètres de l’histoire</translation>
     </message>
     <message>
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
         <source>The story&apos;s word list could not be written beside &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots de l’histoire n’a pas pu être écrite à côté de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The game title &apos;%1&apos; holds characters that a story file cannot hold (it uses the Windows-1252 character set); it is stored as &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du jeu «&#xa0;%1&#xa0;» contient des caractères qu’un fichier d’histoire ne peut pas contenir (il utilise le jeu de caractères Windows-1252)&#xa0;; il est conservé sous la forme «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; no longer holds the story as the editor left it, so this step cannot be redone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» ne contient plus l’histoire telle que l’éditeur l’a laissée&#xa0;: cette étape ne peut pas être rétablie.</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; no longer holds the story as the editor left it, so this step cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» ne contient plus l’histoire telle que l’éditeur l’a laissée&#xa0;: cette étape ne peut pas être annulée.</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; could not be copied to &quot;%2&quot; (%3); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» n’a pas pu être copié vers «&#xa0;%2&#xa0;» (%3)&#xa0;; rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; could not be put back from &quot;%2&quot; (%3); your work is in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» n’a pas pu être restauré à partir de «&#xa0;%2&#xa0;» (%3)&#xa0;; votre travail se trouve dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The story tests, played after every save</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests de l’histoire, joués après chaque enregistrement</translation>
     </message>
     <message>
         <source>Save Play as Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie comme test</translation>
     </message>
     <message>
         <source>&amp;Name of the test:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du test&#xa0;:</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The name a new test is offered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Play the story in the play pane first (View &gt; Play Pane): its inputs become the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez d’abord l’histoire dans le volet de jeu (Affichage &gt; Volet de jeu)&#xa0;: ses saisies deviennent le test.</translation>
     </message>
     <message>
         <source>This play began at paragraph &apos;%1&apos; (Play from Here), and a test plays from the start: restart the play to keep it as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie a commencé au paragraphe «&#xa0;%1&#xa0;» (Jouer à partir d’ici), or un test se joue depuis le début&#xa0;: recommencez la partie pour la garder comme test.</translation>
     </message>
     <message>
         <source>Save the story first: its tests are kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez d’abord l’histoire&#xa0;: ses tests sont conservés à côté d’elle.</translation>
     </message>
     <message>
         <source>A test needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test doit avoir un nom.</translation>
     </message>
     <message>
         <source>Test &quot;%1&quot; replaced in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test «&#xa0;%1&#xa0;» remplacé dans %2.</translation>
     </message>
     <message>
         <source>Test &quot;%1&quot; added in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test «&#xa0;%1&#xa0;» ajouté dans %2.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Please close the previous test window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez d’abord la fenêtre de test précédente.</translation>
     </message>
     <message>
         <source>No terminal window can be opened for the test: neither x-terminal-emulator nor xterm is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir une fenêtre de terminal pour le test&#xa0;: ni x-terminal-emulator ni xterm n’est installé.</translation>
     </message>
     <message>
         <source>The story cannot be tested: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être testée&#xa0;: «&#xa0;%1&#xa0;» ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>The test copy &quot;%1&quot; cannot be written in %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de test «&#xa0;%1&#xa0;» ne peut pas être écrite dans %2 (%3).</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so there is no saved version to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore été enregistrée&#xa0;: il n’y a aucune version enregistrée à tester.</translation>
     </message>
     <message>
         <source>The interpreter &quot;pagelot&quot; was found neither beside scrivano nor on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’interpréteur «&#xa0;pagelot&#xa0;» est introuvable, ni à côté de scrivano ni dans le PATH.</translation>
     </message>
     <message>
         <source>The terminal window for the test could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de terminal du test n’a pas pu être lancée (%1).</translation>
     </message>
     <message>
         <source>Import Twee or Twine Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une histoire Twee ou Twine</translation>
     </message>
     <message>
         <source>Export Twee Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en histoire Twee</translation>
     </message>
     <message>
         <source>Twee and Twine stories (*.twee *.tw *.html *.htm);;All files (*)</source>
         <extracomment>A file chooser&apos;s filter: keep the patterns in brackets and the &quot;;;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histoires Twee et Twine (*.twee *.tw *.html *.htm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>... and %1 more; scrivano --import-twee or --export-twee on the command line lists them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus&#xa0;; scrivano --import-twee ou --export-twee en ligne de commande les liste tous.</translation>
     </message>
     <message>
         <source>1 paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paragraphe</translation>
     </message>
     <message>
         <source>%1 paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paragraphes</translation>
     </message>
     <message>
         <source>The story would be written to &quot;%1&quot;, the story open in the editor. Open another story first, or move the Twee or Twine file to another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire serait écrite dans «&#xa0;%1&#xa0;», l’histoire ouverte dans l’éditeur. Ouvrez d’abord une autre histoire, ou déplacez le fichier Twee ou Twine dans un autre dossier.</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’importation</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire «&#xa0;%1&#xa0;» existe déjà. La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>No story was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune histoire n’a été créée.</translation>
     </message>
     <message>
         <source>The story is %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire se trouve dans %1 (%2).</translation>
     </message>
     <message>
         <source>Everything was brought in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout a été importé.</translation>
     </message>
     <message>
         <source>What was left out or changed (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été omis ou modifié (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Open it in the editor now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ouvrir dans l’éditeur maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Story Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire importée</translation>
     </message>
     <message>
         <source>Save the changes to the current story before opening the imported one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de l’histoire actuelle avant d’ouvrir celle qui a été importée&#xa0;?</translation>
     </message>
     <message>
         <source>The story has not been saved yet: save it, then export it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore été enregistrée&#xa0;: enregistrez-la, puis exportez-la.</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’exportation</translation>
     </message>
     <message>
         <source>The Twee file &quot;%1&quot; already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier Twee «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>No Twee file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier Twee n’a été écrit.</translation>
     </message>
     <message>
         <source>The Twee story is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire Twee se trouve dans %1</translation>
     </message>
     <message>
         <source>It holds the story as last saved (%1); the changes not yet saved are not in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle contient l’histoire telle qu’enregistrée en dernier (%1)&#xa0;; les modifications non encore enregistrées n’y sont pas.</translation>
     </message>
     <message>
         <source>It holds the story as last saved (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle contient l’histoire telle qu’enregistrée en dernier (%1).</translation>
     </message>
     <message>
         <source>Twine 2.6 or later imports it from its library&apos;s Import, and plays it in Harlowe 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twine 2.6 ou une version ultérieure l’importe avec la commande Importer de sa bibliothèque et la joue avec Harlowe 3.</translation>
     </message>
     <message>
         <source>Twee Story Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire Twee exportée</translation>
     </message>
     <message>
         <source>Publishing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la publication</translation>
     </message>
     <message>
         <source>The story has not been saved yet: save it, then publish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore été enregistrée&#xa0;: enregistrez-la, puis publiez-la.</translation>
     </message>
     <message>
         <source>
 
 The saved story cannot be played, so no web page was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+L’histoire enregistrée ne peut pas être jouée&#xa0;: aucune page web n’a été créée.</translation>
     </message>
     <message>
         <source>The web page is %1
 
 It plays the story as last saved in any browser, from this computer or from a web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page web se trouve dans %1
+
+Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, depuis cet ordinateur ou depuis un site web.</translation>
     </message>
     <message>
         <source>Web Page Published</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web publiée</translation>
     </message>
 </context>
 <context>
     <name>Panes</name>
     <message>
         <source>Story Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de l’histoire</translation>
     </message>
     <message>
         <source>Story Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de l’histoire</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The play pane&apos;s title: where the story is played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
 </context>
 <context>
     <name>PlayPane</name>
     <message>
         <source>Play pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet de jeu</translation>
     </message>
     <message>
         <source>Start There with Nothing Carried</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer là, les mains vides</translation>
     </message>
     <message>
         <source>Arrive carrying:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriver avec&#xa0;:</translation>
     </message>
     <message>
         <source>Arrive carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriver avec</translation>
     </message>
     <message>
         <source>Play transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription de la partie</translation>
     </message>
     <message>
         <source>Just shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier affichage</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options proposées</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie&#xa0;:</translation>
     </message>
     <message>
         <source>Type at the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie à l’invite</translation>
     </message>
     <message>
         <source>An option letter, an object&apos;s name, LOOK, INVENTORY, HELP, RESTART or QUIT</source>
         <extracomment>LOOK, INVENTORY, HELP, RESTART and QUIT are the play&apos;s English commands, which always work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une lettre d’option, le nom d’un objet, LOOK, INVENTORY, HELP, RESTART ou QUIT</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>One move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir un coup en arrière</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Follow the play</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre la partie</translation>
     </message>
     <message>
         <source>The form shows the paragraph the play stands at</source>
-        <translation type="unfinished"></translation>
+        <translation>Le formulaire affiche le paragraphe où en est la partie</translation>
     </message>
     <message>
         <source>The working file cannot be read, so the play cannot go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail ne peut pas être lu&#xa0;: la partie ne peut pas continuer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is passed on the way, but play never stops there: the shortest way through it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est traversé en chemin, mais la partie ne s’y arrête jamais&#xa0;: le plus court chemin qui y passe est joué.</translation>
     </message>
     <message>
         <source>No player can reach &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun joueur ne peut atteindre «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No way to &quot;%1&quot; was found among the first %2 states of the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chemin vers «&#xa0;%1&#xa0;» n’a été trouvé parmi les %2 premiers états de l’histoire.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no record in the story yet: store it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas encore écrit dans l’histoire&#xa0;: mémorisez-le d’abord.</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>The replay stopped at input %1 of %2 (&quot;%3&quot;): %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie rejouée s’est arrêtée à la saisie %1 sur %2 («&#xa0;%3&#xa0;»)&#xa0;: %4.</translation>
     </message>
     <message>
         <source>The way to &quot;%1&quot;: %2 inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin vers «&#xa0;%1&#xa0;»&#xa0;: %2 saisies</translation>
     </message>
     <message>
         <source>At %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game is won.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est gagnée.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est terminée.</translation>
     </message>
     <message>
         <source>A question waits for its answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question attend sa réponse.</translation>
     </message>
     <message>
         <source>Carried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En possession&#xa0;: %1</translation>
     </message>
     <message>
         <source>Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin&#xa0;: %1</translation>
     </message>
     <message>
         <source>Option %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The play pane keeps no saved games: test the story in pagelot to save and restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volet de jeu ne garde aucune partie sauvegardée&#xa0;: testez l’histoire dans pagelot pour sauvegarder et restaurer.</translation>
     </message>
     <message>
         <source>the game is won before it</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie est gagnée avant</translation>
     </message>
     <message>
         <source>the game is over before it</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie est terminée avant</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is of no use in &quot;%2&quot; any more</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne sert plus à rien dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not carried in &quot;%2&quot; any more</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est plus en possession du joueur dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>option %1 &quot;%2&quot; is no longer offered in &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option %1 «&#xa0;%2&#xa0;» n’est plus proposée dans «&#xa0;%3&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition imprimée</translation>
     </message>
     <message>
         <source>P&amp;DF, for paper</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;DF, pour le papier</translation>
     </message>
     <message>
         <source>&amp;EPUB, for e-readers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EPUB, pour les liseuses</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished">(aucun)</translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>What was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été imprimé</translation>
     </message>
     <message>
         <source>Sections are numbered once and keep their numbers in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sections sont numérotées une fois pour toutes et gardent leur numéro dans %1.</translation>
     </message>
     <message>
         <source>Edition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition&#xa0;:</translation>
     </message>
     <message>
         <source>Page si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;mat de page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished">&amp;Titre&#xa0;:</translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished">A&amp;uteur&#xa0;:</translation>
+        <translation>&amp;Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;chier&#xa0;:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print Edition To</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l’édition dans</translation>
     </message>
     <message>
         <source>EPUB books (*.epub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres EPUB (*.epub)</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Nothing was printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été imprimé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1960,79 +1966,81 @@ It plays the story as last saved in any browser, from this computer or from a we
     <name>SpellingMenu</name>
     <message>
         <source>(No Suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucune suggestion)</translation>
     </message>
     <message>
         <source>&amp;Add to Story Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au &amp;dictionnaire de l’histoire</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; is known until the story is closed, but the story&apos;s word list could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot «&#xa0;%1&#xa0;» est connu jusqu’à la fermeture de l’histoire, mais la liste de mots de l’histoire n’a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>&amp;Ignore in This Story</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;gnorer dans cette histoire</translation>
     </message>
 </context>
 <context>
     <name>SpellingSession</name>
     <message>
         <source>Spelling is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification orthographique désactivée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>StoryDialog</name>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>its folder cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n’est pas accessible en écriture (%1)</translation>
     </message>
     <message>
         <source>Save the Story As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’histoire sous</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists (%2 bytes). Replace it with this story?
 
 Yes replaces it; what it holds now is lost. No lets you choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà (%2 octets). Le remplacer par cette histoire&#xa0;?
+
+«&#xa0;Oui&#xa0;» le remplace&#xa0;; son contenu actuel sera perdu. «&#xa0;Non&#xa0;» permet de choisir un autre nom.</translation>
     </message>
     <message>
         <source>Filenames cannot contain asterisks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de fichiers ne peuvent pas contenir d’astérisques.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>File not in correct format</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas au bon format</translation>
     </message>
     <message>
         <source>The working file &quot;%1&quot; cannot be written (%2), so the story cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail «&#xa0;%1&#xa0;» ne peut pas être écrit (%2)&#xa0;: l’histoire ne peut pas être ouverte.</translation>
     </message>
 </context>
 <context>
@@ -2115,90 +2123,90 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
     </message>
     <message>
         <source>As the story&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme la langue de l’histoire</translation>
     </message>
 </context>
 <context>
     <name>StoryTests</name>
     <message>
         <source>Story Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de l’histoire</translation>
     </message>
     <message>
         <source>Failing tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests en échec</translation>
     </message>
     <message>
         <source>&amp;Accept New Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter le nouveau résultat</translation>
     </message>
     <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire de ce que fait l’histoire maintenant le résultat attendu du test choisi (une seule étape&#xa0;: Annuler la défait)</translation>
     </message>
     <message>
         <source>&amp;Run Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas encore été enregistrée&#xa0;: elle n’a pas de fichier de tests.</translation>
     </message>
     <message>
         <source>Tests: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: aucun</translation>
     </message>
     <message>
         <source>No tests yet: &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de tests&#xa0;: «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>Double-click to open paragraph &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour ouvrir le paragraphe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Tests: the story cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: l’histoire ne peut pas être jouée</translation>
     </message>
     <message>
         <source>Tests: %1 (the tests file has problems)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: %1 (le fichier de tests a des problèmes)</translation>
     </message>
     <message>
         <source>Tests: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: %1</translation>
     </message>
     <message>
         <source>The story cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire ne peut pas être jouée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The story has no tests file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’histoire n’a pas de fichier de tests.</translation>
     </message>
     <message>
         <source>The tests file &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tests «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>There is no result to accept: run the tests first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat à accepter&#xa0;: lancez d’abord les tests.</translation>
     </message>
     <message>
         <source>The tests are running again; accept once they have ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests sont relancés&#xa0;; acceptez une fois qu’ils sont terminés.</translation>
     </message>
     <message>
         <source>The tests file changed since the tests ran: run them again first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tests a changé depuis l’exécution des tests&#xa0;: relancez-les d’abord.</translation>
     </message>
     <message>
         <source>The tests file has problems; mend them first (it is not rewritten meanwhile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tests a des problèmes&#xa0;; corrigez-les d’abord (il n’est pas réécrit entre-temps).</translation>
     </message>
     <message>
         <source>The tests file &quot;%1&quot; has problems, so the rename was not carried into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tests «&#xa0;%1&#xa0;» a des problèmes&#xa0;: le renommage n’y a pas été reporté.</translation>
     </message>
 </context>
 </TS>
