@@ -534,7 +534,7 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     </message>
     <message>
         <source>GAME T&amp;ITLE: </source>
-        <translation>TÍTULO DEL &amp;JUEGO: </translation>
+        <translation>&amp;TÍTULO: </translation>
     </message>
     <message>
         <source>Start point</source>
@@ -586,7 +586,7 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     </message>
     <message>
         <source>&amp;Test Current Version</source>
-        <translation>Probar la versión ac&amp;tual</translation>
+        <translation>Probar la versión act&amp;ual</translation>
     </message>
     <message>
         <source>Test &amp;Last Saved Version</source>
@@ -636,7 +636,7 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     </message>
     <message>
         <source>GAME TITLE: </source>
-        <translation>TÍTULO DEL JUEGO: </translation>
+        <translation>TÍTULO: </translation>
     </message>
     <message>
         <source>Start Point:</source>
@@ -841,11 +841,11 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     </message>
     <message>
         <source>laid out by dot</source>
-        <translation>dispuesto con dot</translation>
+        <translation>con disposición de dot</translation>
     </message>
     <message>
         <source>laid out by sfdp (too large for dot in a moment: straight arrows)</source>
-        <translation>dispuesto con sfdp (demasiado grande para que dot lo haga en un momento: flechas rectas)</translation>
+        <translation>con disposición de sfdp (demasiado grande para que dot la haga en un momento: flechas rectas)</translation>
     </message>
     <message>
         <source>no findings drawn: Check Story&apos;s budget of states was not enough</source>
@@ -2138,7 +2138,7 @@ Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
     </message>
     <message>
         <source>&amp;Accept New Result</source>
-        <translation>Aceptar el n&amp;uevo resultado</translation>
+        <translation>Aceptar el nuevo resulta&amp;do</translation>
     </message>
     <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
@@ -2146,7 +2146,7 @@ Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
     </message>
     <message>
         <source>&amp;Run Again</source>
-        <translation>Ejecutar &amp;de nuevo</translation>
+        <translation>E&amp;jecutar de nuevo</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
