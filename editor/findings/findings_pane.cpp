@@ -173,25 +173,28 @@ void FindingsPane::checked() {
     summary_->setText(QCoreApplication::translate("FindingsPane", "The story cannot be played: %1").arg(utf8(r.refusal).trimmed()));
     counts = QCoreApplication::translate("FindingsPane", "The story cannot be played");
   } else {
-    const auto tally = [&r](const char* text) {
-      return QCoreApplication::translate("FindingsPane", text).arg(r.errors).arg(r.warnings).arg(r.notes);
+    // "1 warning", "2 warnings": each count with its own word, then the sentence around them.
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+      return n == 1 ? QCoreApplication::translate("FindingsPane", one)
+                    : QCoreApplication::translate("FindingsPane", many).arg(n);
     };
-    counts = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes (cut short)"))
-                        : tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes"));
+    const QString tallied = count(r.errors, QT_TRANSLATE_NOOP("FindingsPane", "1 error"), QT_TRANSLATE_NOOP("FindingsPane", "%1 errors")) +
+                            QStringLiteral(", ") +
+                            count(r.warnings, QT_TRANSLATE_NOOP("FindingsPane", "1 warning"), QT_TRANSLATE_NOOP("FindingsPane", "%1 warnings")) +
+                            QStringLiteral(", ") +
+                            count(r.notes, QT_TRANSLATE_NOOP("FindingsPane", "1 note"), QT_TRANSLATE_NOOP("FindingsPane", "%1 notes"));
+    const auto tally = [&tallied](const char* text) { return QCoreApplication::translate("FindingsPane", text).arg(tallied); };
+    counts = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 (cut short)")) : tallied;
     QString summary;
     if (r.fromCheckStory) {
-      summary = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes; the findings of "
-                                                                     "Check Story, cut short by its budget."))
-                           : tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes; the findings of "
-                                                                     "Check Story, every reachable state checked."));
+      summary = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; the findings of Check Story, cut short by its budget."))
+                           : tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; the findings of Check Story, every reachable state checked."));
     } else if (r.cutShort) {
-      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes. Checked within %4 states, not "
-                                                        "all of them: what cannot happen is not certain (Compilation > "
-                                                        "Check Story checks it all)."))
+      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1. Checked within %2 states, not all of them: what cannot happen "
+                                                        "is not certain (Compilation > Check Story checks it all)."))
                     .arg(r.budget);
     } else {
-      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 errors, %2 warnings, %3 notes; every reachable state checked "
-                                                        "(%4)."))
+      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; every reachable state checked (%2)."))
                     .arg(r.states);
     }
     if (target_ != storycheck::BuildTarget::None) {

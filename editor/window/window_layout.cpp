@@ -228,7 +228,7 @@ void WriteitWriteit::buildControls() {
   c_.Compile = button(QStringLiteral("Compile"), 640, 496, 49, 33, QCoreApplication::translate("Form", "Save"));
   //: A button: a new story.
   c_.Command1 = button(QStringLiteral("Command1"), 696, 496, 41, 33, QCoreApplication::translate("Form", "New"));
-  c_.Quit = button(QCoreApplication::translate("Form", "Quit"), 744, 496, 49, 33, QCoreApplication::translate("Form", "Quit"));
+  c_.Quit = button(QStringLiteral("Quit"), 744, 496, 49, 33, QCoreApplication::translate("Form", "Quit"));
 
   c_.Timer1 = new QTimer(this);
   c_.Timer1->setObjectName(QStringLiteral("Timer1"));
