@@ -398,30 +398,6 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
         <translation>Die Geschichte kann nicht gespielt werden</translation>
     </message>
     <message>
-        <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise (vorzeitig beendet)</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise; die Befunde von „Geschichte prüfen“, vorzeitig beendet, weil das Budget erschöpft war.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise; die Befunde von „Geschichte prüfen“, alle erreichbaren Zustände geprüft.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise. Geprüft innerhalb von %4 Zuständen, nicht in allen: Was nicht geschehen kann, ist nicht sicher (Kompilieren &gt; Geschichte prüfen prüft alles).</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation>%1 Fehler, %2 Warnungen, %3 Hinweise; alle erreichbaren Zustände geprüft (%4).</translation>
-    </message>
-    <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
         <translation>Geprüft für das zuletzt kompilierte %1-Spiel: Namen, die beim Erstellen abgelehnt werden, sind Fehler.</translation>
     </message>
@@ -452,6 +428,50 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
     <message>
         <source>It leads nowhere.</source>
         <translation>Er führt nirgendwohin.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message>
+        <source>%1 (cut short)</source>
+        <translation>%1 (vorzeitig beendet)</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, cut short by its budget.</source>
+        <translation>%1; die Befunde von „Geschichte prüfen“, vorzeitig beendet, weil das Budget erschöpft war.</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, every reachable state checked.</source>
+        <translation>%1; die Befunde von „Geschichte prüfen“, alle erreichbaren Zustände geprüft.</translation>
+    </message>
+    <message>
+        <source>%1. Checked within %2 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
+        <translation>%1. Geprüft innerhalb von %2 Zuständen, nicht in allen: Was nicht geschehen kann, ist nicht sicher (Kompilieren &gt; Geschichte prüfen prüft alles).</translation>
+    </message>
+    <message>
+        <source>%1; every reachable state checked (%2).</source>
+        <translation>%1; alle erreichbaren Zustände geprüft (%2).</translation>
     </message>
 </context>
 <context>
@@ -908,16 +928,8 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <source>F&amp;it</source>
-        <translation>&amp;Einpassen</translation>
-    </message>
-    <message>
         <source>The whole picture in the window (Ctrl+0)</source>
         <translation>Das ganze Bild ins Fenster einpassen (Strg+0)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Picture...</source>
-        <translation>Bild e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Write the map as SVG or PNG</source>
@@ -1003,6 +1015,14 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
     <message>
         <source>%1 more arrows to paragraphs not drawn</source>
         <translation>%1 weitere Pfeile zu nicht gezeichneten Abschnitten</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Bild exportieren...</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,41 @@ Sie spielt die zuletzt gespeicherte Fassung der Geschichte in jedem Browser, von
     </message>
 </context>
 <context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open a Game File</source>
+        <translation>Spieldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Please select a path and &amp;file name:</source>
+        <translation>Bitte Pfad und &amp;Dateinamen wählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+</context>
+<context>
     <name>Panes</name>
     <message>
         <source>Story Map</source>
@@ -2137,16 +2192,8 @@ OK ersetzt die Datei nur, wenn Sie zustimmen.</translation>
         <translation>Fehlgeschlagene Tests</translation>
     </message>
     <message>
-        <source>&amp;Accept New Result</source>
-        <translation>Neues Ergebnis &amp;übernehmen</translation>
-    </message>
-    <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
         <translation>Der gewählte Test erwartet künftig, was die Geschichte jetzt tut (ein Schritt: „Rückgängig“ nimmt ihn zurück)</translation>
-    </message>
-    <message>
-        <source>&amp;Run Again</source>
-        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
@@ -2207,6 +2254,14 @@ OK ersetzt die Datei nur, wenn Sie zustimmen.</translation>
     <message>
         <source>The tests file &quot;%1&quot; has problems, so the rename was not carried into it.</source>
         <translation>Die Testdatei „%1“ hat Fehler, darum wurde die Umbenennung dort nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Accept New Result</source>
+        <translation>Neues Ergebnis übernehmen</translation>
+    </message>
+    <message>
+        <source>Run Again</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 </TS>

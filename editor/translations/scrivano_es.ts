@@ -398,30 +398,6 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
         <translation>La historia no se puede jugar</translation>
     </message>
     <message>
-        <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation>%1 errores, %2 avisos, %3 notas (revisión incompleta)</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation>%1 errores, %2 avisos, %3 notas</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation>%1 errores, %2 avisos, %3 notas; los hallazgos de «Revisar la historia», que se detuvo al agotar su límite.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation>%1 errores, %2 avisos, %3 notas; los hallazgos de «Revisar la historia», con todos los estados alcanzables revisados.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation>%1 errores, %2 avisos, %3 notas. Revisado en %4 estados, no en todos: lo que no puede ocurrir no es seguro (Compilación &gt; Revisar la historia lo revisa todo).</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation>%1 errores, %2 avisos, %3 notas; revisados todos los estados alcanzables (%4).</translation>
-    </message>
-    <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
         <translation>Revisado para el juego %1 tal como se compiló por última vez: los nombres que su compilación rechaza son errores.</translation>
     </message>
@@ -452,6 +428,50 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     <message>
         <source>It leads nowhere.</source>
         <translation>No lleva a ninguna parte.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avisos</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>%1 (cut short)</source>
+        <translation>%1 (revisión incompleta)</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, cut short by its budget.</source>
+        <translation>%1; los hallazgos de «Revisar la historia», que se detuvo al agotar su límite.</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, every reachable state checked.</source>
+        <translation>%1; los hallazgos de «Revisar la historia», con todos los estados alcanzables revisados.</translation>
+    </message>
+    <message>
+        <source>%1. Checked within %2 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
+        <translation>%1. Revisado en %2 estados, no en todos: lo que no puede ocurrir no es seguro (Compilación &gt; Revisar la historia lo revisa todo).</translation>
+    </message>
+    <message>
+        <source>%1; every reachable state checked (%2).</source>
+        <translation>%1; revisados todos los estados alcanzables (%2).</translation>
     </message>
 </context>
 <context>
@@ -908,16 +928,8 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
         <translation>Reducir</translation>
     </message>
     <message>
-        <source>F&amp;it</source>
-        <translation>A&amp;justar</translation>
-    </message>
-    <message>
         <source>The whole picture in the window (Ctrl+0)</source>
         <translation>Toda la imagen en la ventana (Ctrl+0)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Picture...</source>
-        <translation>E&amp;xportar imagen...</translation>
     </message>
     <message>
         <source>Write the map as SVG or PNG</source>
@@ -1003,6 +1015,14 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
     <message>
         <source>%1 more arrows to paragraphs not drawn</source>
         <translation>%1 flechas más a párrafos no dibujados</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Exportar imagen...</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,41 @@ Juega la historia tal como se guardó por última vez, en cualquier navegador, d
     </message>
 </context>
 <context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open a Game File</source>
+        <translation>Abrir un archivo de juego</translation>
+    </message>
+    <message>
+        <source>Please select a path and &amp;file name:</source>
+        <translation>Elija una ruta y un nombre de &amp;archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+</context>
+<context>
     <name>Panes</name>
     <message>
         <source>Story Map</source>
@@ -2137,16 +2192,8 @@ Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
         <translation>Pruebas que fallan</translation>
     </message>
     <message>
-        <source>&amp;Accept New Result</source>
-        <translation>Aceptar el nuevo resulta&amp;do</translation>
-    </message>
-    <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
         <translation>Hace que la prueba elegida espere lo que la historia hace ahora (en un solo paso: Deshacer lo revierte)</translation>
-    </message>
-    <message>
-        <source>&amp;Run Again</source>
-        <translation>E&amp;jecutar de nuevo</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
@@ -2207,6 +2254,14 @@ Aceptar sustituye el archivo solo si usted está de acuerdo.</translation>
     <message>
         <source>The tests file &quot;%1&quot; has problems, so the rename was not carried into it.</source>
         <translation>El archivo de pruebas «%1» tiene problemas, así que el cambio de nombre no se ha trasladado a él.</translation>
+    </message>
+    <message>
+        <source>Accept New Result</source>
+        <translation>Aceptar el nuevo resultado</translation>
+    </message>
+    <message>
+        <source>Run Again</source>
+        <translation>Ejecutar de nuevo</translation>
     </message>
 </context>
 </TS>

@@ -398,30 +398,6 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
         <translation>L’histoire ne peut pas être jouée</translation>
     </message>
     <message>
-        <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3 (vérification écourtée)</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», écourtées par sa limite d’états.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», tous les états accessibles vérifiés.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3. Vérification limitée à %4 états, pas à tous&#xa0;: ce qui ne peut pas arriver n’est pas certain (Compilation &gt; Vérifier l’histoire vérifie tout).</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation>Erreurs&#xa0;: %1, avertissements&#xa0;: %2, observations&#xa0;: %3&#xa0;; tous les états accessibles vérifiés (%4).</translation>
-    </message>
-    <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
         <translation>Vérifié pour le jeu %1, tel que compilé en dernier&#xa0;: les noms que sa compilation refuse sont des erreurs.</translation>
     </message>
@@ -452,6 +428,50 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     <message>
         <source>It leads nowhere.</source>
         <translation>Ce paragraphe ne mène nulle part.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 observation</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 observations</translation>
+    </message>
+    <message>
+        <source>%1 (cut short)</source>
+        <translation>%1 (vérification écourtée)</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, cut short by its budget.</source>
+        <translation>%1&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», écourtées par sa limite d’états.</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, every reachable state checked.</source>
+        <translation>%1&#xa0;; les remarques de «&#xa0;Vérifier l’histoire&#xa0;», tous les états accessibles vérifiés.</translation>
+    </message>
+    <message>
+        <source>%1. Checked within %2 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
+        <translation>%1. Vérification limitée à %2 états, pas à tous&#xa0;: ce qui ne peut pas arriver n’est pas certain (Compilation &gt; Vérifier l’histoire vérifie tout).</translation>
+    </message>
+    <message>
+        <source>%1; every reachable state checked (%2).</source>
+        <translation>%1&#xa0;; tous les états accessibles vérifiés (%2).</translation>
     </message>
 </context>
 <context>
@@ -908,16 +928,8 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <source>F&amp;it</source>
-        <translation>&amp;Ajuster</translation>
-    </message>
-    <message>
         <source>The whole picture in the window (Ctrl+0)</source>
         <translation>Toute l’image dans la fenêtre (Ctrl+0)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Picture...</source>
-        <translation>&amp;Exporter l’image...</translation>
     </message>
     <message>
         <source>Write the map as SVG or PNG</source>
@@ -1003,6 +1015,14 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
     <message>
         <source>%1 more arrows to paragraphs not drawn</source>
         <translation>%1 flèches de plus vers des paragraphes non dessinés</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Exporter l’image...</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,41 @@ Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, 
     </message>
 </context>
 <context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open a Game File</source>
+        <translation>Ouvrir un fichier de jeu</translation>
+    </message>
+    <message>
+        <source>Please select a path and &amp;file name:</source>
+        <translation>Choisissez un dossier et un nom de &amp;fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+</context>
+<context>
     <name>Panes</name>
     <message>
         <source>Story Map</source>
@@ -2137,16 +2192,8 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
         <translation>Tests en échec</translation>
     </message>
     <message>
-        <source>&amp;Accept New Result</source>
-        <translation>Accepter le nouveau résultat</translation>
-    </message>
-    <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
         <translation>Faire de ce que fait l’histoire maintenant le résultat attendu du test choisi (une seule étape&#xa0;: Annuler la défait)</translation>
-    </message>
-    <message>
-        <source>&amp;Run Again</source>
-        <translation>Relancer</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
@@ -2207,6 +2254,14 @@ OK ne remplace le fichier que si vous êtes d’accord.</translation>
     <message>
         <source>The tests file &quot;%1&quot; has problems, so the rename was not carried into it.</source>
         <translation>Le fichier de tests «&#xa0;%1&#xa0;» a des problèmes&#xa0;: le renommage n’y a pas été reporté.</translation>
+    </message>
+    <message>
+        <source>Accept New Result</source>
+        <translation>Accepter le nouveau résultat</translation>
+    </message>
+    <message>
+        <source>Run Again</source>
+        <translation>Relancer</translation>
     </message>
 </context>
 </TS>

@@ -398,30 +398,6 @@ La storia è cambiata dopo questo controllo: controllala di nuovo per vedere le 
         <translation>La storia non si può giocare</translation>
     </message>
     <message>
-        <source>%1 errors, %2 warnings, %3 notes (cut short)</source>
-        <translation>errori: %1, avvisi: %2, note: %3 (controllo interrotto)</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes</source>
-        <translation>errori: %1, avvisi: %2, note: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, cut short by its budget.</source>
-        <translation>errori: %1, avvisi: %2, note: %3; segnalazioni di «Controlla la storia», controllo interrotto dal limite di stati.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; the findings of Check Story, every reachable state checked.</source>
-        <translation>errori: %1, avvisi: %2, note: %3; segnalazioni di «Controlla la storia», controllati tutti gli stati raggiungibili.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes. Checked within %4 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
-        <translation>errori: %1, avvisi: %2, note: %3. Controllati %4 stati, non tutti: ciò che non può accadere non è certo (Compilazione &gt; Controlla la storia controlla tutto).</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 notes; every reachable state checked (%4).</source>
-        <translation>errori: %1, avvisi: %2, note: %3; controllati tutti gli stati raggiungibili (%4).</translation>
-    </message>
-    <message>
         <source>Checked for the %1 game, as last compiled: names its build refuses are errors.</source>
         <translation>Controllo per il gioco %1, come compilato l’ultima volta: i nomi che la sua compilazione rifiuta sono errori.</translation>
     </message>
@@ -452,6 +428,50 @@ La storia è cambiata dopo questo controllo: controllala di nuovo per vedere le 
     <message>
         <source>It leads nowhere.</source>
         <translation>Non porta da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 errore</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errori</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avvisi</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>%1 (cut short)</source>
+        <translation>%1 (controllo interrotto)</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, cut short by its budget.</source>
+        <translation>%1; segnalazioni di «Controlla la storia», controllo interrotto dal limite di stati.</translation>
+    </message>
+    <message>
+        <source>%1; the findings of Check Story, every reachable state checked.</source>
+        <translation>%1; segnalazioni di «Controlla la storia», controllati tutti gli stati raggiungibili.</translation>
+    </message>
+    <message>
+        <source>%1. Checked within %2 states, not all of them: what cannot happen is not certain (Compilation &gt; Check Story checks it all).</source>
+        <translation>%1. Controllati %2 stati, non tutti: ciò che non può accadere non è certo (Compilazione &gt; Controlla la storia controlla tutto).</translation>
+    </message>
+    <message>
+        <source>%1; every reachable state checked (%2).</source>
+        <translation>%1; controllati tutti gli stati raggiungibili (%2).</translation>
     </message>
 </context>
 <context>
@@ -908,16 +928,8 @@ La storia è cambiata dopo questo controllo: controllala di nuovo per vedere le 
         <translation>Riduci</translation>
     </message>
     <message>
-        <source>F&amp;it</source>
-        <translation>&amp;Adatta</translation>
-    </message>
-    <message>
         <source>The whole picture in the window (Ctrl+0)</source>
         <translation>Tutta l’immagine nella finestra (Ctrl+0)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Picture...</source>
-        <translation>&amp;Esporta immagine...</translation>
     </message>
     <message>
         <source>Write the map as SVG or PNG</source>
@@ -1003,6 +1015,14 @@ La storia è cambiata dopo questo controllo: controllala di nuovo per vedere le 
     <message>
         <source>%1 more arrows to paragraphs not drawn</source>
         <translation>altre %1 frecce verso paragrafi non disegnati</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Esporta immagine...</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1725,41 @@ Fa giocare la storia com’era all’ultimo salvataggio in qualsiasi browser, da
     </message>
 </context>
 <context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Open a Game File</source>
+        <translation>Apri un file di gioco</translation>
+    </message>
+    <message>
+        <source>Please select a path and &amp;file name:</source>
+        <translation>Scegli un percorso e un nome di &amp;file:</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
     <name>Panes</name>
     <message>
         <source>Story Map</source>
@@ -2137,16 +2192,8 @@ OK sostituisce il file solo se sei d’accordo.</translation>
         <translation>Test non superati</translation>
     </message>
     <message>
-        <source>&amp;Accept New Result</source>
-        <translation>Accetta il nuovo risultato</translation>
-    </message>
-    <message>
         <source>Make the chosen test expect what the story does now (one step: Undo takes it back)</source>
         <translation>Fa sì che il test scelto si aspetti ciò che la storia fa ora (un solo passo: «Annulla» lo annulla)</translation>
-    </message>
-    <message>
-        <source>&amp;Run Again</source>
-        <translation>&amp;Riesegui</translation>
     </message>
     <message>
         <source>The story has not been saved yet, so it has no tests file.</source>
@@ -2207,6 +2254,14 @@ OK sostituisce il file solo se sei d’accordo.</translation>
     <message>
         <source>The tests file &quot;%1&quot; has problems, so the rename was not carried into it.</source>
         <translation>Il file dei test «%1» ha dei problemi: il cambio di nome non vi è stato riportato.</translation>
+    </message>
+    <message>
+        <source>Accept New Result</source>
+        <translation>Accetta il nuovo risultato</translation>
+    </message>
+    <message>
+        <source>Run Again</source>
+        <translation>Riesegui</translation>
     </message>
 </context>
 </TS>
