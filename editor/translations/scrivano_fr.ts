@@ -1732,7 +1732,7 @@ Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, 
     </message>
     <message>
         <source>Please select a path and &amp;file name:</source>
-        <translation>Choisissez un dossier et un nom de &amp;fichier&#xa0;:</translation>
+        <translation>Dossier et nom du &amp;fichier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Load</source>

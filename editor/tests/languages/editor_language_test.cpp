@@ -22,6 +22,7 @@
 
 #include "dialog/find_dialog.h"
 #include "dialog/print_dialog.h"
+#include "open_dialog.h"
 #include "dialog/rename_dialog.h"
 #include "dialog/story_settings_dialog.h"
 #include "platform/translations.h"
@@ -50,17 +51,19 @@ struct Expected {
   QStringList titles;  // the menu bar's, in order
   QString fileMenuFirst, helpContents, renameTitle, renameLabel, cancel;  // cancel: Qt's own word
   QString findTitle, replaceAll, close, settingsTitle;
+  QString openTitle, openLabel;  // the Open a Game File dialog the editor starts with
 };
 
 const std::map<QString, Expected> kExpected = {
     {QStringLiteral("de"),
      {{"&Datei", "&Bearbeiten", "&Ansicht", "&Kompilieren", "&Hilfe"}, "&Neu", "&Inhalt", "Abschnitt umbenennen",
       "Neuer Name für den Abschnitt „Keller“:", "Abbrechen", "Suchen und Ersetzen", "&Alle ersetzen",
-      "Schließen", "Einstellungen der Geschichte"}},
+      "Schließen", "Einstellungen der Geschichte", "Spieldatei öffnen", "Bitte Pfad und &Dateinamen wählen:"}},
     {QStringLiteral("fr"),
      {{"&Fichier", "É&dition", "Aff&ichage", "&Compilation", "&Aide"}, "&Nouveau", "&Sommaire",
       "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler",
-      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire"}},
+      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire", "Ouvrir un fichier de jeu",
+      "Dossier et nom du &fichier\u00a0:"}},
 };
 
 QString shotsDir() { return QString::fromLocal8Bit(qgetenv("SHOTS_DIR")); }
@@ -139,6 +142,15 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
   }
   EXPECT_EQ(labelled, 6);
   settings.grab().save(shotsDir() + "/editor-" + language + "-settings.png");
+
+  OpenForm open(OpenFormGeometry{}, &window);
+  open.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(open.windowTitle()), text(want.openTitle));
+  QLabel* prompt = open.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(text(prompt->text()), text(want.openLabel));
+  open.grab().save(shotsDir() + "/editor-" + language + "-open.png");
 }
 
 // Every translation: each menu's entries, and the menu bar's titles, have an Alt letter
@@ -248,8 +260,8 @@ std::vector<std::string> sharedLetters(QWidget& window, const std::string& about
   return shared;
 }
 
-// In English and in every translation: the main window with each pane docked in it, and
-// the Print Edition dialog.
+// In English and in every translation: the main window with each pane docked in it, the
+// Print Edition dialog and the Open a Game File dialog.
 TEST_F(EditorLanguage, EveryWindowsControlsHaveAltLettersOfTheirOwn) {
   OwnTranslators translators;
   std::vector<std::string> shared;
@@ -271,6 +283,15 @@ TEST_F(EditorLanguage, EveryWindowsControlsHaveAltLettersOfTheirOwn) {
     print.show();
     QApplication::processEvents();
     for (std::string& s : sharedLetters(print, std::string(each) + ", Print Edition")) shared.push_back(std::move(s));
+    // The Open a Game File dialog's places are fixed: its prompt must fit in its own.
+    OpenForm open(OpenFormGeometry{}, &window);
+    open.show();
+    QApplication::processEvents();
+    for (std::string& s : sharedLetters(open, std::string(each) + ", Open a Game File")) shared.push_back(std::move(s));
+    QLabel* prompt = open.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_LE(prompt->fontMetrics().horizontalAdvance(QString(prompt->text()).remove(QLatin1Char('&'))), prompt->width())
+        << each << ": " << text(prompt->text());
   }
   for (const std::string& s : shared) ADD_FAILURE() << s;
 }
