@@ -2,6 +2,7 @@
 #include "open_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -84,7 +85,7 @@ OpenForm::OpenForm(const OpenFormGeometry& geometry, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Open a Game File"));
+  setWindowTitle(QCoreApplication::translate("OpenDialog", "Open a Game File"));
   setFixedSize(geometry.formWidth / kTwipsPerPixel, geometry.formHeight / kTwipsPerPixel);
   setSizeGripEnabled(false);
   // The places were drawn for a small face: Liberation Sans (the metrics of Arial) at 8
@@ -95,21 +96,21 @@ OpenForm::OpenForm(const OpenFormGeometry& geometry, QWidget* parent)
   face.setPointSize(8);
   setFont(face);
 
-  c_.Label1 = placed(new QLabel(QStringLiteral("Please select a path and &file name:"), this), QStringLiteral("Label1"),
+  c_.Label1 = placed(new QLabel(QCoreApplication::translate("OpenDialog", "Please select a path and &file name:"), this), QStringLiteral("Label1"),
                      geometry.Label1);
   c_.Text1 = placed(new QLineEdit(QStringLiteral("*.adv"), this), QStringLiteral("Text1"), geometry.Text1);
   c_.File1 = placed(new QListWidget(this), QStringLiteral("File1"), geometry.File1);
   c_.Dir1 = placed(new QListWidget(this), QStringLiteral("Dir1"), geometry.Dir1);
   c_.Drive1 = placed(new QComboBox(this), QStringLiteral("Drive1"), geometry.Drive1);
-  c_.Command2 = placed(new QPushButton(QStringLiteral("&Load"), this), QStringLiteral("Command2"), geometry.Command2);
-  c_.Command1 = placed(new QPushButton(QStringLiteral("&Quit"), this), QStringLiteral("Command1"), geometry.Command1);
+  c_.Command2 = placed(new QPushButton(QCoreApplication::translate("OpenDialog", "&Load"), this), QStringLiteral("Command2"), geometry.Command2);
+  c_.Command1 = placed(new QPushButton(QCoreApplication::translate("OpenDialog", "&Quit"), this), QStringLiteral("Command1"), geometry.Command1);
   c_.Command2->setEnabled(false);
   // What a screen reader says for each list: the label names the name field.
   c_.Label1->setBuddy(c_.Text1);
-  c_.Text1->setAccessibleName(QStringLiteral("File name"));
-  c_.File1->setAccessibleName(QStringLiteral("Files"));
-  c_.Dir1->setAccessibleName(QStringLiteral("Folders"));
-  c_.Drive1->setAccessibleName(QStringLiteral("Drives"));
+  c_.Text1->setAccessibleName(QCoreApplication::translate("OpenDialog", "File name"));
+  c_.File1->setAccessibleName(QCoreApplication::translate("OpenDialog", "Files"));
+  c_.Dir1->setAccessibleName(QCoreApplication::translate("OpenDialog", "Folders"));
+  c_.Drive1->setAccessibleName(QCoreApplication::translate("OpenDialog", "Drives"));
   // Enter belongs to the lists (going into a folder), never to a button.
   for (QPushButton* button : {c_.Command2, c_.Command1}) {
     button->setAutoDefault(false);

@@ -58,7 +58,7 @@ std::string valueProblem(std::string_view section, std::string_view key, std::st
   if (section == kSettingPrintFormat.section && key == kSettingPrintFormat.key && !oneOf(kPrintFormats))
     return "\"" + std::string(value) + "\" is not a book's form: use pdf or epub";
   if (section == kSettingPrintPage.section && key == kSettingPrintPage.key && !oneOf(kPrintPages))
-    return "\"" + std::string(value) + "\" is not a page size: use a5 or 6x9";
+    return "\"" + std::string(value) + "\" is not a page size: use a5, 6x9 or letter";
   return {};
 }
 

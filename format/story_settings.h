@@ -31,9 +31,9 @@ inline constexpr SettingKey kSettingLanguage{"story", "language"};         // en
 inline constexpr SettingKey kSettingSpellingLanguage{"spelling", "language"};  // en_US, de_DE, ...
 // The print edition's choices: the book's form and the printed book's page size.
 inline constexpr SettingKey kSettingPrintFormat{"print", "format"};  // pdf epub
-inline constexpr SettingKey kSettingPrintPage{"print", "page"};      // a5 6x9
+inline constexpr SettingKey kSettingPrintPage{"print", "page"};      // a5 6x9 letter
 inline constexpr std::string_view kPrintFormats[] = {"pdf", "epub"};
-inline constexpr std::string_view kPrintPages[] = {"a5", "6x9"};
+inline constexpr std::string_view kPrintPages[] = {"a5", "6x9", "letter"};
 
 // The languages a story can be written in; English when none is set.
 inline constexpr std::string_view kStoryLanguages[] = {"en", "de", "fr", "it", "es"};

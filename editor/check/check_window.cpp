@@ -1,6 +1,7 @@
 // The findings window of "Check Story".
 #include "check/check_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -13,11 +14,11 @@ namespace scrivano {
 CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator, QWidget* parent)
     : QDialog(parent), findings_(new QListWidget(this)), summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("CheckWindow"));
-  setWindowTitle(QStringLiteral("Check Story"));
+  setWindowTitle(QCoreApplication::translate("CheckWindow", "Check Story"));
   setModal(false);
   findings_->setObjectName(QStringLiteral("CheckFindings"));
   summary_->setObjectName(QStringLiteral("CheckSummary"));
-  findings_->setAccessibleName(QStringLiteral("Findings"));
+  findings_->setAccessibleName(QCoreApplication::translate("CheckWindow", "Findings"));
   summary_->setWordWrap(true);
   // A finding is a sentence: it wraps at the window's edge rather than running off it.
   findings_->setWordWrap(true);
@@ -31,14 +32,14 @@ CheckWindow::CheckWindow(StoryDocument& document, ParagraphNavigator& navigator,
   resize(640, 360);
   connect(&document, &StoryDocument::storyChanged, this, [this] {
     if (checked_.isEmpty()) return;
-    summary_->setText(QStringLiteral("%1\nThe story has changed since this check: check it again to see the findings "
+    summary_->setText(QCoreApplication::translate("CheckWindow", "%1\nThe story has changed since this check: check it again to see the findings "
                                      "as they are now.")
                           .arg(checked_));
   });
   connect(&document, &StoryDocument::reloaded, this, [this] {
     findings_->clear();
     checked_.clear();
-    summary_->setText(QStringLiteral("Another story is open: Check Story lists its findings."));
+    summary_->setText(QCoreApplication::translate("CheckWindow", "Another story is open: Check Story lists its findings."));
   });
   // A double-click or Enter opens the finding's paragraph.
   const auto open = [this, &navigator](QListWidgetItem* item) {
@@ -60,7 +61,7 @@ void CheckWindow::showFindings(const QStringList& lines, const QStringList& para
     auto* item = new QListWidgetItem(lines[i], findings_);
     const QString paragraph = i < paragraphs.size() ? paragraphs[i] : QString();
     item->setData(Qt::UserRole, paragraph);
-    if (!paragraph.isEmpty()) item->setToolTip(QStringLiteral("Double-click to open \"%1\"").arg(paragraph));
+    if (!paragraph.isEmpty()) item->setToolTip(QCoreApplication::translate("CheckWindow", "Double-click to open \"%1\"").arg(paragraph));
   }
   checked_ = summary;
   summary_->setText(summary);

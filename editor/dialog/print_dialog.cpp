@@ -1,6 +1,7 @@
 // The print dialog: a few choices, one button, and the printing's report below them.
 #include "dialog/print_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "edition_facts.h"
 #include "numbers_file.h"
 #include "print_edition.h"
 
@@ -39,10 +41,10 @@ QString withExtension(const QString& path, bool epub) {
 PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* parent)
     : QDialog(parent), story_(story), choices_(choices) {
   setObjectName(QStringLiteral("PrintDialog"));
-  setWindowTitle(QStringLiteral("Print Edition"));
-  pdf_ = new QRadioButton(QStringLiteral("P&DF, for paper"), this);
+  setWindowTitle(QCoreApplication::translate("PrintDialog", "Print Edition"));
+  pdf_ = new QRadioButton(QCoreApplication::translate("PrintDialog", "P&DF, for paper"), this);
   pdf_->setObjectName(QStringLiteral("pdfChoice"));
-  epub_ = new QRadioButton(QStringLiteral("&EPUB, for e-readers"), this);
+  epub_ = new QRadioButton(QCoreApplication::translate("PrintDialog", "&EPUB, for e-readers"), this);
   epub_->setObjectName(QStringLiteral("epubChoice"));
   pageSize_ = new QComboBox(this);
   pageSize_->setObjectName(QStringLiteral("pageSize"));
@@ -53,18 +55,18 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
   title_->setObjectName(QStringLiteral("bookTitle"));
   author_ = new QLineEdit(choices.author, this);
   author_->setObjectName(QStringLiteral("bookAuthor"));
-  author_->setPlaceholderText(QStringLiteral("(none)"));
+  author_->setPlaceholderText(QCoreApplication::translate("PrintDialog", "(none)"));
   const std::string defaultOut = print::defaultOutput(QFile::encodeName(story).toStdString(),
                                                       choices.epub ? print::Format::Epub : print::Format::Pdf);
   output_ = new QLineEdit(QFile::decodeName(defaultOut.c_str()), this);
   output_->setObjectName(QStringLiteral("outputFile"));
-  auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+  auto* browse = new QPushButton(QCoreApplication::translate("PrintDialog", "&Browse..."), this);
   browse->setObjectName(QStringLiteral("browseOutput"));
   report_ = new QPlainTextEdit(this);
   report_->setObjectName(QStringLiteral("printReport"));
   report_->setReadOnly(true);
-  report_->setAccessibleName(QStringLiteral("What was printed"));
-  report_->setPlaceholderText(QStringLiteral("Sections are numbered once and keep their numbers in %1.")
+  report_->setAccessibleName(QCoreApplication::translate("PrintDialog", "What was printed"));
+  report_->setPlaceholderText(QCoreApplication::translate("PrintDialog", "Sections are numbered once and keep their numbers in %1.")
                                   .arg(QFileInfo(QFile::decodeName(print::numbersPathFor(
                                                      QFile::encodeName(story).toStdString()).c_str()))
                                            .fileName()));
@@ -77,16 +79,16 @@ PrintDialog::PrintDialog(const QString& story, PrintChoices& choices, QWidget* p
   file->addWidget(output_, 1);
   file->addWidget(browse);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Edition:"), formats);
-  form->addRow(QStringLiteral("Page si&ze:"), pageSize_);
-  form->addRow(QStringLiteral("&Title:"), title_);
-  form->addRow(QStringLiteral("&Author:"), author_);
-  auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+  form->addRow(QCoreApplication::translate("PrintDialog", "Edition:"), formats);
+  form->addRow(QCoreApplication::translate("PrintDialog", "Page si&ze:"), pageSize_);
+  form->addRow(QCoreApplication::translate("PrintDialog", "&Title:"), title_);
+  form->addRow(QCoreApplication::translate("PrintDialog", "&Author:"), author_);
+  auto* fileLabel = new QLabel(QCoreApplication::translate("PrintDialog", "&File:"), this);
   fileLabel->setBuddy(output_);
-  output_->setAccessibleName(QStringLiteral("File"));
+  output_->setAccessibleName(QCoreApplication::translate("PrintDialog", "File"));
   form->addRow(fileLabel, file);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
+  print_ = buttons->addButton(QCoreApplication::translate("PrintDialog", "&Print"), QDialogButtonBox::AcceptRole);
   print_->setObjectName(QStringLiteral("printButton"));
   print_->setDefault(true);
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -116,8 +118,8 @@ void PrintDialog::formatChosen() {
 void PrintDialog::browse() {
   const bool epub = epub_->isChecked();
   const QString chosen = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Print Edition To"), output_->text(),
-      epub ? QStringLiteral("EPUB books (*.epub)") : QStringLiteral("PDF documents (*.pdf)"));
+      this, QCoreApplication::translate("PrintDialog", "Print Edition To"), output_->text(),
+      epub ? QCoreApplication::translate("PrintDialog", "EPUB books (*.epub)") : QCoreApplication::translate("PrintDialog", "PDF documents (*.pdf)"));
   if (!chosen.isEmpty()) output_->setText(withExtension(chosen, epub));
 }
 
@@ -143,8 +145,12 @@ bool PrintDialog::printNow() {
   QStringList lines;
   if (result.written) {
     lines << fromUtf8(result.summary);
+    // As with --print: the title and author typed once are kept in the story's settings.
+    std::string title = request.title, author = request.author;
+    if (const std::string note = adv::rememberTitleAndAuthor(request.story, title, author); !note.empty())
+      lines << fromUtf8(note);
   } else {
-    lines << QStringLiteral("Nothing was printed: %1").arg(fromUtf8(result.error));
+    lines << QCoreApplication::translate("PrintDialog", "Nothing was printed: %1").arg(fromUtf8(result.error));
     for (const std::string& e : result.errors) lines << fromUtf8(e);
   }
   for (const std::string& r : result.report) lines << fromUtf8(r);

@@ -1,6 +1,7 @@
 // The open dialog's "Load": the checks on the chosen name and the answer in the working file.
 #include "dialog/story_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kLoadError = QStringLiteral("Load Error");
+QString loadErrorTitle() { return QCoreApplication::translate("StoryDialog", "Load Error"); }
 
 QString reasonText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -40,8 +41,8 @@ QString unusableStoryReason(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::stat(name.constData(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return QStringLiteral("it is not a plain file");
+    if (S_ISDIR(st.st_mode)) return QCoreApplication::translate("StoryDialog", "it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("StoryDialog", "it is not a plain file");
   }
   // Save writes the story beside the old one and renames it into place, so the folder
   // itself must take new files.
@@ -51,7 +52,7 @@ QString unusableStoryReason(const QString& path) {
                           ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
   if (folderShut) {
     const int error = errno;
-    return QStringLiteral("its folder cannot be written (%1)").arg(reasonText(error));
+    return QCoreApplication::translate("StoryDialog", "its folder cannot be written (%1)").arg(reasonText(error));
   }
   int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -85,24 +86,24 @@ void StoryOpenDialog::loadClicked() { tryPath(fullPath(controls().Text1->text())
 void StoryOpenDialog::forSaveAs(const QString& openStory) {
   savingAs_ = true;
   openStory_ = openStory;
-  setWindowTitle(QStringLiteral("Save the Story As"));
-  controls().Command2->setText(QStringLiteral("Save"));
+  setWindowTitle(QCoreApplication::translate("StoryDialog", "Save the Story As"));
+  controls().Command2->setText(QCoreApplication::translate("StoryDialog", "Save"));
 }
 
 bool StoryOpenDialog::mayReplace(const QString& path) {
   const QFileInfo chosen(path);
   if (!chosen.exists() || chosen.size() == 0) return true;
   if (!openStory_.isEmpty() && chosen.canonicalFilePath() == QFileInfo(openStory_).canonicalFilePath()) return true;
-  return messageBox(QStringLiteral("The file \"%1\" already exists (%2 bytes). Replace it with this story?\n\n"
+  return messageBox(QCoreApplication::translate("StoryDialog", "The file \"%1\" already exists (%2 bytes). Replace it with this story?\n\n"
                                    "Yes replaces it; what it holds now is lost. No lets you choose another name.")
                         .arg(path)
                         .arg(chosen.size()),
-                    Buttons::YesNo, QStringLiteral("Save the Story As"), this) == Answer::Yes;
+                    Buttons::YesNo, QCoreApplication::translate("StoryDialog", "Save the Story As"), this) == Answer::Yes;
 }
 
 bool StoryOpenDialog::tryPath(const QString& path) {
   if (path.contains(QLatin1Char('*'))) {
-    messageBox(QStringLiteral("Filenames cannot contain asterisks."), Buttons::Ok, kLoadError, this);
+    messageBox(QCoreApplication::translate("StoryDialog", "Filenames cannot contain asterisks."), Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   // Asked before the checks below, which make a missing file.
@@ -110,22 +111,22 @@ bool StoryOpenDialog::tryPath(const QString& path) {
   // The editor opens the story for writing and replaces it on Save: a name it cannot use
   // is refused here rather than handed on.
   if (const QString reason = unusableStoryReason(path); !reason.isEmpty()) {
-    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reason), Buttons::Ok, kLoadError,
+    messageBox(QCoreApplication::translate("StoryDialog", "The file \"%1\" cannot be used: %2.").arg(path, reason), Buttons::Ok, loadErrorTitle(),
                this);
     return false;
   }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    messageBox(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(path, reasonText(error)), Buttons::Ok,
-               kLoadError, this);
+    messageBox(QCoreApplication::translate("StoryDialog", "The file \"%1\" cannot be used: %2.").arg(path, reasonText(error)), Buttons::Ok,
+               loadErrorTitle(), this);
     return false;
   }
   const std::string start = firstBytes(fd, 6);
   ::close(fd);
   // An empty file is a new story; anything else must begin with the start line.
   if (!start.empty() && start != "#start") {
-    messageBox(QStringLiteral("File not in correct format"), Buttons::Ok, kLoadError, this);
+    messageBox(QCoreApplication::translate("StoryDialog", "File not in correct format"), Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   const QByteArray line = QFile::encodeName(path) + "\r\n";
@@ -133,9 +134,9 @@ bool StoryOpenDialog::tryPath(const QString& path) {
                       static_cast<std::size_t>(line.size()) ||
       std::fflush(answer_) != 0) {
     const int error = answer_ ? errno : answerError_;
-    messageBox(QStringLiteral("The working file \"%1\" cannot be written (%2), so the story cannot be opened.")
+    messageBox(QCoreApplication::translate("StoryDialog", "The working file \"%1\" cannot be written (%2), so the story cannot be opened.")
                    .arg(QFile::decodeName(workingFile_.c_str()), reasonText(error)),
-               Buttons::Ok, kLoadError, this);
+               Buttons::Ok, loadErrorTitle(), this);
     return false;
   }
   done(QDialog::Accepted);

@@ -75,7 +75,7 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   spelling_->setObjectName(QStringLiteral("settingsSpelling"));
   spelling_->setEditable(true);
   spelling_->addItem(QString());  // none: the story's language decides
-  spelling_->setItemData(0, QStringLiteral("As the story's language"), Qt::AccessibleTextRole);
+  spelling_->setItemData(0, QCoreApplication::translate("StorySettingsDialog", "As the story's language"), Qt::AccessibleTextRole);
   for (const char* code : kDictionaries) spelling_->addItem(QLatin1String(code));
   spelling_->setCurrentText(fromUtf8(settings.valueOr(adv::kSettingSpellingLanguage, "")));
   spelling_->lineEdit()->setPlaceholderText(QCoreApplication::translate("StorySettingsDialog", "(as the story's language)"));
@@ -88,7 +88,8 @@ StorySettingsDialog::StorySettingsDialog(const QString& story, QWidget* parent)
   choose(form_, settings.valueOr(adv::kSettingPrintFormat, "pdf"));
   page_ = choices(this, "settingsPageSize",
                   {{QString::fromLatin1(print::pageSizeLabel(print::PageSize::A5)), QStringLiteral("a5")},
-                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)), QStringLiteral("6x9")}});
+                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::SixByNine)), QStringLiteral("6x9")},
+                   {QString::fromLatin1(print::pageSizeLabel(print::PageSize::Letter)), QStringLiteral("letter")}});
   choose(page_, settings.valueOr(adv::kSettingPrintPage, "a5"));
 
   problems_ = new QLabel(this);

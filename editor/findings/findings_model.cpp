@@ -2,6 +2,9 @@
 // paragraph, and turn findings and leads into rows that open the form.
 #include "findings/findings_model.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -15,14 +18,24 @@ namespace scrivano {
 
 namespace {
 
-std::string plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+// A text of the pane in the editor's language with its places filled, as UTF-8.
+template <typename... Places>
+std::string said(const char* text, const Places&... places) {
+  const QString words = QCoreApplication::translate("FindingsPane", text);
+  if constexpr (sizeof...(places) == 0) {
+    return words.toStdString();
+  } else {
+    return words.arg(QString::fromStdString(places)...).toStdString();
+  }
 }
+
+// "1 word", "3 words": `one` and `many` have the count as %1.
+std::string plural(std::size_t n, const char* one, const char* many) { return said(n == 1 ? one : many, std::to_string(n)); }
 
 std::string utf8(std::string_view cp1252) { return adv::cp1252ToUtf8(std::string(cp1252)); }
 
 std::string objectList(const std::vector<std::string>& objects) {
-  if (objects.empty()) return "nothing";
+  if (objects.empty()) return said(QT_TRANSLATE_NOOP("FindingsPane", "nothing"));
   std::string s;
   for (const std::string& o : objects) s += (s.empty() ? "" : ", ") + utf8(o);
   return s;
@@ -118,11 +131,11 @@ FindingsResult checkForPane(const FindingsRequest& request) {
 
   // A finding's line, back to the piece of its paragraph's record that it names.
   for (const storycheck::Finding& f : report.findings) {
-    static constexpr const char* kSeverity[] = {"error", "warning", "note"};
+    static constexpr const char* kSeverity[] = {QT_TRANSLATE_NOOP("FindingsPane", "error"), QT_TRANSLATE_NOOP("FindingsPane", "warning"), QT_TRANSLATE_NOOP("FindingsPane", "note")};
     FindingRow row;
     row.severity = f.severity;
-    row.text = "line " + std::to_string(f.line) + ": " + kSeverity[static_cast<int>(f.severity)] + ": " +
-               utf8(f.message) + " [" + f.kind + "]";
+    row.text = said(QT_TRANSLATE_NOOP("FindingsPane", "line %1: %2: %3 [%4]"), std::to_string(f.line), said(kSeverity[static_cast<int>(f.severity)]),
+                    utf8(f.message), f.kind);
     if (const std::uint32_t r = story.firstRecord(f.paragraph); r != storycheck::kNone && !f.paragraph.empty()) {
       const auto [record, piece] = lineInRecords(story, r, f.line);
       row.place = placeOfLine(story, record, piece);
@@ -140,17 +153,19 @@ FindingsResult checkForPane(const FindingsRequest& request) {
     out.storyWords += words[r];
   }
   const storycheck::StoryCounts counts = storycheck::storyCounts(story, ex);
-  std::string line = plural(counts.words, "word", "words") + " of prose, about " +
-                     plural(storycheck::readingMinutes(counts.words), "minute", "minutes") + " to read; endings: " +
-                     std::to_string(counts.winning) + " winning, " + std::to_string(counts.losing) + " losing, " +
-                     plural(counts.deadEnds, "dead end", "dead ends");
-  if (counts.won) {
-    line += "; shortest win " + plural(counts.shortestParagraphs, "paragraph", "paragraphs") + " (" +
-            plural(counts.shortestWords, "word", "words") + "), longest " +
-            plural(counts.longestParagraphs, "paragraph", "paragraphs") + " (" +
-            plural(counts.longestWords, "word", "words") + ")";
-  }
-  out.storyCounts = line;
+  const auto wordCount = [](std::size_t n) { return plural(n, QT_TRANSLATE_NOOP("FindingsPane", "%1 word"), QT_TRANSLATE_NOOP("FindingsPane", "%1 words")); };
+  const auto paragraphCount = [](std::size_t n) { return plural(n, QT_TRANSLATE_NOOP("FindingsPane", "%1 paragraph"), QT_TRANSLATE_NOOP("FindingsPane", "%1 paragraphs")); };
+  const std::string prose = wordCount(counts.words);
+  const std::string minutes = plural(storycheck::readingMinutes(counts.words), QT_TRANSLATE_NOOP("FindingsPane", "%1 minute"), QT_TRANSLATE_NOOP("FindingsPane", "%1 minutes"));
+  const std::string deadEnds = plural(counts.deadEnds, QT_TRANSLATE_NOOP("FindingsPane", "%1 dead end"), QT_TRANSLATE_NOOP("FindingsPane", "%1 dead ends"));
+  out.storyCounts =
+      counts.won ? said(QT_TRANSLATE_NOOP("FindingsPane", "%1 of prose, about %2 to read; endings: %3 winning, %4 losing, %5; shortest win %6 (%7), "
+                                          "longest %8 (%9)"),
+                        prose, minutes, std::to_string(counts.winning), std::to_string(counts.losing), deadEnds,
+                        paragraphCount(counts.shortestParagraphs), wordCount(counts.shortestWords),
+                        paragraphCount(counts.longestParagraphs), wordCount(counts.longestWords))
+                 : said(QT_TRANSLATE_NOOP("FindingsPane", "%1 of prose, about %2 to read; endings: %3 winning, %4 losing, %5"), prose, minutes,
+                        std::to_string(counts.winning), std::to_string(counts.losing), deadEnds);
 
   const std::uint32_t shown = request.shown.empty() ? storycheck::kNone : story.firstRecord(request.shown);
   out.shownExists = shown != storycheck::kNone;
@@ -159,21 +174,21 @@ FindingsResult checkForPane(const FindingsRequest& request) {
     auto leadText = [&](const storycheck::Lead& lead, bool here) {
       std::string t = here ? utf8(story.records[lead.record].name) + ", " : std::string();
       if (lead.kind == storycheck::Lead::Option) {
-        t += (lead.letter ? std::string(1, lead.letter) + ") " : std::string("option ")) + utf8(lead.text);
+        t += lead.letter ? std::string(1, lead.letter) + ") " + utf8(lead.text) : said(QT_TRANSLATE_NOOP("FindingsPane", "option %1"), utf8(lead.text));
       } else if (lead.kind == storycheck::Lead::Link) {
-        t += "using " + utf8(lead.text);
+        t += said(QT_TRANSLATE_NOOP("FindingsPane", "using %1"), utf8(lead.text));
       } else {
-        t += "divert";
+        t += said(QT_TRANSLATE_NOOP("FindingsPane", "divert"));
       }
       if (!lead.condition.empty()) t += " (~" + utf8(lead.condition) + ")";
       if (!here) {
         t += " \xE2\x86\x92 " + utf8(lead.target);  // an arrow
-        if (!story.hasRecord(lead.target)) t += " (no record)";
+        if (!story.hasRecord(lead.target)) t += " " + said(QT_TRANSLATE_NOOP("FindingsPane", "(no record)"));
       }
       return t;
     };
     if (request.shown == story.startName) {
-      out.leadsHere.push_back(LeadRow{"the story starts here", FormPlace{request.shown, ParagraphField::StartPoint, -1}});
+      out.leadsHere.push_back(LeadRow{said(QT_TRANSLATE_NOOP("FindingsPane", "the story starts here")), FormPlace{request.shown, ParagraphField::StartPoint, -1}});
     }
     for (const storycheck::Lead& lead : storycheck::leadsHere(story, request.shown)) {
       out.leadsHere.push_back(LeadRow{leadText(lead, true), placeOfLine(story, lead.record, lead.piece)});
@@ -183,23 +198,24 @@ FindingsResult checkForPane(const FindingsRequest& request) {
       out.leadsTo.push_back(LeadRow{leadText(lead, false), place});
     }
     const storycheck::ReachedWith r = storycheck::reachedWith(story, options.watch, arrivals);
-    const std::string unsure = r.complete ? "" : " (of the states checked: there may be more)";
     if (!r.reachable) {
-      out.reachedWith.push_back(std::string("not reachable") + (r.complete ? "" : " within the states checked"));
+      out.reachedWith.push_back(r.complete ? said(QT_TRANSLATE_NOOP("FindingsPane", "not reachable")) : said(QT_TRANSLATE_NOOP("FindingsPane", "not reachable within the states checked")));
     } else {
       if (!r.sets.empty()) {
-        out.reachedWith.push_back(plural(r.sets.size(), "set", "sets") + " of objects and flags carried here" +
-                                  unsure + ":");
+        const std::string sets = plural(r.sets.size(), QT_TRANSLATE_NOOP("FindingsPane", "%1 set"), QT_TRANSLATE_NOOP("FindingsPane", "%1 sets"));
+        out.reachedWith.push_back(r.complete ? said(QT_TRANSLATE_NOOP("FindingsPane", "%1 of objects and flags carried here:"), sets)
+                                             : said(QT_TRANSLATE_NOOP("FindingsPane", "%1 of objects and flags carried here (of the states checked: "
+                                                                      "there may be more):"), sets));
         constexpr std::size_t kMostSets = 50;
         for (std::size_t k = 0; k < r.sets.size() && k < kMostSets; ++k) out.reachedWith.push_back("  " + objectList(r.sets[k]));
         if (r.sets.size() > kMostSets) {
-          out.reachedWith.push_back("  and " + std::to_string(r.sets.size() - kMostSets) + " more (scrivano --reached lists them all)");
+          out.reachedWith.push_back("  " + said(QT_TRANSLATE_NOOP("FindingsPane", "and %1 more (scrivano --reached lists them all)"), std::to_string(r.sets.size() - kMostSets)));
         }
-        out.reachedWith.push_back("always carried: " + objectList(r.always));
-        out.reachedWith.push_back("sometimes carried: " + objectList(r.sometimes));
-        out.reachedWith.push_back("never carried: " + objectList(r.never));
+        out.reachedWith.push_back(said(QT_TRANSLATE_NOOP("FindingsPane", "always carried: %1"), objectList(r.always)));
+        out.reachedWith.push_back(said(QT_TRANSLATE_NOOP("FindingsPane", "sometimes carried: %1"), objectList(r.sometimes)));
+        out.reachedWith.push_back(said(QT_TRANSLATE_NOOP("FindingsPane", "never carried: %1"), objectList(r.never)));
       }
-      if (r.inPassing) out.reachedWith.push_back("also passed through by a divert or return, with no prompt here");
+      if (r.inPassing) out.reachedWith.push_back(said(QT_TRANSLATE_NOOP("FindingsPane", "also passed through by a divert or return, with no prompt here")));
     }
   }
   out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

@@ -1,6 +1,7 @@
 // The findings pane's widgets, its worker thread and where its rows lead.
 #include "findings/findings_pane.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QEventLoop>
 #include <QLabel>
@@ -53,18 +54,18 @@ void fill(QListWidget* list, const std::vector<LeadRow>& rows, const QString& no
 FindingsPane::FindingsPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget* parent)
     : QWidget(parent), story_(story), navigator_(navigator) {
   setObjectName(QStringLiteral("findingsPane"));
-  setAccessibleName(QStringLiteral("Findings"));
+  setAccessibleName(QCoreApplication::translate("FindingsPane", "Findings"));
   auto* layout = new QVBoxLayout(this);
-  summary_ = new QLabel(QStringLiteral("Checking the story..."));
+  summary_ = new QLabel(QCoreApplication::translate("FindingsPane", "Checking the story..."));
   summary_->setObjectName(QStringLiteral("findingsSummary"));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   layout->addWidget(summary_);
   findings_ = new QListWidget;
   findings_->setObjectName(QStringLiteral("findingsList"));
-  findings_->setAccessibleName(QStringLiteral("Findings"));
+  findings_->setAccessibleName(QCoreApplication::translate("FindingsPane", "Findings"));
   findings_->setWordWrap(true);
-  heading(QStringLiteral("Findings"), findings_, layout);
+  heading(QCoreApplication::translate("FindingsPane", "Findings"), findings_, layout);
   layout->setStretchFactor(findings_, 3);
 
   paragraph_ = new QLabel;
@@ -77,19 +78,19 @@ FindingsPane::FindingsPane(StoryDocument& story, ParagraphNavigator& navigator, 
   layout->addWidget(words_);
   leadsHere_ = new QListWidget;
   leadsHere_->setObjectName(QStringLiteral("leadsHereList"));
-  leadsHere_->setAccessibleName(QStringLiteral("Leads here"));
+  leadsHere_->setAccessibleName(QCoreApplication::translate("FindingsPane", "Leads here"));
   leadsHere_->setWordWrap(true);
-  heading(QStringLiteral("Leads here"), leadsHere_, layout);
+  heading(QCoreApplication::translate("FindingsPane", "Leads here"), leadsHere_, layout);
   leadsTo_ = new QListWidget;
   leadsTo_->setObjectName(QStringLiteral("leadsToList"));
-  leadsTo_->setAccessibleName(QStringLiteral("Leads to"));
+  leadsTo_->setAccessibleName(QCoreApplication::translate("FindingsPane", "Leads to"));
   leadsTo_->setWordWrap(true);
-  heading(QStringLiteral("Leads to"), leadsTo_, layout);
+  heading(QCoreApplication::translate("FindingsPane", "Leads to"), leadsTo_, layout);
   reached_ = new QPlainTextEdit;
   reached_->setObjectName(QStringLiteral("reachedWithView"));
-  reached_->setAccessibleName(QStringLiteral("Reached with"));
+  reached_->setAccessibleName(QCoreApplication::translate("FindingsPane", "Reached with"));
   reached_->setReadOnly(true);
-  heading(QStringLiteral("Reached with"), reached_, layout);
+  heading(QCoreApplication::translate("FindingsPane", "Reached with"), reached_, layout);
   storyCounts_ = new QLabel;
   storyCounts_->setObjectName(QStringLiteral("storyCounts"));
   storyCounts_->setWordWrap(true);
@@ -140,7 +141,7 @@ void FindingsPane::start() {
   pending_ = false;
   FindingsRequest request;
   if (story_.read(request.bytes) != 0) {
-    summary_->setText(QStringLiteral("The working file cannot be read."));
+    summary_->setText(QCoreApplication::translate("FindingsPane", "The working file cannot be read."));
     return;
   }
   running_ = true;
@@ -169,24 +170,38 @@ void FindingsPane::checked() {
   findings_->clear();
   QString counts;
   if (!r.refusal.empty()) {
-    summary_->setText(QStringLiteral("The story cannot be played: %1").arg(utf8(r.refusal).trimmed()));
-    counts = QStringLiteral("The story cannot be played");
+    summary_->setText(QCoreApplication::translate("FindingsPane", "The story cannot be played: %1").arg(utf8(r.refusal).trimmed()));
+    counts = QCoreApplication::translate("FindingsPane", "The story cannot be played");
   } else {
-    QString summary = QStringLiteral("%1 errors, %2 warnings, %3 notes").arg(r.errors).arg(r.warnings).arg(r.notes);
-    counts = summary + (r.cutShort ? QStringLiteral(" (cut short)") : QString());
+    // "1 warning", "2 warnings": each count with its own word, then the sentence around them.
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+      return n == 1 ? QCoreApplication::translate("FindingsPane", one)
+                    : QCoreApplication::translate("FindingsPane", many).arg(n);
+    };
+    const QString tallied = count(r.errors, QT_TRANSLATE_NOOP("FindingsPane", "1 error"), QT_TRANSLATE_NOOP("FindingsPane", "%1 errors")) +
+                            QStringLiteral(", ") +
+                            count(r.warnings, QT_TRANSLATE_NOOP("FindingsPane", "1 warning"), QT_TRANSLATE_NOOP("FindingsPane", "%1 warnings")) +
+                            QStringLiteral(", ") +
+                            count(r.notes, QT_TRANSLATE_NOOP("FindingsPane", "1 note"), QT_TRANSLATE_NOOP("FindingsPane", "%1 notes"));
+    const auto tally = [&tallied](const char* text) { return QCoreApplication::translate("FindingsPane", text).arg(tallied); };
+    counts = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1 (cut short)")) : tallied;
+    QString summary;
     if (r.fromCheckStory) {
-      summary += r.cutShort ? QStringLiteral("; the findings of Check Story, cut short by its budget.")
-                            : QStringLiteral("; the findings of Check Story, every reachable state checked.");
+      summary = r.cutShort ? tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; the findings of Check Story, cut short by its budget."))
+                           : tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; the findings of Check Story, every reachable state checked."));
     } else if (r.cutShort) {
-      summary += QStringLiteral(". Checked within %1 states, not all of them: what cannot happen is not certain "
-                                "(Compilation > Check Story checks it all).")
-                     .arg(r.budget);
+      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1. Checked within %2 states, not all of them: what cannot happen "
+                                                        "is not certain (Compilation > Check Story checks it all)."))
+                    .arg(r.budget);
     } else {
-      summary += QStringLiteral("; every reachable state checked (%1).").arg(r.states);
+      summary = tally(QT_TRANSLATE_NOOP("FindingsPane", "%1; every reachable state checked (%2)."))
+                    .arg(r.states);
     }
     if (target_ != storycheck::BuildTarget::None) {
       const char* game = target_ == storycheck::BuildTarget::Z5 ? "Z5" : target_ == storycheck::BuildTarget::Glulx ? "Glulx" : "EXE";
-      summary += QStringLiteral(" Checked for the %1 game, as last compiled: names its build refuses are errors.")
+      summary += QLatin1Char(' ') +
+                 QCoreApplication::translate("FindingsPane", "Checked for the %1 game, as last compiled: names its build "
+                                                             "refuses are errors.")
                      .arg(QLatin1String(game));
     }
     summary_->setText(summary);
@@ -196,22 +211,22 @@ void FindingsPane::checked() {
       item->setData(kFieldRole, static_cast<int>(row.place.field));
       item->setData(kRowRole, row.place.row);
     }
-    if (r.findings.empty()) new QListWidgetItem(QStringLiteral("Nothing found."), findings_);
+    if (r.findings.empty()) new QListWidgetItem(QCoreApplication::translate("FindingsPane", "Nothing found."), findings_);
     if (current >= 0 && current < findings_->count()) findings_->setCurrentRow(current);
   }
   const QString& shown = checkedShown_;
   if (!r.shownExists) {
-    paragraph_->setText(shown.isEmpty() ? QStringLiteral("No paragraph shown.")
-                                        : QStringLiteral("Paragraph \"%1\" has no record yet.").arg(shown));
+    paragraph_->setText(shown.isEmpty() ? QCoreApplication::translate("FindingsPane", "No paragraph shown.")
+                                        : QCoreApplication::translate("FindingsPane", "Paragraph \"%1\" has no record yet.").arg(shown));
     words_->clear();
     leadsHere_->clear();
     leadsTo_->clear();
     reached_->clear();
   } else {
-    paragraph_->setText(QStringLiteral("Paragraph \"%1\"").arg(shown));
-    words_->setText(QStringLiteral("%1 words here; %2 in the story").arg(r.paragraphWords).arg(r.storyWords));
-    fill(leadsHere_, r.leadsHere, QStringLiteral("Nothing leads here."));
-    fill(leadsTo_, r.leadsTo, QStringLiteral("It leads nowhere."));
+    paragraph_->setText(QCoreApplication::translate("FindingsPane", "Paragraph \"%1\"").arg(shown));
+    words_->setText(QCoreApplication::translate("FindingsPane", "%1 words here; %2 in the story").arg(r.paragraphWords).arg(r.storyWords));
+    fill(leadsHere_, r.leadsHere, QCoreApplication::translate("FindingsPane", "Nothing leads here."));
+    fill(leadsTo_, r.leadsTo, QCoreApplication::translate("FindingsPane", "It leads nowhere."));
     QStringList lines;
     for (const std::string& line : r.reachedWith) lines << utf8(line);
     reached_->setPlainText(lines.join(QLatin1Char('\n')));

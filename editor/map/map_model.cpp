@@ -1,6 +1,9 @@
 // The map's picture: read, check, graph, findings, layout.
 #include "map/map_model.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -45,9 +48,19 @@ class Snapshot {
   bool error_ = false;
 };
 
-std::string plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+// A text of the map's status in the editor's language with its places filled, as UTF-8.
+template <typename... Places>
+std::string said(const char* text, const Places&... places) {
+  const QString words = QCoreApplication::translate("MapWindow", text);
+  if constexpr (sizeof...(places) == 0) {
+    return words.toStdString();
+  } else {
+    return words.arg(QString::fromStdString(places)...).toStdString();
+  }
 }
+
+// "1 box", "3 boxes": `one` and `many` have the count as %1.
+std::string plural(std::size_t n, const char* one, const char* many) { return said(n == 1 ? one : many, std::to_string(n)); }
 
 }  // namespace
 
@@ -63,7 +76,7 @@ MapPicture makeMapPicture(const MapRequest& request) {
     {
       Snapshot snapshot(request.bytes);
       if (!snapshot.ok()) {
-        out.refusal = "the working file could not be copied for the map";
+        out.refusal = said(QT_TRANSLATE_NOOP("MapWindow", "the working file could not be copied for the map"));
         return out;
       }
       out.refusal = storycheck::loadStory(snapshot.path(), *story);
@@ -97,25 +110,28 @@ MapPicture makeMapPicture(const MapRequest& request) {
     out.nodes = std::move(part.nodes);
     out.edges = std::move(part.edges);
     out.hidden = std::move(part.hidden);
-    scope = plural(out.nodes.size(), "box", "boxes") + " within " + plural(request.steps, "step", "steps") + " of \"" +
-            adv::cp1252ToUtf8(request.shown) + "\"";
+    scope = said(QT_TRANSLATE_NOOP("MapWindow", "%1 within %2 of \"%3\""), plural(out.nodes.size(), QT_TRANSLATE_NOOP("MapWindow", "%1 box"), QT_TRANSLATE_NOOP("MapWindow", "%1 boxes")),
+                 plural(request.steps, QT_TRANSLATE_NOOP("MapWindow", "%1 step"), QT_TRANSLATE_NOOP("MapWindow", "%1 steps")), adv::cp1252ToUtf8(request.shown));
   } else {
     out.drawn = whole;
     for (std::size_t n = 0; n < whole.nodes.size(); ++n) out.nodes.push_back(n);
     for (std::size_t e = 0; e < whole.edges.size(); ++e) out.edges.push_back(e);
     out.hidden.assign(whole.nodes.size(), 0);
-    scope = "the whole story";
+    scope = said(QT_TRANSLATE_NOOP("MapWindow", "the whole story"));
   }
   const graphs::Engine engine = graphs::quickEngine(out.drawn);
   out.layout = graphs::layOut(out.drawn, engine);
-  scope += engine == graphs::Engine::Dot ? ", laid out by dot"
-                                         : ", laid out by sfdp (too large for dot in a moment: straight arrows)";
+  // The status's clauses: what is drawn, how it is laid out, and what of the findings.
+  scope += ", " + (engine == graphs::Engine::Dot
+                       ? said(QT_TRANSLATE_NOOP("MapWindow", "laid out by dot"))
+                       : said(QT_TRANSLATE_NOOP("MapWindow", "laid out by sfdp (too large for dot in a moment: straight arrows)")));
   if (!out.checked) {
-    scope += out.fromCheckStory ? "; no findings drawn: Check Story's budget of states was not enough"
-                                : "; no findings drawn: more than " + std::to_string(request.checkStates) +
-                                      " states to check (Check Story checks it all)";
+    scope += "; " + (out.fromCheckStory
+                         ? said(QT_TRANSLATE_NOOP("MapWindow", "no findings drawn: Check Story's budget of states was not enough"))
+                         : said(QT_TRANSLATE_NOOP("MapWindow", "no findings drawn: more than %1 states to check (Check Story checks it all)"),
+                                std::to_string(request.checkStates)));
   } else if (out.fromCheckStory) {
-    scope += "; the findings of Check Story";
+    scope += "; " + said(QT_TRANSLATE_NOOP("MapWindow", "the findings of Check Story"));
   }
   out.scope = scope;
   out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

@@ -3,6 +3,7 @@
 // graph's own Graphviz attributes (colours, pen widths, styles, shapes).
 #include "map/map_scene.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsPathItem>
@@ -170,7 +171,7 @@ MapScene drawMapScene(QGraphicsScene& scene, const MapPicture& p) {
       QString tip = fromStory(p.map.paragraphs[p.nodes[n]]);
       const std::string_view findings = graphs::nodeAttribute(g, n, "tooltip");
       if (!findings.empty()) tip += QLatin1Char('\n') + utf8(findings);
-      if (p.hidden[n] > 0) tip += QStringLiteral("\n%1 more arrows to paragraphs not drawn").arg(p.hidden[n]);
+      if (p.hidden[n] > 0) tip += QLatin1Char('\n') + QCoreApplication::translate("MapWindow", "%1 more arrows to paragraphs not drawn").arg(p.hidden[n]);
       box->setToolTip(tip);
       out.names << fromStory(p.map.paragraphs[p.nodes[n]]);
     }

@@ -53,25 +53,25 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
       status_(new QLabel(this)),
       walkthrough_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("MapWindow"));
-  setWindowTitle(QStringLiteral("Story Map"));
+  setWindowTitle(QCoreApplication::translate("MapWindow", "Story Map"));
   view_->setScene(scene_);
 
   nameBox_->setObjectName(QStringLiteral("MapNameBox"));
-  nameBox_->setPlaceholderText(QStringLiteral("Go to paragraph..."));
+  nameBox_->setPlaceholderText(QCoreApplication::translate("MapWindow", "Go to paragraph..."));
   nameBox_->setClearButtonEnabled(true);
-  nameBox_->setAccessibleName(QStringLiteral("Go to paragraph"));
-  view_->setAccessibleName(QStringLiteral("Story map"));
-  view_->viewport()->setAccessibleName(QStringLiteral("Story map"));
+  nameBox_->setAccessibleName(QCoreApplication::translate("MapWindow", "Go to paragraph"));
+  view_->setAccessibleName(QCoreApplication::translate("MapWindow", "Story map"));
+  view_->viewport()->setAccessibleName(QCoreApplication::translate("MapWindow", "Story map"));
   auto* completer = new QCompleter(new QStringListModel(this), this);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setFilterMode(Qt::MatchContains);
   nameBox_->setCompleter(completer);
   steps_->setObjectName(QStringLiteral("MapSteps"));
   steps_->setRange(0, 50);
-  steps_->setSpecialValueText(QStringLiteral("whole story"));
-  steps_->setSuffix(QStringLiteral(" steps out"));
-  steps_->setToolTip(QStringLiteral("Draw only the paragraphs this many arrows away from the shown one"));
-  steps_->setAccessibleName(QStringLiteral("Steps out"));
+  steps_->setSpecialValueText(QCoreApplication::translate("MapWindow", "whole story"));
+  steps_->setSuffix(QCoreApplication::translate("MapWindow", " steps out"));
+  steps_->setToolTip(QCoreApplication::translate("MapWindow", "Draw only the paragraphs this many arrows away from the shown one"));
+  steps_->setAccessibleName(QCoreApplication::translate("MapWindow", "Steps out"));
   steps_->setAccessibleDescription(steps_->toolTip());
   status_->setObjectName(QStringLiteral("MapStatus"));
   status_->setWordWrap(true);
@@ -81,19 +81,21 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   walkthrough_->hide();
 
   auto button = [this](const char* text, const char* name, const QString& tip) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto* b = new QPushButton(QCoreApplication::translate("MapWindow", text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
     b->setAccessibleDescription(tip);
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* zoomIn = button("+", "MapZoomIn", QStringLiteral("Zoom in (Ctrl+plus)"));
-  QPushButton* zoomOut = button("-", "MapZoomOut", QStringLiteral("Zoom out (Ctrl+minus)"));
-  zoomIn->setAccessibleName(QStringLiteral("Zoom in"));
-  zoomOut->setAccessibleName(QStringLiteral("Zoom out"));
-  QPushButton* fit = button("F&it", "MapFit", QStringLiteral("The whole picture in the window (Ctrl+0)"));
-  QPushButton* exportButton = button("E&xport Picture...", "MapExport", QStringLiteral("Write the map as SVG or PNG"));
+  QPushButton* zoomIn = button("+", "MapZoomIn", QCoreApplication::translate("MapWindow", "Zoom in (Ctrl+plus)"));
+  QPushButton* zoomOut = button("-", "MapZoomOut", QCoreApplication::translate("MapWindow", "Zoom out (Ctrl+minus)"));
+  zoomIn->setAccessibleName(QCoreApplication::translate("MapWindow", "Zoom in"));
+  zoomOut->setAccessibleName(QCoreApplication::translate("MapWindow", "Zoom out"));
+  // No Alt letters: docked, the map shares the window's, and the form and the menus leave
+  // none free. Fit has Ctrl+0; Tab reaches both.
+  QPushButton* fit = button(QT_TRANSLATE_NOOP("MapWindow", "Fit"), "MapFit", QCoreApplication::translate("MapWindow", "The whole picture in the window (Ctrl+0)"));
+  QPushButton* exportButton = button(QT_TRANSLATE_NOOP("MapWindow", "Export Picture..."), "MapExport", QCoreApplication::translate("MapWindow", "Write the map as SVG or PNG"));
 
   auto* bar = new QHBoxLayout;
   // Narrow enough for the map to stand beside the form on a 1280-pixel screen.
@@ -133,7 +135,7 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   connect(exportButton, &QPushButton::clicked, this, &MapWindow::onExportClicked);
   connect(nameBox_, &QLineEdit::returnPressed, this, [this] {
     if (!findParagraph(nameBox_->text().trimmed())) {
-      status_->setText(QStringLiteral("No box on the map is called \"%1\".").arg(nameBox_->text().trimmed()));
+      status_->setText(QCoreApplication::translate("MapWindow", "No box on the map is called \"%1\".").arg(nameBox_->text().trimmed()));
     }
   });
   connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
@@ -204,7 +206,7 @@ void MapWindow::startPicture() {
   request.steps = steps_->value();
   request.checkedStory = checkedStory_;
   request.checkedReport = checkedReport_;
-  if (picture_ == nullptr) status_->setText(QStringLiteral("Laying the map out..."));
+  if (picture_ == nullptr) status_->setText(QCoreApplication::translate("MapWindow", "Laying the map out..."));
   watcher_.setFuture(QtConcurrent::run([request = std::move(request)] {
     return std::make_shared<MapPicture>(makeMapPicture(request));
   }));
@@ -258,11 +260,11 @@ void MapWindow::drawPicture() {
   halo_ = nullptr;
   const MapPicture& p = *picture_;
   if (!p.refusal.empty()) {
-    status_->setText(QStringLiteral("The story cannot be played: %1").arg(fromStory(p.refusal).trimmed()));
+    status_->setText(QCoreApplication::translate("MapWindow", "The story cannot be played: %1").arg(fromStory(p.refusal).trimmed()));
     return;
   }
   if (!p.layout.error.empty()) {
-    status_->setText(QStringLiteral("Graphviz could not lay the map out: %1").arg(utf8(p.layout.error)));
+    status_->setText(QCoreApplication::translate("MapWindow", "Graphviz could not lay the map out: %1").arg(utf8(p.layout.error)));
     return;
   }
   const graphs::Graph& g = p.drawn;
@@ -273,7 +275,7 @@ void MapWindow::drawPicture() {
   scene_->setSceneRect(QRectF(-20, -20, p.layout.width + 40, p.layout.height + 40));
   names.sort(Qt::CaseInsensitive);
   static_cast<QStringListModel*>(nameBox_->completer()->model())->setStringList(names);
-  status_->setText(QStringLiteral("%1: %2 boxes, %3 arrows, %4 s")
+  status_->setText(QCoreApplication::translate("MapWindow", "%1: %2 boxes, %3 arrows, %4 s")
                        .arg(utf8(p.scope))
                        .arg(g.nodes.size() - (p.nodes.empty() || p.nodes[0] != p.map.startNode ? 0 : 1))
                        .arg(g.edges.size())
@@ -380,21 +382,19 @@ QStringList MapWindow::walkthroughTo(const QString& name) {
   walkthrough_->show();
   if (!p.checked) {
     walkthrough_->setPlainText(
-        QStringLiteral("The story has too many states to find the way in a moment: Check Story or "
+        QCoreApplication::translate("MapWindow", "The story has too many states to find the way in a moment: Check Story or "
                        "\"scrivano --walkthrough\" finds it."));
     return inputs;
   }
   if (best == storycheck::kNone) {
-    walkthrough_->setPlainText(QStringLiteral("No sequence of inputs from the start reaches \"%1\".").arg(name));
+    walkthrough_->setPlainText(QCoreApplication::translate("MapWindow", "No sequence of inputs from the start reaches \"%1\".").arg(name));
     return inputs;
   }
   for (const std::string& line : lines) inputs << fromStory(line);
   walkthrough_->setPlainText(
-      inputs.isEmpty() ? QStringLiteral("\"%1\" is where the story starts: no input is needed.").arg(name)
-                       : QStringLiteral("The shortest way to \"%1\", %2 inputs: %3")
-                             .arg(name)
-                             .arg(inputs.size())
-                             .arg(inputs.join(QStringLiteral(", "))));
+      inputs.isEmpty() ? QCoreApplication::translate("MapWindow", "\"%1\" is where the story starts: no input is needed.").arg(name)
+                       : QCoreApplication::translate("MapWindow", "The shortest way to \"%1\", %2 inputs: %3")
+                             .arg(name, QString::number(inputs.size()), inputs.join(QStringLiteral(", "))));
 
   // Its boxes and the arrows between them, from the start mark on.
   std::vector<std::size_t> way{p.map.startNode};
@@ -432,40 +432,41 @@ void MapWindow::onBoxMenu(int node, const QPoint& globalPos) {
   const QString name = nodeName(node);
   if (name.isEmpty()) return;
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Open \"%1\"").arg(name), this, [this, name] { navigator_.openParagraph(name); });
-  menu.addAction(QStringLiteral("Walkthrough to Here"), this, [this, name] { walkthroughTo(name); });
-  menu.addAction(QStringLiteral("Play from Here"), this, [this, name] { navigator_.playFromHere(name); });
+  menu.addAction(QCoreApplication::translate("MapWindow", "Open \"%1\"").arg(name), this, [this, name] { navigator_.openParagraph(name); });
+  menu.addAction(QCoreApplication::translate("MapWindow", "Walkthrough to Here"), this, [this, name] { walkthroughTo(name); });
+  menu.addAction(QCoreApplication::translate("MapWindow", "Play from Here"), this, [this, name] { navigator_.playFromHere(name); });
   menu.exec(globalPos);
 }
 
 QString MapWindow::exportPicture(const QString& path) {
   if (picture_ == nullptr || !picture_->refusal.empty() || !picture_->layout.error.empty()) {
-    return QStringLiteral("There is no picture to export yet.");
+    return QCoreApplication::translate("MapWindow", "There is no picture to export yet.");
   }
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
-    return QStringLiteral("The picture is written as .svg or .png.");
+    return QCoreApplication::translate("MapWindow", "The picture is written as .svg or .png.");
   }
   std::string error;
   const std::string bytes = graphs::render(picture_->drawn, picture_->layout, suffix.toStdString(), error);
-  if (!error.empty()) return QStringLiteral("Graphviz could not draw the picture: %1").arg(utf8(error));
+  if (!error.empty()) return QCoreApplication::translate("MapWindow", "Graphviz could not draw the picture: %1").arg(utf8(error));
   adv::AtomicLineWriter file(QFile::encodeName(path).toStdString());
   if (file.open()) file.write(bytes);
   if (!file.commit()) {
-    return QStringLiteral("\"%1\" cannot be written: %2").arg(path, QString::fromLocal8Bit(std::strerror(file.error())));
+    return QCoreApplication::translate("MapWindow", "\"%1\" cannot be written: %2").arg(path, QString::fromLocal8Bit(std::strerror(file.error())));
   }
   return {};
 }
 
 void MapWindow::onExportClicked() {
   QString chosen;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Picture"), QStringLiteral("map.svg"),
-                                                    QStringLiteral("SVG picture (*.svg);;PNG picture (*.png)"), &chosen);
+  const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("MapWindow", "Export Picture"), QStringLiteral("map.svg"),
+                                                    //: Keep "(*.svg)", "(*.png)" and ";;": the choice is known by them.
+                                                    QCoreApplication::translate("MapWindow", "SVG picture (*.svg);;PNG picture (*.png)"), &chosen);
   if (path.isEmpty()) return;
   QString file = path;
   if (QFileInfo(file).suffix().isEmpty()) file += chosen.contains(QLatin1String("png")) ? ".png" : ".svg";
   const QString error = exportPicture(file);
-  status_->setText(error.isEmpty() ? QStringLiteral("The map is written to \"%1\".").arg(file) : error);
+  status_->setText(error.isEmpty() ? QCoreApplication::translate("MapWindow", "The map is written to \"%1\".").arg(file) : error);
 }
 
 }  // namespace scrivano

@@ -1,6 +1,7 @@
 // The play pane's widgets over the play session, and its following of the story.
 #include "play_pane.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +50,7 @@ QString link(const std::string& name) {
 PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget* parent)
     : QWidget(parent), story_(story), navigator_(navigator) {
   setObjectName(QStringLiteral("PlayPane"));
-  setAccessibleName(QStringLiteral("Play pane"));
+  setAccessibleName(QCoreApplication::translate("PlayPane", "Play pane"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
@@ -67,17 +68,17 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   notice_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
   notice_->hide();
   layout->addWidget(notice_);
-  startHere_ = new QPushButton(QStringLiteral("Start There with Nothing Carried"), this);
+  startHere_ = new QPushButton(QCoreApplication::translate("PlayPane", "Start There with Nothing Carried"), this);
   startHere_->setObjectName(QStringLiteral("PlayStartHere"));
   startHere_->hide();
   connect(startHere_, &QPushButton::clicked, this, &PlayPane::startHere);
   layout->addWidget(startHere_);
 
   auto* arrivalRow = new QHBoxLayout;
-  arrivalLabel_ = new QLabel(QStringLiteral("Arrive carrying:"), this);
+  arrivalLabel_ = new QLabel(QCoreApplication::translate("PlayPane", "Arrive carrying:"), this);
   arrivalBox_ = new QComboBox(this);
   arrivalBox_->setObjectName(QStringLiteral("PlayArrival"));
-  arrivalBox_->setAccessibleName(QStringLiteral("Arrive carrying"));
+  arrivalBox_->setAccessibleName(QCoreApplication::translate("PlayPane", "Arrive carrying"));
   arrivalLabel_->setBuddy(arrivalBox_);
   connect(arrivalBox_, &QComboBox::activated, this, &PlayPane::chooseArrival);
   arrivalRow->addWidget(arrivalLabel_);
@@ -101,7 +102,7 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
 
   transcript_ = new QTextBrowser(this);
   transcript_->setObjectName(QStringLiteral("PlayTranscript"));
-  transcript_->setAccessibleName(QStringLiteral("Play transcript"));
+  transcript_->setAccessibleName(QCoreApplication::translate("PlayPane", "Play transcript"));
   transcript_->setOpenLinks(false);
   transcript_->setFocusPolicy(Qt::StrongFocus);
   QFont mono(QStringLiteral("Monospace"));
@@ -115,22 +116,23 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
 
   news_ = new QLabel(this);
   news_->setObjectName(QStringLiteral("PlayNews"));
-  news_->setAccessibleName(QStringLiteral("Just shown"));
+  news_->setAccessibleName(QCoreApplication::translate("PlayPane", "Just shown"));
   news_->setMaximumHeight(0);  // heard, not seen: the transcript shows the same text
 
   optionArea_ = new QWidget(this);
   optionArea_->setObjectName(QStringLiteral("PlayOptions"));
-  optionArea_->setAccessibleName(QStringLiteral("Options"));
+  optionArea_->setAccessibleName(QCoreApplication::translate("PlayPane", "Options"));
   optionLayout_ = new QVBoxLayout(optionArea_);
   optionLayout_->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(optionArea_);
 
   auto* lineRow = new QHBoxLayout;
-  auto* lineLabel = new QLabel(QStringLiteral("Type:"), this);
+  auto* lineLabel = new QLabel(QCoreApplication::translate("PlayPane", "Type:"), this);
   line_ = new QLineEdit(this);
   line_->setObjectName(QStringLiteral("PlayLine"));
-  line_->setAccessibleName(QStringLiteral("Type at the prompt"));
-  line_->setToolTip(QStringLiteral("An option letter, an object's name, LOOK, INVENTORY, HELP, RESTART or QUIT"));
+  line_->setAccessibleName(QCoreApplication::translate("PlayPane", "Type at the prompt"));
+  //: LOOK, INVENTORY, HELP, RESTART and QUIT are the play's English commands, which always work.
+  line_->setToolTip(QCoreApplication::translate("PlayPane", "An option letter, an object's name, LOOK, INVENTORY, HELP, RESTART or QUIT"));
   line_->setMaxLength(static_cast<int>(pagelot::kMaxTypedLine));
   lineLabel->setBuddy(line_);
   connect(line_, &QLineEdit::returnPressed, this, [this] {
@@ -157,16 +159,16 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
   layout->addWidget(path_);
 
   auto* buttons = new QHBoxLayout;
-  backButton_ = new QPushButton(QStringLiteral("Back"), this);
+  backButton_ = new QPushButton(QCoreApplication::translate("PlayPane", "Back"), this);
   backButton_->setObjectName(QStringLiteral("PlayBack"));
-  backButton_->setToolTip(QStringLiteral("One move back"));
+  backButton_->setToolTip(QCoreApplication::translate("PlayPane", "One move back"));
   connect(backButton_, &QPushButton::clicked, this, &PlayPane::back);
-  restartButton_ = new QPushButton(QStringLiteral("Restart"), this);
+  restartButton_ = new QPushButton(QCoreApplication::translate("PlayPane", "Restart"), this);
   restartButton_->setObjectName(QStringLiteral("PlayRestart"));
   connect(restartButton_, &QPushButton::clicked, this, &PlayPane::restart);
-  follow_ = new QCheckBox(QStringLiteral("Follow the play"), this);
+  follow_ = new QCheckBox(QCoreApplication::translate("PlayPane", "Follow the play"), this);
   follow_->setObjectName(QStringLiteral("PlayFollow"));
-  follow_->setToolTip(QStringLiteral("The form shows the paragraph the play stands at"));
+  follow_->setToolTip(QCoreApplication::translate("PlayPane", "The form shows the paragraph the play stands at"));
   connect(follow_, &QCheckBox::toggled, this, [this](bool on) {
     if (on) follow();
   });
@@ -186,7 +188,7 @@ PlayPane::PlayPane(StoryDocument& story, ParagraphNavigator& navigator, QWidget*
 
 bool PlayPane::readStory(std::string& bytes) {
   if (story_.read(bytes) == 0) return true;
-  setNotice(QStringLiteral("The working file cannot be read, so the play cannot go on."));
+  setNotice(QCoreApplication::translate("PlayPane", "The working file cannot be read, so the play cannot go on."));
   return false;
 }
 
@@ -220,21 +222,21 @@ void PlayPane::playFromHere(const QString& paragraph) {
     case playpane::WaysHere::Verdict::PassedOnly:
       for (const std::string& input : ways.passing) session_.answer(input);
       arrivalInputs_ = ways.passing.size();
-      setNotice(QStringLiteral("\"%1\" is passed on the way, but play never stops there: the shortest way through it "
+      setNotice(QCoreApplication::translate("PlayPane", "\"%1\" is passed on the way, but play never stops there: the shortest way through it "
                                "is played.")
                     .arg(paragraph));
       redrawPlay();
       return;
     case playpane::WaysHere::Verdict::Unreachable:
-      setNotice(ways.complete ? QStringLiteral("No player can reach \"%1\".").arg(paragraph)
-                              : QStringLiteral("No way to \"%1\" was found among the first %2 states of the story.")
+      setNotice(ways.complete ? QCoreApplication::translate("PlayPane", "No player can reach \"%1\".").arg(paragraph)
+                              : QCoreApplication::translate("PlayPane", "No way to \"%1\" was found among the first %2 states of the story.")
                                     .arg(paragraph)
                                     .arg(playpane::kFromHereStates));
       startHere_->show();
       redrawPlay();
       return;
     case playpane::WaysHere::Verdict::NoParagraph:
-      setNotice(QStringLiteral("\"%1\" has no record in the story yet: store it first.").arg(paragraph));
+      setNotice(QCoreApplication::translate("PlayPane", "\"%1\" has no record in the story yet: store it first.").arg(paragraph));
       redrawPlay();
       return;
     case playpane::WaysHere::Verdict::Refused:
@@ -263,7 +265,7 @@ void PlayPane::chooseArrival(int index) {
 QStringList PlayPane::arrivalChoices() const {
   QStringList choices;
   if (arrivals_.size() < 2) return choices;
-  for (const storycheck::Arrival& arrival : arrivals_) choices << joined(arrival.carried, QStringLiteral("nothing"));
+  for (const storycheck::Arrival& arrival : arrivals_) choices << joined(arrival.carried, QCoreApplication::translate("PlayPane", "nothing"));
   return choices;
 }
 
@@ -367,10 +369,9 @@ void PlayPane::replayPending() {
   const std::optional<playpane::ReplayStop> stop = session_.replay(bytes);
   if (session_.playedCount() < arrivalInputs_) arrivalInputs_ = session_.playedCount();
   if (stop) {
-    setNotice(QStringLiteral("The replay stopped at input %1 of %2 (\"%3\"): %4.")
-                  .arg(stop->step)
-                  .arg(session_.keptInputs().size())
-                  .arg(shownText(session_.keptInputs()[stop->step - 1].typed), shownText(stop->why)));
+    setNotice(QCoreApplication::translate("PlayPane", "The replay stopped at input %1 of %2 (\"%3\"): %4.")
+                  .arg(QString::number(stop->step), QString::number(session_.keptInputs().size()),
+                       shownText(session_.keptInputs()[stop->step - 1].typed), shownText(stop->why)));
   } else {
     setNotice({});
   }
@@ -424,7 +425,7 @@ void PlayPane::redrawPlay() {
   wayToggle_->setVisible(arrivalInputs_ > 0);
   wayInputs_->setVisible(arrivalInputs_ > 0 && wayToggle_->isChecked());
   if (arrivalInputs_ > 0) {
-    wayToggle_->setText(QStringLiteral("The way to \"%1\": %2 inputs").arg(fromHere_).arg(arrivalInputs_));
+    wayToggle_->setText(QCoreApplication::translate("PlayPane", "The way to \"%1\": %2 inputs").arg(fromHere_).arg(arrivalInputs_));
     std::vector<std::string> replayed(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(arrivalInputs_));
     wayInputs_->setText(joined(replayed, {}));
   }
@@ -434,18 +435,18 @@ void PlayPane::redrawPlay() {
 
   const std::string& at = session_.shownParagraph();
   if (!at.empty()) {
-    where_->setText(QStringLiteral("At %1").arg(link(at)));
+    where_->setText(QCoreApplication::translate("PlayPane", "At %1").arg(link(at)));
   } else if (session_.gamestate() == 1) {
-    where_->setText(QStringLiteral("The game is won."));
+    where_->setText(QCoreApplication::translate("PlayPane", "The game is won."));
   } else if (session_.waiting() == playpane::Waiting::Nothing) {
-    where_->setText(QStringLiteral("The game is over."));
+    where_->setText(QCoreApplication::translate("PlayPane", "The game is over."));
   } else {
-    where_->setText(QStringLiteral("A question waits for its answer."));
+    where_->setText(QCoreApplication::translate("PlayPane", "A question waits for its answer."));
   }
-  carried_->setText(QStringLiteral("Carried: %1").arg(joined(session_.carried(), QStringLiteral("nothing"))));
+  carried_->setText(QCoreApplication::translate("PlayPane", "Carried: %1").arg(joined(session_.carried(), QCoreApplication::translate("PlayPane", "nothing"))));
   QStringList passed;
   for (const std::string& name : session_.path()) passed << link(name);
-  path_->setText(QStringLiteral("Path: %1").arg(passed.join(QStringLiteral(" &rarr; "))));
+  path_->setText(QCoreApplication::translate("PlayPane", "Path: %1").arg(passed.join(QStringLiteral(" &rarr; "))));
   backButton_->setEnabled(session_.playedCount() > 0);
   line_->setEnabled(session_.waiting() != playpane::Waiting::Nothing);
   showOptions();
@@ -491,7 +492,7 @@ void PlayPane::showOptions() {
     QString caption = text;
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     button->setText(QStringLiteral("%1) %2").arg(letter, caption));
-    button->setAccessibleName(QStringLiteral("Option %1: %2").arg(letter, text));
+    button->setAccessibleName(QCoreApplication::translate("PlayPane", "Option %1: %2").arg(letter, text));
     button->show();
   }
   if (hadFocus) focusPlay();

@@ -2,6 +2,9 @@
 // line at a time, and the replay of its inputs on the story's next bytes.
 #include "play_session.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 
 #include "model_source.h"
@@ -43,7 +46,22 @@ class Collect : public pagelot::PlayEvents {
   std::vector<Shown>& out_;
 };
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The pane's own words in the editor's language, with their places filled from
+// Windows-1252 texts, as Windows-1252.
+template <typename... Places>
+std::string paneSays(const char* text, const Places&... places) {
+  const QString words = QCoreApplication::translate("PlayPane", text);
+  if constexpr (sizeof...(places) == 0) {
+    return adv::utf8ToCp1252(words.toStdString());
+  } else {
+    return adv::utf8ToCp1252(words.arg(QString::fromStdString(adv::cp1252ToUtf8(places))...).toStdString());
+  }
+}
+
+// The answer to SAVE and RESTORE as the translations know it; the check keeps it the
+// header's.
+constexpr const char* kNoSavesText = QT_TRANSLATE_NOOP("PlayPane", "The play pane keeps no saved games: test the story in pagelot to save and restore.");
+static_assert(std::string_view(kNoSavesText) == kNoSavesHere);
 
 }  // namespace
 
@@ -176,7 +194,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
   switch (answer.command) {
     case Command::Save:
     case Command::Restore:
-      transcript_.push_back(line(kNoSavesHere));
+      transcript_.push_back(line(paneSays(kNoSavesText)));
       break;
     case Command::Quit:
     case Command::Restart:
@@ -205,7 +223,7 @@ void PlaySession::play(const std::string& typed, PlayedInput* record) {
 
 bool PlaySession::replayOne(PlayedInput& input, std::string& why) {
   if (waiting_ == Waiting::Nothing) {
-    why = play_.gamestate == 1 ? "the game is won before it" : "the game is over before it";
+    why = play_.gamestate == 1 ? paneSays(QT_TRANSLATE_NOOP("PlayPane", "the game is won before it")) : paneSays(QT_TRANSLATE_NOOP("PlayPane", "the game is over before it"));
     return false;
   }
   if (input.did == PlayedInput::Did::Other || waiting_ != Waiting::Command) {
@@ -219,8 +237,9 @@ bool PlaySession::replayOne(PlayedInput& input, std::string& why) {
       play(input.typed, &input);
       return true;
     }
-    why = quoted(input.typed) + (answer.message == pagelot::message(language_, pagelot::Msg::NoUseHere) ? " is of no use in " : " is not carried in ") +
-          quoted(shown_) + " any more";
+    why = answer.message == pagelot::message(language_, pagelot::Msg::NoUseHere)
+              ? paneSays(QT_TRANSLATE_NOOP("PlayPane", "\"%1\" is of no use in \"%2\" any more"), input.typed, shown_)
+              : paneSays(QT_TRANSLATE_NOOP("PlayPane", "\"%1\" is not carried in \"%2\" any more"), input.typed, shown_);
     return false;
   }
   // An option: the same letter while it offers the same option (its text or its target
@@ -240,7 +259,7 @@ bool PlaySession::replayOne(PlayedInput& input, std::string& why) {
       return true;
     }
   }
-  why = "option " + inputline + " " + quoted(input.optionText) + " is no longer offered in " + quoted(shown_);
+  why = paneSays(QT_TRANSLATE_NOOP("PlayPane", "option %1 \"%2\" is no longer offered in \"%3\""), inputline, input.optionText, shown_);
   return false;
 }
 

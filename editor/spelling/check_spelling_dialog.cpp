@@ -1,6 +1,7 @@
 // The spelling check's walk through the story and its dialog.
 #include "check_spelling_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,10 +46,10 @@ CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, scrivano::Sto
                                          SpellingHost& host, QWidget* parent)
     : QDialog(parent), session_(session), document_(document), host_(host) {
   setObjectName(QStringLiteral("checkSpellingDialog"));
-  setWindowTitle(QStringLiteral("Check Spelling"));
+  setWindowTitle(QCoreApplication::translate("CheckSpellingDialog", "Check Spelling"));
   auto* grid = new QGridLayout(this);
 
-  auto* wordLabel = new QLabel(QStringLiteral("Not in the dictionary:"), this);
+  auto* wordLabel = new QLabel(QCoreApplication::translate("CheckSpellingDialog", "Not in the dictionary:"), this);
   word_ = new QLabel(this);
   word_->setObjectName(QStringLiteral("unknownWord"));
   word_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -60,33 +61,33 @@ CheckSpellingDialog::CheckSpellingDialog(SpellingSession& session, scrivano::Sto
   context_->setWordWrap(true);
   context_->setTextFormat(Qt::RichText);
   context_->setMinimumWidth(360);
-  auto* changeLabel = new QLabel(QStringLiteral("C&hange to:"), this);
+  auto* changeLabel = new QLabel(QCoreApplication::translate("CheckSpellingDialog", "C&hange to:"), this);
   changeTo_ = new QLineEdit(this);
   changeTo_->setObjectName(QStringLiteral("changeTo"));
   changeLabel->setBuddy(changeTo_);
-  auto* guessLabel = new QLabel(QStringLiteral("S&uggestions:"), this);
+  auto* guessLabel = new QLabel(QCoreApplication::translate("CheckSpellingDialog", "S&uggestions:"), this);
   suggestions_ = new QListWidget(this);
   suggestions_->setObjectName(QStringLiteral("suggestions"));
   guessLabel->setBuddy(suggestions_);
-  suggestions_->setAccessibleName(QStringLiteral("Suggestions"));
+  suggestions_->setAccessibleName(QCoreApplication::translate("CheckSpellingDialog", "Suggestions"));
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("spellingStatus"));
 
   const auto button = [this](const char* text, const char* name) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto* b = new QPushButton(QCoreApplication::translate("CheckSpellingDialog", text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
   };
-  replace_ = button("&Replace", "replaceButton");
-  replaceAll_ = button("Replace &All", "replaceAllButton");
-  add_ = button("A&dd", "addButton");
-  add_->setToolTip(QStringLiteral("Add the word to the story's word list"));
-  ignore_ = button("&Ignore", "ignoreButton");
-  ignore_->setToolTip(QStringLiteral("Take the word as right everywhere in this story until it is closed"));
-  skip_ = button("&Skip", "skipButton");
-  skip_->setToolTip(QStringLiteral("Leave this one as it is and go on"));
-  auto* close = button("Close", "closeButton");
+  replace_ = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "&Replace"), "replaceButton");
+  replaceAll_ = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "Replace &All"), "replaceAllButton");
+  add_ = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "A&dd"), "addButton");
+  add_->setToolTip(QCoreApplication::translate("CheckSpellingDialog", "Add the word to the story's word list"));
+  ignore_ = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "&Ignore"), "ignoreButton");
+  ignore_->setToolTip(QCoreApplication::translate("CheckSpellingDialog", "Take the word as right everywhere in this story until it is closed"));
+  skip_ = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "&Skip"), "skipButton");
+  skip_->setToolTip(QCoreApplication::translate("CheckSpellingDialog", "Leave this one as it is and go on"));
+  auto* close = button(QT_TRANSLATE_NOOP("CheckSpellingDialog", "Close"), "closeButton");
   replace_->setDefault(true);
 
   grid->addWidget(wordLabel, 0, 0);
@@ -173,8 +174,11 @@ void CheckSpellingDialog::showPlace(const SpellingPlace& place) {
   const QString word = shown(place.word);
   word_->setText(word);
   context_->setText(contextOf(place));
-  const QString where = place.row < 0 ? QStringLiteral("its text") : QStringLiteral("option %1").arg(place.row + 1);
-  status_->setText(QStringLiteral("Paragraph \"%1\", %2 (%3)").arg(shown(place.paragraph), where, session_.language()));
+  status_->setText(place.row < 0
+                       ? QCoreApplication::translate("CheckSpellingDialog", "Paragraph \"%1\", its text (%2)")
+                             .arg(shown(place.paragraph), session_.language())
+                       : QCoreApplication::translate("CheckSpellingDialog", "Paragraph \"%1\", option %2 (%3)")
+                             .arg(shown(place.paragraph), QString::number(place.row + 1), session_.language()));
   suggestions_->clear();
   const QStringList guesses = session_.suggestions(word);
   suggestions_->addItems(guesses);
@@ -198,7 +202,7 @@ void CheckSpellingDialog::finish() {
   for (QPushButton* b : {replace_, replaceAll_, add_, ignore_, skip_}) b->setEnabled(false);
   changeTo_->setEnabled(false);
   suggestions_->setEnabled(false);
-  status_->setText(session_.isOn() ? QStringLiteral("The spelling check is complete.") : session_.problem());
+  status_->setText(session_.isOn() ? QCoreApplication::translate("CheckSpellingDialog", "The spelling check is complete.") : session_.problem());
 }
 
 void CheckSpellingDialog::replace() {
@@ -221,7 +225,7 @@ void CheckSpellingDialog::add() {
   if (!current_) return;
   QString error;
   if (!session_.addToDictionary(shown(current_->word), &error))
-    scrivano::messageBox(QStringLiteral("The word is known until the story is closed, but the story's word list could "
+    scrivano::messageBox(QCoreApplication::translate("CheckSpellingDialog", "The word is known until the story is closed, but the story's word list could "
                                         "not be written: %1")
                              .arg(error),
                          scrivano::Buttons::Ok, windowTitle(), this);

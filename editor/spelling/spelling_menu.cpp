@@ -1,6 +1,7 @@
 // The context menu's spelling entries.
 #include "spelling_menu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
@@ -24,21 +25,21 @@ void addSpellingActions(QMenu& menu, SpellingSession& session, const QString& wo
     added << action;
   }
   if (guesses.isEmpty()) {
-    auto* none = new QAction(QStringLiteral("(No Suggestions)"), &menu);
+    auto* none = new QAction(QCoreApplication::translate("SpellingMenu", "(No Suggestions)"), &menu);
     none->setEnabled(false);
     added << none;
   }
-  auto* add = new QAction(QStringLiteral("&Add to Story Dictionary"), &menu);
+  auto* add = new QAction(QCoreApplication::translate("SpellingMenu", "&Add to Story Dictionary"), &menu);
   add->setObjectName(QStringLiteral("addToStoryDictionary"));
   QObject::connect(add, &QAction::triggered, &menu, [&session, word, &menu] {
     QString error;
     if (!session.addToDictionary(word, &error))
-      scrivano::messageBox(QStringLiteral("The word \"%1\" is known until the story is closed, but the story's word "
+      scrivano::messageBox(QCoreApplication::translate("SpellingMenu", "The word \"%1\" is known until the story is closed, but the story's word "
                                           "list could not be written: %2")
                                .arg(word, error),
-                           scrivano::Buttons::Ok, QStringLiteral("Spelling"), menu.parentWidget());
+                           scrivano::Buttons::Ok, QCoreApplication::translate("SpellingMenu", "Spelling"), menu.parentWidget());
   });
-  auto* ignore = new QAction(QStringLiteral("&Ignore in This Story"), &menu);
+  auto* ignore = new QAction(QCoreApplication::translate("SpellingMenu", "&Ignore in This Story"), &menu);
   ignore->setObjectName(QStringLiteral("ignoreInThisStory"));
   QObject::connect(ignore, &QAction::triggered, &menu, [&session, word] { session.ignore(word); });
   added << add << ignore;

@@ -1,6 +1,7 @@
 // The open story's spelling.
 #include "spelling_session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
@@ -55,7 +56,7 @@ QString SpellingSession::chooseDictionary(const std::optional<std::string>& lang
   if (speller_)
     checker_ = std::make_unique<SpellChecker>(*speller_, words_);
   else
-    problem_ = QStringLiteral("Spelling is off: %1.").arg(QString::fromStdString(error));
+    problem_ = QCoreApplication::translate("SpellingSession", "Spelling is off: %1.").arg(QString::fromStdString(error));
   emit wordsChanged();
   return problem_;
 }

@@ -1,6 +1,7 @@
 // The story tests' pane: a summary, the list, and its two buttons.
 #include "story_tests/story_tests_pane.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -21,21 +22,23 @@ constexpr int kTestRole = Qt::UserRole + 1;
 StoryTestsPane::StoryTestsPane(StoryTestsRunner& runner, ParagraphNavigator& navigator, QWidget* parent)
     : QWidget(parent), runner_(runner), navigator_(navigator) {
   setObjectName(QStringLiteral("StoryTestsPane"));
-  setWindowTitle(QStringLiteral("Story Tests"));
+  setWindowTitle(QCoreApplication::translate("StoryTests", "Story Tests"));
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("storyTestsSummary"));
   summary_->setWordWrap(true);
   failures_ = new QListWidget(this);
   failures_->setObjectName(QStringLiteral("storyTestsFailures"));
-  failures_->setAccessibleName(QStringLiteral("Failing tests"));
+  failures_->setAccessibleName(QCoreApplication::translate("StoryTests", "Failing tests"));
   failures_->setWordWrap(true);  // a failure reads whole in a narrow pane
   summary_->setBuddy(failures_);
   auto* buttons = new QHBoxLayout;
-  accept_ = new QPushButton(QStringLiteral("&Accept New Result"), this);
+  // No Alt letters: docked, the pane shares the window's, and the form and the menus leave
+  // none free. Tab reaches the buttons.
+  accept_ = new QPushButton(QCoreApplication::translate("StoryTests", "Accept New Result"), this);
   accept_->setObjectName(QStringLiteral("acceptNewResult"));
-  accept_->setToolTip(QStringLiteral("Make the chosen test expect what the story does now (one step: Undo takes it back)"));
-  runAgain_ = new QPushButton(QStringLiteral("&Run Again"), this);
+  accept_->setToolTip(QCoreApplication::translate("StoryTests", "Make the chosen test expect what the story does now (one step: Undo takes it back)"));
+  runAgain_ = new QPushButton(QCoreApplication::translate("StoryTests", "Run Again"), this);
   runAgain_->setObjectName(QStringLiteral("runStoryTestsAgain"));
   buttons->addWidget(accept_);
   buttons->addWidget(runAgain_);
@@ -62,15 +65,15 @@ void StoryTestsPane::refresh() {
   const int row = failures_->currentRow();
   failures_->clear();
   QString summary = runner_.statusText();
-  if (summary.isEmpty()) summary = QStringLiteral("The story has not been saved yet, so it has no tests file.");
-  if (summary == QLatin1String("Tests: none"))
-    summary = QStringLiteral("No tests yet: \"%1\" does not exist.").arg(runner_.testsFile());
+  if (summary.isEmpty()) summary = QCoreApplication::translate("StoryTests", "The story has not been saved yet, so it has no tests file.");
+  if (summary == QCoreApplication::translate("StoryTests", "Tests: none"))
+    summary = QCoreApplication::translate("StoryTests", "No tests yet: \"%1\" does not exist.").arg(runner_.testsFile());
   summary_->setText(summary);
   for (const StoryTestsEntry& e : runner_.entries()) {
     auto* item = new QListWidgetItem(e.text, failures_);
     item->setData(kParagraphRole, e.paragraph);
     item->setData(kTestRole, e.test);
-    if (!e.paragraph.isEmpty()) item->setToolTip(QStringLiteral("Double-click to open paragraph \"%1\"").arg(e.paragraph));
+    if (!e.paragraph.isEmpty()) item->setToolTip(QCoreApplication::translate("StoryTests", "Double-click to open paragraph \"%1\"").arg(e.paragraph));
   }
   if (failures_->count() > 0) failures_->setCurrentRow(std::min(std::max(row, 0), failures_->count() - 1));
   const QListWidgetItem* item = failures_->currentItem();

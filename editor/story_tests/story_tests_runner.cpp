@@ -1,6 +1,7 @@
 // Runs of the story's tests in the background, and the changes of the tests file.
 #include "story_tests/story_tests_runner.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
@@ -117,12 +118,12 @@ void StoryTestsRunner::ended() {
 QString StoryTestsRunner::statusText() const {
   if (testsPath_.empty() || outcome_ == nullptr) return QString();
   const StoryTestsOutcome& o = *outcome_;
-  if (!o.read.exists) return QStringLiteral("Tests: none");
-  if (!o.refusal.empty()) return QStringLiteral("Tests: the story cannot be played");
+  if (!o.read.exists) return QCoreApplication::translate("StoryTests", "Tests: none");
+  if (!o.refusal.empty()) return QCoreApplication::translate("StoryTests", "Tests: the story cannot be played");
   const std::size_t failed = o.report.failed + o.read.damagedTests;
-  QString text = QStringLiteral("Tests: %1").arg(utf8(storytests::countsText(o.report.passed, failed)));
-  if (o.read.damaged()) text += QStringLiteral(" (the tests file has problems)");
-  return text;
+  const QString counts = utf8(storytests::countsText(o.report.passed, failed));
+  return o.read.damaged() ? QCoreApplication::translate("StoryTests", "Tests: %1 (the tests file has problems)").arg(counts)
+                          : QCoreApplication::translate("StoryTests", "Tests: %1").arg(counts);
 }
 
 std::vector<StoryTestsEntry> StoryTestsRunner::entries() const {
@@ -130,7 +131,7 @@ std::vector<StoryTestsEntry> StoryTestsRunner::entries() const {
   if (outcome_ == nullptr) return list;
   const StoryTestsOutcome& o = *outcome_;
   for (const std::string& p : o.read.problems) list.push_back({utf8(p), QString(), -1});
-  if (!o.refusal.empty()) list.push_back({QStringLiteral("The story cannot be played: %1").arg(fromStory(o.refusal)), {}, -1});
+  if (!o.refusal.empty()) list.push_back({QCoreApplication::translate("StoryTests", "The story cannot be played: %1").arg(fromStory(o.refusal)), {}, -1});
   for (std::size_t i = 0; i < o.report.results.size(); ++i) {
     const storytests::TestResult& r = o.report.results[i];
     if (r.passed) continue;
@@ -143,10 +144,10 @@ std::vector<StoryTestsEntry> StoryTestsRunner::entries() const {
 }
 
 QString StoryTestsRunner::writeTestsFile(const std::string& bytes) {
-  if (testsPath_.empty()) return QStringLiteral("The story has no tests file.");
+  if (testsPath_.empty()) return QCoreApplication::translate("StoryTests", "The story has no tests file.");
   adv::AtomicLineWriter out(testsPath_);
   if (out.open()) out.write(bytes);
-  if (!out.commit()) return QStringLiteral("The tests file \"%1\" could not be written: %2.").arg(testsFile(), utf8(std::strerror(out.error())));
+  if (!out.commit()) return QCoreApplication::translate("StoryTests", "The tests file \"%1\" could not be written: %2.").arg(testsFile(), utf8(std::strerror(out.error())));
   run();
   return QString();
 }
@@ -154,15 +155,15 @@ QString StoryTestsRunner::writeTestsFile(const std::string& bytes) {
 QString StoryTestsRunner::acceptNewResult(int test) {
   if (outcome_ == nullptr || outcome_->story == nullptr || test < 0 ||
       static_cast<std::size_t>(test) >= outcome_->read.file.tests.size())
-    return QStringLiteral("There is no result to accept: run the tests first.");
+    return QCoreApplication::translate("StoryTests", "There is no result to accept: run the tests first.");
   // The result shown may be of the story before the edit the running tests are playing.
-  if (running()) return QStringLiteral("The tests are running again; accept once they have ended.");
+  if (running()) return QCoreApplication::translate("StoryTests", "The tests are running again; accept once they have ended.");
   const StoryTestsOutcome& o = *outcome_;
   std::string now;
   if (!adv::readWholeFile(o.testsPath, now) || now != o.testsBytes)
-    return QStringLiteral("The tests file changed since the tests ran: run them again first.");
+    return QCoreApplication::translate("StoryTests", "The tests file changed since the tests ran: run them again first.");
   if (o.read.damaged())
-    return QStringLiteral("The tests file has problems; mend them first (it is not rewritten meanwhile).");
+    return QCoreApplication::translate("StoryTests", "The tests file has problems; mend them first (it is not rewritten meanwhile).");
   const storytests::StoryTest& t = o.read.file.tests[static_cast<std::size_t>(test)];
   std::vector<std::string> lines;
   std::string error;
@@ -183,7 +184,7 @@ void StoryTestsRunner::followRenames(const QMap<QString, QString>& oldToNew) {
   std::vector<std::pair<std::string, std::string>> renames;
   for (auto it = oldToNew.begin(); it != oldToNew.end(); ++it) renames.emplace_back(toStory(it.key()), toStory(it.value()));
   if (read.damaged()) {
-    emit testsFileNote(QStringLiteral("The tests file \"%1\" has problems, so the rename was not carried into it.").arg(testsFile()));
+    emit testsFileNote(QCoreApplication::translate("StoryTests", "The tests file \"%1\" has problems, so the rename was not carried into it.").arg(testsFile()));
     return;
   }
   if (storytests::renameParagraphs(read.file, renames) == 0) return;

@@ -94,7 +94,7 @@ echo "the unreachable paragraph listed ${took} ms after the store"
 sleep 0.3
 shot findings-unreachable.png
 if [ -n "${FINDINGS_DBUS:-}" ]; then
-  x_wait_for 100 grep -q '"name": "0 errors, 1 warnings, 0 notes' "$work/names.txt" ||
+  x_wait_for 100 grep -q '"name": "0 errors, 1 warning, 0 notes' "$work/names.txt" ||
     fail "no screen reader heard the new counts: $(cat "$work/names.txt" "$work/names.log")"
   kill "$listener" 2> /dev/null || true
   echo "the new counts announced over AT-SPI"

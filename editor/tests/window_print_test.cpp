@@ -32,7 +32,7 @@ class WindowPrint : public WindowTest {
     QObject::connect(&timer, &QTimer::timeout, [&] {
       auto* dialog = window->findChild<PrintDialog*>();
       if (dialog == nullptr) return;
-      seen << dialog->bookTitle()->text() << dialog->outputFile()->text();
+      seen << dialog->bookTitle()->text() << dialog->outputFile()->text() << dialog->pageSize()->currentText();
       dialog->reject();
     });
     timer.start(0);
@@ -56,6 +56,9 @@ TEST_F(WindowPrint, TheDialogPrintsTheStoryFileAsPdfAndEpub) {
       QRegularExpression(QStringLiteral("^35 sections, 0 left out, 34 newly numbered, \\d+ pages; written .*/lighthouse.pdf\n"))))
       << dialog.report()->toPlainText().toStdString();
   EXPECT_EQ(choices.pageSize, 1);
+  // As with --print, the title typed is kept in the story's settings.
+  EXPECT_NE(readBytes("lighthouse.settings").find("title = The Lighthouse Keeper\r\n"), std::string::npos)
+      << readBytes("lighthouse.settings");
 
   // The EPUB has no pages to size; the file's name follows the choice.
   dialog.epubChoice()->setChecked(true);
@@ -66,6 +69,7 @@ TEST_F(WindowPrint, TheDialogPrintsTheStoryFileAsPdfAndEpub) {
   EXPECT_TRUE(QFile::exists(QStringLiteral("lighthouse.epub")));
   EXPECT_TRUE(choices.epub);
   EXPECT_EQ(choices.author, QStringLiteral("A. Keeper"));
+  EXPECT_NE(readBytes("lighthouse.settings").find("author = A. Keeper\r\n"), std::string::npos) << readBytes("lighthouse.settings");
 
   // A damaged numbers file: nothing printed, and the report says where.
   writeBytes("lighthouse.numbers", "1 Cottage Kitchen\r\n1 The Yard\r\n");
@@ -80,7 +84,7 @@ TEST_F(WindowPrint, UnsavedChangesAreOfferedASaveFirst) {
   c().Text1->setText(QStringLiteral("keeper"));
   // Saved: the dialog opens at once, its title the game title.
   EXPECT_EQ(openDialogFromMenu(),
-            (QStringList{"keeper", QDir::current().absoluteFilePath(QStringLiteral("lighthouse.pdf"))}));
+            (QStringList{"keeper", QDir::current().absoluteFilePath(QStringLiteral("lighthouse.pdf")), "A5 (148 x 210 mm)"}));
   EXPECT_TRUE(asked.empty());
 
   s().Compiledflag = -1;
@@ -90,7 +94,7 @@ TEST_F(WindowPrint, UnsavedChangesAreOfferedASaveFirst) {
   EXPECT_EQ(asked[0].text, QStringLiteral("The edition is printed from the story file. Save your changes first?"));
   EXPECT_EQ(asked[0].buttons, Buttons::YesNoCancel);
   answers = {Answer::No};
-  EXPECT_EQ(openDialogFromMenu().size(), 2);
+  EXPECT_EQ(openDialogFromMenu().size(), 3);
 
   // A story never saved has no file to print.
   s().FILENAME = QDir::current().absoluteFilePath(QStringLiteral("unsaved.adv"));
@@ -99,6 +103,14 @@ TEST_F(WindowPrint, UnsavedChangesAreOfferedASaveFirst) {
   EXPECT_TRUE(openDialogFromMenu().isEmpty());
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].text, QStringLiteral("The story has no file yet: save it before printing."));
+}
+
+// The first time, the dialog takes its choices from the story's settings, every page size
+// included.
+TEST_F(WindowPrint, TheStorysSettingsGiveTheFirstChoices) {
+  writeBytes("lighthouse.settings", "[story]\r\ntitle = The Keeper\r\n[print]\r\npage = letter\r\n");
+  EXPECT_EQ(openDialogFromMenu(), (QStringList{"The Keeper", QDir::current().absoluteFilePath(QStringLiteral("lighthouse.pdf")),
+                                               "US Letter (8.5 x 11 in)"}));
 }
 
 }  // namespace

@@ -34,19 +34,19 @@ bool takeFolder(FolderLock& lock, Recovery* recovery) {
   switch (lock.acquire()) {
     case FolderLock::Result::Taken: break;
     case FolderLock::Result::HeldByAnother:
-      tell(QStringLiteral("Another scrivano is already working in the folder %1, and its working file \"%2\" holds "
+      tell(QCoreApplication::translate("Messages", "Another scrivano is already working in the folder %1, and its working file \"%2\" holds "
                           "that editor's unsaved work. Use that editor, or start scrivano in another folder.")
                .arg(here, QLatin1String(kWorkingFile)));
       return false;
     case FolderLock::Result::Failed:
-      tell(QStringLiteral("scrivano cannot work in the folder %1: its lock file \"%2\" cannot be made (%3).")
+      tell(QCoreApplication::translate("Messages", "scrivano cannot work in the folder %1: its lock file \"%2\" cannot be made (%3).")
                .arg(here, QLatin1String(kLockFile), QString::fromLocal8Bit(std::strerror(lock.error()))));
       return false;
   }
   Recovery found = recoverSession();
   if (found.error != 0) {
     // The open dialog would empty the working file: leave it be.
-    tell(QStringLiteral("The last scrivano in this folder ended without closing, and its unsaved work in \"%1\" "
+    tell(QCoreApplication::translate("Messages", "The last scrivano in this folder ended without closing, and its unsaved work in \"%1\" "
                         "could not be kept (%2). scrivano leaves the file as it is and ends.")
              .arg(QLatin1String(kWorkingFile), QString::fromLocal8Bit(std::strerror(found.error))));
     lock.release();
@@ -57,7 +57,7 @@ bool takeFolder(FolderLock& lock, Recovery* recovery) {
     *recovery = std::move(found);
     return true;
   }
-  tell(QStringLiteral("The last scrivano in this folder ended without closing. Its unsaved work is kept as the "
+  tell(QCoreApplication::translate("Messages", "The last scrivano in this folder ended without closing. Its unsaved work is kept as the "
                       "story \"%1\" in this folder; open it to go on with that work.")
            .arg(found.copy));
   return true;
@@ -67,7 +67,7 @@ bool startSession(WriteitWriteit& window, const Recovery& recovery, const QStrin
   const bool broughtBack = !recovery.work.empty() && window.bringBack(recovery);
   if (!broughtBack && !recovery.work.empty()) {
     window.blankout();  // the window as before the attempt
-    tell(QStringLiteral("The last scrivano in this folder ended without closing. Its unsaved work is kept as the "
+    tell(QCoreApplication::translate("Messages", "The last scrivano in this folder ended without closing. Its unsaved work is kept as the "
                         "story \"%1\" in this folder; open it to go on with that work.")
              .arg(recovery.copy));
   }

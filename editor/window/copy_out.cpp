@@ -1,5 +1,6 @@
 // CompileIt, the copy-out routine: a clean copy of the working file, written whole before
 // anything is replaced.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -185,13 +186,13 @@ std::string cleanStory(std::string_view held, std::string_view start, std::strin
 bool WriteitWriteit::copyOutFailed(const std::string& path, int error, bool reading) {
   files_.closeAll();
   if (isInUseError(error)) {
-    return messageBox(QStringLiteral("File in use - please close any copies of the game running before compiling."),
-                      Buttons::RetryCancel, QStringLiteral("Compilation Error"), this) == Answer::Retry;
+    return messageBox(QCoreApplication::translate("Messages", "File in use - please close any copies of the game running before compiling."),
+                      Buttons::RetryCancel, QCoreApplication::translate("Messages", "Compilation Error"), this) == Answer::Retry;
   }
-  messageBox(QStringLiteral("The file \"%1\" could not be %2: %3.")
-                 .arg(QFile::decodeName(path.c_str()), reading ? QStringLiteral("read") : QStringLiteral("written"),
-                      QString::fromLocal8Bit(std::strerror(error))),
-             Buttons::Ok, QStringLiteral("Compilation Error"), this);
+  messageBox((reading ? QCoreApplication::translate("Messages", "The file \"%1\" could not be read: %2.")
+                      : QCoreApplication::translate("Messages", "The file \"%1\" could not be written: %2."))
+                 .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::strerror(error))),
+             Buttons::Ok, QCoreApplication::translate("Messages", "Compilation Error"), this);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The main window's frame: caption, fixed size, centring, window load and the text edges.
 #include "window/main_window.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ WriteitWriteit::~WriteitWriteit() {
 void WriteitWriteit::setUpWindowState() {
   c_.Text1->setText(kNewGameTitle);
   s_.SETUPPAR.clear();
-  c_.Label2->setText(QStringLiteral("Paragraph Editor -- ") + s_.FILENAME);
+  c_.Label2->setText(QCoreApplication::translate("Form", "Paragraph Editor -- %1").arg(s_.FILENAME));
   s_.flagword = {QString(), QStringLiteral("#win"), QStringLiteral("#die"), QStringLiteral("#ret"),
                  QStringLiteral("#div")};
   s_.listmark = {QStringLiteral(">"), QStringLiteral("<")};
@@ -83,7 +84,7 @@ void WriteitWriteit::setParagraphText(const QString& crlfText) {
 void WriteitWriteit::warnIfLossy() {
   if (!lossy_) return;
   lossy_ = false;
-  messageBox(QStringLiteral("Some characters of paragraph '%1' cannot be held by a story file (it uses the "
+  messageBox(QCoreApplication::translate("Messages", "Some characters of paragraph '%1' cannot be held by a story file (it uses the "
                             "Windows-1252 character set); they were stored as \"?\".")
                  .arg(s_.SETUPPAR),
              Buttons::Ok, kProgramName, this);

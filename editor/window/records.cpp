@@ -1,4 +1,5 @@
 // Moving one paragraph between the window's fields and its record in the working file.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +24,7 @@ namespace {
 
 // "3 options", "1 usable object": the rows of one kind that a record holds beyond the window's.
 QString rowCount(int count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+  return QCoreApplication::translate("Messages", count == 1 ? one : many).arg(count);
 }
 
 }  // namespace
@@ -51,7 +52,10 @@ void WriteitWriteit::SetUpFields() {
     return;
   }
   files_.readLine(1, line);
-  if (line != "* " + toStory(selected)) messageBox(QStringLiteral("BUGGER!"), Buttons::Ok, kProgramName, this);
+  if (line != "* " + toStory(selected)) {
+    //: An internal error: the record read is not the one asked for.
+    messageBox(QCoreApplication::translate("Messages", "BUGGER!"), Buttons::Ok, kProgramName, this);
+  }
   std::string_view rest;
   files_.readRest(1, rest);
   const std::string_view content = rest.substr(0, recordEnd(rest, 0));
@@ -92,11 +96,14 @@ void WriteitWriteit::SetUpFields() {
   if (optionsLeftOut > 0 || linksLeftOut > 0) {
     // Shown while FIELDFLAG still holds the handlers off, so that the box changes nothing.
     QStringList leftOut;
-    if (optionsLeftOut > 0) leftOut << rowCount(static_cast<int>(optionsLeftOut), "option", "options");
-    if (linksLeftOut > 0) leftOut << rowCount(static_cast<int>(linksLeftOut), "usable object", "usable objects");
-    messageBox(QStringLiteral("Paragraph '%1' does not fit the window: %2 cannot be shown and will be dropped when "
+    if (optionsLeftOut > 0) leftOut << rowCount(static_cast<int>(optionsLeftOut), QT_TRANSLATE_NOOP("Messages", "%1 option"),
+                                        QT_TRANSLATE_NOOP("Messages", "%1 options"));
+    if (linksLeftOut > 0) leftOut << rowCount(static_cast<int>(linksLeftOut), QT_TRANSLATE_NOOP("Messages", "%1 usable object"),
+                                      QT_TRANSLATE_NOOP("Messages", "%1 usable objects"));
+    messageBox(QCoreApplication::translate("Messages", "Paragraph '%1' does not fit the window: %2 cannot be shown and will be dropped when "
                               "the paragraph is stored.")
-                   .arg(s_.SETUPPAR, leftOut.join(QStringLiteral(" and "))),
+                   .arg(s_.SETUPPAR, leftOut.size() == 2 ? QCoreApplication::translate("Messages", "%1 and %2").arg(leftOut[0], leftOut[1])
+                                                      : leftOut.front()),
                Buttons::Ok, kProgramName, this);
   }
   // What the fields hold now is what "unchanged" means for the next store.
@@ -153,7 +160,7 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
     const std::string name = toStory(s_.SETUPPAR);
     std::string held;
     if (!readWorkingFile(held)) {
-      messageBox(QStringLiteral("Paragraph '%1' was not stored: the working file \"%2\" could not be read. The window "
+      messageBox(QCoreApplication::translate("Messages", "Paragraph '%1' was not stored: the working file \"%2\" could not be read. The window "
                                 "still shows the paragraph.")
                      .arg(s_.SETUPPAR, QLatin1String(kWorkingFile)),
                  Buttons::Ok, kProgramName, this);
@@ -184,7 +191,7 @@ bool WriteitWriteit::storeFields(const QString& stepText) {
       step.shownBefore = step.shownAfter = s_.SETUPPAR;
       std::string after;
       if (!writeStep(held, step.splices, after)) {
-        messageBox(QStringLiteral("Paragraph '%1' was not stored: the working file \"%2\" could not be compacted. The "
+        messageBox(QCoreApplication::translate("Messages", "Paragraph '%1' was not stored: the working file \"%2\" could not be compacted. The "
                                   "file is as it was before, and the window still shows the paragraph.")
                        .arg(s_.SETUPPAR, QLatin1String(kWorkingFile)),
                    Buttons::Ok, kProgramName, this);
@@ -216,7 +223,7 @@ void WriteitWriteit::LoadInPar(QComboBox* Box, const QString& parnum) {
   const QString name = storyForm(parnum, &lossless);
   if (!lossless) {
     // The name is registered as the story file will hold it, so that lists and file agree.
-    messageBox(QStringLiteral("The paragraph name '%1' holds characters that a story file cannot hold (it uses the "
+    messageBox(QCoreApplication::translate("Messages", "The paragraph name '%1' holds characters that a story file cannot hold (it uses the "
                               "Windows-1252 character set); it is used as '%2'.")
                    .arg(parnum, name),
                Buttons::Ok, kProgramName, this);

@@ -1,6 +1,7 @@
 // What a screen reader and the keyboard make of the form: every control named as its
 // label says (never by its value alone), the tips as descriptions, labels as buddies with
 // their Alt+letter, and a Tab order that follows a paragraph as it is written.
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -40,54 +41,56 @@ void buddy(QLabel* label, const QString& text, QWidget* field) {
 }  // namespace
 
 void WriteitWriteit::nameControls() {
-  name(c_.Headings, QStringLiteral("Paragraph name"));
-  buddy(c_.Label1[0], QStringLiteral("&Paragraph"), c_.Headings);
-  name(c_.ParagraphText, QStringLiteral("Paragraph text"));
-  name(c_.GameFlags, QStringLiteral("Game flag"));
-  buddy(c_.Label1[5], QStringLiteral("&Game Flags"), c_.GameFlags);
-  name(c_.Topar3, QStringLiteral("Divert to paragraph"));
-  name(c_.Text2, QStringLiteral("Object name for the list"));
-  buddy(c_.Label1[6], QStringLiteral("Changes to O&bject List:"), c_.Text2);
-  name(c_.ObjectList[0], QStringLiteral("Pick-up list"));
-  name(c_.ObjectList[1], QStringLiteral("Drop list"));
+  name(c_.Headings, QCoreApplication::translate("Form", "Paragraph name"));
+  buddy(c_.Label1[0], QCoreApplication::translate("Form", "&Paragraph"), c_.Headings);
+  name(c_.ParagraphText, QCoreApplication::translate("Form", "Paragraph text"));
+  name(c_.GameFlags, QCoreApplication::translate("Form", "Game flag"));
+  buddy(c_.Label1[5], QCoreApplication::translate("Form", "&Game Flags"), c_.GameFlags);
+  name(c_.Topar3, QCoreApplication::translate("Form", "Divert to paragraph"));
+  name(c_.Text2, QCoreApplication::translate("Form", "Object name for the list"));
+  buddy(c_.Label1[6], QCoreApplication::translate("Form", "Changes to O&bject List:"), c_.Text2);
+  name(c_.ObjectList[0], QCoreApplication::translate("Form", "Pick-up list"));
+  name(c_.ObjectList[1], QCoreApplication::translate("Form", "Drop list"));
   for (int i = 0; i < 12; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    name(c_.OptionBox[k], QStringLiteral("Option %1 text").arg(optionLetter(i)));
-    name(c_.Topar[k], QStringLiteral("Option %1 leads to").arg(optionLetter(i)));
-    name(c_.ifblock[k], QStringLiteral("Option %1 condition").arg(optionLetter(i)));
+    name(c_.OptionBox[k], QCoreApplication::translate("Form", "Option %1 text").arg(optionLetter(i)));
+    name(c_.Topar[k], QCoreApplication::translate("Form", "Option %1 leads to").arg(optionLetter(i)));
+    name(c_.ifblock[k], QCoreApplication::translate("Form", "Option %1 condition").arg(optionLetter(i)));
   }
-  buddy(c_.Label1[2], QStringLiteral("Choice of &action"), c_.OptionBox[0]);
+  buddy(c_.Label1[2], QCoreApplication::translate("Form", "Choice of &action"), c_.OptionBox[0]);
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    name(c_.Obopt[k], QStringLiteral("Usable object %1").arg(i + 1));
-    name(c_.Topar2[k], QStringLiteral("Usable object %1 leads to").arg(i + 1));
+    name(c_.Obopt[k], QCoreApplication::translate("Form", "Usable object %1").arg(i + 1));
+    name(c_.Topar2[k], QCoreApplication::translate("Form", "Usable object %1 leads to").arg(i + 1));
   }
-  buddy(c_.Label1[7], QStringLiteral("&Usable Object"), c_.Obopt[0]);
-  name(c_.Text1, QStringLiteral("Game title"));
-  buddy(c_.Label1[11], QStringLiteral("GAME T&ITLE: "), c_.Text1);
-  name(c_.Starting, QStringLiteral("Start point"));
-  buddy(c_.Label1[9], QStringLiteral("Start Poi&nt:"), c_.Starting);
-  name(c_.WrittenPar[0], QStringLiteral("Written paragraphs"));
-  name(c_.WrittenPar[1], QStringLiteral("Unwritten paragraphs"));
+  buddy(c_.Label1[7], QCoreApplication::translate("Form", "&Usable Object"), c_.Obopt[0]);
+  name(c_.Text1, QCoreApplication::translate("Form", "Game title"));
+  buddy(c_.Label1[11], QCoreApplication::translate("Form", "GAME T&ITLE: "), c_.Text1);
+  name(c_.Starting, QCoreApplication::translate("Form", "Start point"));
+  buddy(c_.Label1[9], QCoreApplication::translate("Form", "Start Poi&nt:"), c_.Starting);
+  name(c_.WrittenPar[0], QCoreApplication::translate("Form", "Written paragraphs"));
+  name(c_.WrittenPar[1], QCoreApplication::translate("Form", "Unwritten paragraphs"));
 
   // Buttons are named by their captions; each caption has its letter.
   const std::pair<QAbstractButton*, const char*> captions[] = {
-      {c_.Restart, "&Restart Paragraph"},
-      {c_.Remove, "&Delete Paragraph"},
-      {c_.Option1[0], "Edit \"Pic&k-Up\" List"},
-      {c_.Option1[1], "Edit \"Dr&op\" List"},
-      {c_.Command2[0], "Add entr&y to list"},
-      {c_.Command2[1], "Re&move entry from list"},
-      {c_.TOZCODE, "Compile &Z5 file"},
-      {c_.TOEXE, "Compile E&XE file"},
-      {c_.Test[1], "&Test Current Version"},
-      {c_.Test[0], "Test &Last Saved Version"},
-      {c_.Compile, "&Save"},
-      {c_.Command1, "Ne&w"},
-      {c_.Quit, "&Quit"},
+      {c_.Restart, QT_TRANSLATE_NOOP("Form", "&Restart Paragraph")},
+      {c_.Remove, QT_TRANSLATE_NOOP("Form", "&Delete Paragraph")},
+      {c_.Option1[0], QT_TRANSLATE_NOOP("Form", "Edit \"Pic&k-Up\" List")},
+      {c_.Option1[1], QT_TRANSLATE_NOOP("Form", "Edit \"Dr&op\" List")},
+      {c_.Command2[0], QT_TRANSLATE_NOOP("Form", "Add entr&y to list")},
+      {c_.Command2[1], QT_TRANSLATE_NOOP("Form", "Re&move entry from list")},
+      {c_.TOZCODE, QT_TRANSLATE_NOOP("Form", "Compile &Z5 file")},
+      {c_.TOEXE, QT_TRANSLATE_NOOP("Form", "Compile E&XE file")},
+      {c_.Test[1], QT_TRANSLATE_NOOP("Form", "&Test Current Version")},
+      {c_.Test[0], QT_TRANSLATE_NOOP("Form", "Test &Last Saved Version")},
+      //: A button: save the story.
+      {c_.Compile, QT_TRANSLATE_NOOP("Form", "&Save")},
+      //: A button: a new story.
+      {c_.Command1, QT_TRANSLATE_NOOP("Form", "Ne&w")},
+      {c_.Quit, QT_TRANSLATE_NOOP("Form", "&Quit")},
   };
   for (const auto& [button, caption] : captions) {
-    button->setText(QString::fromUtf8(caption));
+    button->setText(QCoreApplication::translate("Form", caption));
     if (!button->toolTip().isEmpty()) button->setAccessibleDescription(button->toolTip());
   }
 
@@ -111,7 +114,7 @@ void WriteitWriteit::nameControls() {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this, [this, box, edit](const QPoint& at) {
       QMenu* menu = edit->createStandardContextMenu();
-      QAction* open = new QAction(QStringLiteral("Open &Target Paragraph"), menu);
+      QAction* open = new QAction(QCoreApplication::translate("Menus", "Open &Target Paragraph"), menu);
       open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
       const QString target = box->currentText();
       open->setEnabled(!target.isEmpty() && target != QStringLiteral("(none)"));

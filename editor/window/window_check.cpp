@@ -39,11 +39,12 @@ void placeBelow(QWidget& findings, const QWidget& window) {
 // A finding as the window lists it: the story file and the paragraph it is about, rather
 // than a line of the working file, whose lines are no place the author knows.
 QString windowFinding(const QString& story, const storycheck::Finding& f) {
-  static const char* const kSeverity[] = {"error", "warning", "note"};
-  QString where = story;
-  if (!f.paragraph.empty()) where += QStringLiteral(", paragraph \"%1\"").arg(fromStory(f.paragraph));
+  static const char* const kSeverity[] = {QT_TRANSLATE_NOOP("CheckWindow", "error"), QT_TRANSLATE_NOOP("CheckWindow", "warning"),
+                                          QT_TRANSLATE_NOOP("CheckWindow", "note")};
+  const QString where =
+      f.paragraph.empty() ? story : QCoreApplication::translate("CheckWindow", "%1, paragraph \"%2\"").arg(story, fromStory(f.paragraph));
   return QStringLiteral("%1: %2: %3 [%4]")
-      .arg(where, QLatin1String(kSeverity[static_cast<int>(f.severity)]), fromStory(f.message),
+      .arg(where, QCoreApplication::translate("CheckWindow", kSeverity[static_cast<int>(f.severity)]), fromStory(f.message),
            QString::fromStdString(f.kind));
 }
 
@@ -53,7 +54,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   // The check reads the working file, so the fields go there first (as for a test run);
   // a paragraph that cannot be stored leaves nothing to check but what is old.
   if (!settle()) return;
-  const QString storyName = s_.FILENAME.isEmpty() ? QStringLiteral("the story") : QFileInfo(s_.FILENAME).fileName();
+  const QString storyName = s_.FILENAME.isEmpty() ? QCoreApplication::translate("CheckWindow", "the story") : QFileInfo(s_.FILENAME).fileName();
 
   QStringList lines, paragraphs;
   QString summary;
@@ -61,7 +62,7 @@ void WriteitWriteit::onCheckStoryClicked() {
   auto story = std::make_shared<storycheck::StoryModel>();
   const std::string refusal = storycheck::loadStory(kWorkingFile, *story, true);
   if (!refusal.empty()) {
-    summary = QStringLiteral("The story cannot be played: %1").arg(fromStory(storycheck::refusalInWords(*story, refusal)).trimmed());
+    summary = QCoreApplication::translate("CheckWindow", "The story cannot be played: %1").arg(fromStory(storycheck::refusalInWords(*story, refusal)).trimmed());
   } else {
     auto report = std::make_shared<const storycheck::CheckReport>(storycheck::checkStory(*story, storycheck::CheckOptions{}));
     for (const storycheck::Finding& f : report->findings) {

@@ -25,7 +25,23 @@
 namespace scrivano {
 namespace {
 
-const QString kFailedTitle = QStringLiteral("Compilation Failed");
+QString failedTitle() { return QCoreApplication::translate("Messages", "Compilation Failed"); }
+
+// The compiler's own messages, which the command line prints in English, as the
+// translations know them: the texts stand here for lupdate, and the checks keep them the
+// compiler's.
+constexpr const char* kCompilerTexts[] = {
+    QT_TRANSLATE_NOOP("Compiler", "Compilation to Z-Code completed. Note this based on your last saved copy."),
+    QT_TRANSLATE_NOOP("Compiler", "Compilation Complete"),
+    QT_TRANSLATE_NOOP("Compiler", "Compilation to EXE completed."),
+    QT_TRANSLATE_NOOP("Compiler", "Compilation Finished"),
+    QT_TRANSLATE_NOOP("Compiler", "Compilation to Glulx completed. Note this based on your last saved copy."),
+};
+static_assert(std::string_view(kCompilerTexts[0]) == compiler::kZ5Message);
+static_assert(std::string_view(kCompilerTexts[1]) == compiler::kZ5Title);
+static_assert(std::string_view(kCompilerTexts[2]) == compiler::kExeMessage);
+static_assert(std::string_view(kCompilerTexts[3]) == compiler::kExeTitle);
+static_assert(std::string_view(kCompilerTexts[4]) == compiler::kGlulxMessage);
 
 QString fromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -127,7 +143,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
   auto plan = std::make_shared<compiler::BuildPlan>(compiler::prepareBuild(
       story, exeflag, compiler::currentDirectory(), compiler::kitGameSourcePath(), target));
   if (!plan->ready) {
-    messageBox(fromLocal(plan->error), Buttons::Ok, kFailedTitle, &window);
+    messageBox(fromLocal(plan->error), Buttons::Ok, failedTitle(), &window);
     return false;
   }
   auto* process = new QProcess(&RunningBuilds::of(window));
@@ -147,7 +163,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
                      const std::string outcome = compiler::buildOutcome(*plan, code, output);
                      std::vector<std::pair<QString, QString>> boxes;
                      if (!outcome.empty()) {
-                       boxes.emplace_back(fromLocal(outcome), kFailedTitle);
+                       boxes.emplace_back(fromLocal(outcome), failedTitle());
                      } else {
                        boxes.emplace_back(completed, completedTitle);
                        if (const std::string packed = compiler::buildSuccess(*plan); !packed.empty())
@@ -159,7 +175,7 @@ bool AdvtoInf(WriteitWriteit& window, int exeflag, const QString& completed, con
   if (!process->waitForStarted()) {
     const int error = startError(*process, plan->command[0]);
     process->deleteLater();
-    messageBox(fromLocal(compiler::startFailure(*plan, error)), Buttons::Ok, kFailedTitle, &window);
+    messageBox(fromLocal(compiler::startFailure(*plan, error)), Buttons::Ok, failedTitle(), &window);
     return false;
   }
   return true;

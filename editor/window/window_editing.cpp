@@ -1,6 +1,7 @@
 // The paragraph editing commands: moving between paragraphs with the selector and the
 // written/unwritten lists, the game flag and divert box, the target boxes, the object lists,
 // "Restart Paragraph", "Delete Paragraph" and the game title field.
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,11 +29,11 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // whose name holds one could never be reached: such a name is refused with a message.
 bool refusedName(const QString& name, QWidget* parent) {
   if (!name.contains(QLatin1Char('~'))) return false;
-  messageBox(QStringLiteral("The paragraph name '%1' holds a \"~\", which a story file uses to separate an option's "
+  messageBox(QCoreApplication::translate("Messages", "The paragraph name '%1' holds a \"~\", which a story file uses to separate an option's "
                             "target from its condition; no option could lead to it. Please choose a name without "
                             "\"~\".")
                  .arg(name),
-             Buttons::Ok, QStringLiteral("Error!"), parent);
+             Buttons::Ok, QCoreApplication::translate("Messages", "Error!"), parent);
   return true;
 }
 
@@ -155,7 +156,7 @@ void WriteitWriteit::onTopar3FocusLost() {
     return;
   }
   if (target != comboText(c_.Headings)) return;
-  messageBox(QStringLiteral("Cannot divert a paragraph to itself!"), Buttons::Ok, QStringLiteral("Error!"), this);
+  messageBox(QCoreApplication::translate("Messages", "Cannot divert a paragraph to itself!"), Buttons::Ok, QCoreApplication::translate("Messages", "Error!"), this);
   setComboText(c_.Topar3, QString());
 }
 
@@ -214,8 +215,8 @@ void WriteitWriteit::onCommand2Clicked(int index) {
 }
 
 void WriteitWriteit::onRestartClicked() {
-  if (messageBox(QStringLiteral("Clear all data for this paragraph okay?"), Buttons::OkCancel,
-                 QStringLiteral("Please Confirm:"), this) == Answer::Cancel)
+  if (messageBox(QCoreApplication::translate("Messages", "Clear all data for this paragraph okay?"), Buttons::OkCancel,
+                 QCoreApplication::translate("Messages", "Please Confirm:"), this) == Answer::Cancel)
     return;
   if (s_.SETUPPAR.isEmpty()) {
     Init();
@@ -242,13 +243,13 @@ void WriteitWriteit::onRemoveClicked() {
   }
 
   // A working file that cannot be read could hide the links that forbid the deletion.
-  const auto refuse = [this, &name](const char* what) {
+  const auto refuse = [this, &name] {
     files_.closeAll();
-    messageBox(QStringLiteral("The working file \"%1\" cannot be %2; paragraph '%3' was not deleted.")
-                   .arg(QLatin1String(kWorkingFile), QLatin1String(what), name),
+    messageBox(QCoreApplication::translate("Messages", "The working file \"%1\" cannot be read; paragraph '%2' was not deleted.")
+                   .arg(QLatin1String(kWorkingFile), name),
                Buttons::Ok, kProgramName, this);
   };
-  if (!files_.openInput(1, kWorkingFile)) return refuse("read");
+  if (!files_.openInput(1, kWorkingFile)) return refuse();
   {
     std::string_view line;  // read in place, without a copy
     std::string record;     // the name of the last record header read
@@ -258,25 +259,24 @@ void WriteitWriteit::onRemoveClicked() {
       if (line[0] == '*') {
         record = line.size() > 2 ? std::string(line.substr(2)) : std::string();
       } else if ((line[0] == '+' || line[0] == ':') && linksTo(line, bytes)) {
-        refusal = QStringLiteral("' contains a link to it.");
+        refusal = QCoreApplication::translate("Messages", "Cannot delete - paragraph '%1' contains a link to it.");
       } else if (line.starts_with("#div") && line.substr(4) == bytes) {
-        refusal = QStringLiteral("' contains a 'divert' to it.");
+        refusal = QCoreApplication::translate("Messages", "Cannot delete - paragraph '%1' contains a 'divert' to it.");
       }
       if (refusal.isEmpty()) continue;
       files_.closeAll();
-      messageBox(QStringLiteral("Cannot delete - paragraph '") + fromStory(record) + refusal, Buttons::Ok,
-                 QStringLiteral("Error"), this);
+      messageBox(refusal.arg(fromStory(record)), Buttons::Ok, QCoreApplication::translate("Messages", "Error"), this);
       return;
     }
-    if (files_.readFailed(1)) return refuse("read");
+    if (files_.readFailed(1)) return refuse();
   }
   files_.closeAll();
-  if (messageBox(QStringLiteral("Delete paragraph '%1' okay?").arg(name), Buttons::OkCancel, QStringLiteral("Warning!"),
+  if (messageBox(QCoreApplication::translate("Messages", "Delete paragraph '%1' okay?").arg(name), Buttons::OkCancel, QCoreApplication::translate("Messages", "Warning!"),
                  this) == Answer::Cancel)
     return;
 
   std::string held;
-  if (!readWorkingFile(held)) return refuse("read");
+  if (!readWorkingFile(held)) return refuse();
   StepContent step;
   const RecordSpan record = findRecord(held, bytes);
   if (record.found()) step.splices.push_back({record.header, held.substr(record.header, record.end - record.header), {}});
@@ -287,7 +287,7 @@ void WriteitWriteit::onRemoveClicked() {
   std::string after;
   if (!writeStep(held, step.splices, after)) {
     if (starting) setComboText(c_.Starting, name);
-    messageBox(QStringLiteral("Paragraph '%1' was not deleted: the working file \"%2\" could not be written.")
+    messageBox(QCoreApplication::translate("Messages", "Paragraph '%1' was not deleted: the working file \"%2\" could not be written.")
                    .arg(name, QLatin1String(kWorkingFile)),
                Buttons::Ok, kProgramName, this);
     return;

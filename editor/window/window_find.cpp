@@ -1,5 +1,6 @@
 // "Find and Replace..." and "Go to Paragraph...": the search of the working file, the
 // replacement as one step (a paragraph name through the rename rules), and the dialogs.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kFindTitle = QStringLiteral("Find and Replace");
+QString findTitle() { return QCoreApplication::translate("Messages", "Find and Replace"); }
 
 bool chosenName(const std::vector<SearchHit>* only, const std::string& name, std::size_t at) {
   if (only == nullptr) return true;
@@ -45,10 +46,10 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
   bool fits = true;
   const std::string replacement = toStory(replacementText, &fits);
   if (!fits) {
-    messageBox(QStringLiteral("The replacement '%1' holds characters that a story file cannot hold (it uses the "
+    messageBox(QCoreApplication::translate("Messages", "The replacement '%1' holds characters that a story file cannot hold (it uses the "
                               "Windows-1252 character set); nothing was replaced.")
                    .arg(replacementText),
-               Buttons::Ok, kFindTitle, this);
+               Buttons::Ok, findTitle(), this);
     return -1;
   }
   if (!settle()) return -1;
@@ -74,9 +75,9 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
       if (now == name) continue;
       QString why = refusedNewName(fromStory(now));
       if (why.isEmpty() && (known.contains(now) || taken.contains(now)))
-        why = QStringLiteral("The name '%1' is already used.").arg(fromStory(now));
+        why = QCoreApplication::translate("Messages", "The name '%1' is already used.").arg(fromStory(now));
       if (!why.isEmpty()) {
-        refused << QStringLiteral("paragraph '%1': %2").arg(fromStory(name), why);
+        refused << QCoreApplication::translate("Messages", "paragraph '%1': %2").arg(fromStory(name), why);
         continue;
       }
       taken.insert(now);
@@ -108,14 +109,14 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
   if (start.starts_with("#start"))
     if (const auto it = renames.find(std::string(start.substr(6))); it != renames.end())
       step.splices.push_back({6, std::string(start.substr(6)), it->second});
-  if (!fieldRefusal.empty()) refused << QStringLiteral("%1: the field would no longer read as it should").arg(fromStory(fieldRefusal));
+  if (!fieldRefusal.empty()) refused << QCoreApplication::translate("Messages", "%1: the field would no longer read as it should").arg(fromStory(fieldRefusal));
 
   if (!step.splices.empty() || !renames.empty()) {
     std::string after;
     if (!writeStep(held, step.splices, after)) {
-      messageBox(QStringLiteral("Nothing was replaced: the working file \"%1\" could not be written.")
+      messageBox(QCoreApplication::translate("Messages", "Nothing was replaced: the working file \"%1\" could not be written.")
                      .arg(QLatin1String(kWorkingFile)),
-                 Buttons::Ok, kFindTitle, this);
+                 Buttons::Ok, findTitle(), this);
       return -1;
     }
     step.shownBefore = s_.SETUPPAR;
@@ -129,7 +130,7 @@ int WriteitWriteit::replaceInStory(const SearchQuery& query, const QString& repl
     pushStep(chosen ? QStringLiteral("Replace") : QStringLiteral("Replace All"), std::move(step), after);
   }
   if (!refused.isEmpty())
-    messageBox(QStringLiteral("Not replaced:\n") + refused.join(QLatin1Char('\n')), Buttons::Ok, kFindTitle, this);
+    messageBox(QCoreApplication::translate("Messages", "Not replaced:\n%1").arg(refused.join(QLatin1Char('\n'))), Buttons::Ok, findTitle(), this);
   return replaced;
 }
 
@@ -140,17 +141,19 @@ bool WriteitWriteit::replaceAllAgreed(const SearchQuery& query, const QString& r
   if (hits.empty()) return false;
   std::set<std::string> paragraphs;
   for (const SearchHit& hit : hits) paragraphs.insert(hit.paragraph);
-  QString text = QStringLiteral("Replace %1 %2 of \"%3\" in %4 %5 with \"%6\"?")
-                     .arg(hits.size())
-                     .arg(hits.size() == 1 ? QStringLiteral("match") : QStringLiteral("matches"))
-                     .arg(fromStory(query.text))
-                     .arg(paragraphs.size())
-                     .arg(paragraphs.size() == 1 ? QStringLiteral("paragraph") : QStringLiteral("paragraphs"))
-                     .arg(replacement);
-  if (query.keepCase && !query.matchCase) text += QStringLiteral(" Each keeps the letter case of the text it replaces.");
-  if (query.inNames) text += QStringLiteral(" Paragraph names are renamed everywhere they stand.");
-  text += QStringLiteral(" The list shows every match; Undo takes the whole replacement back.");
-  return messageBox(text, Buttons::OkCancel, kFindTitle, this) == Answer::Ok;
+  // One whole sentence for each of the four forms, as the find dialog's count.
+  static const char* const kQuestion[2][2] = {
+      {QT_TRANSLATE_NOOP("Messages", "Replace %1 match of \"%2\" in %3 paragraph with \"%4\"?"),
+       QT_TRANSLATE_NOOP("Messages", "Replace %1 match of \"%2\" in %3 paragraphs with \"%4\"?")},
+      {QT_TRANSLATE_NOOP("Messages", "Replace %1 matches of \"%2\" in %3 paragraph with \"%4\"?"),
+       QT_TRANSLATE_NOOP("Messages", "Replace %1 matches of \"%2\" in %3 paragraphs with \"%4\"?")}};
+  QString text = QCoreApplication::translate("Messages", kQuestion[hits.size() == 1 ? 0 : 1][paragraphs.size() == 1 ? 0 : 1])
+                     .arg(QString::number(hits.size()), fromStory(query.text), QString::number(paragraphs.size()),
+                          replacement);
+  if (query.keepCase && !query.matchCase) text += QCoreApplication::translate("Messages", " Each keeps the letter case of the text it replaces.");
+  if (query.inNames) text += QCoreApplication::translate("Messages", " Paragraph names are renamed everywhere they stand.");
+  text += QCoreApplication::translate("Messages", " The list shows every match; Undo takes the whole replacement back.");
+  return messageBox(text, Buttons::OkCancel, findTitle(), this) == Answer::Ok;
 }
 
 void WriteitWriteit::onFindAndReplace() {
@@ -174,7 +177,7 @@ void WriteitWriteit::onFindAndReplace() {
       const int replaced = replaceInStory(query, findDialog_->replacement(), only);
       const std::vector<SearchHit> left = findInStory(query);
       findDialog_->showResults(left, replaced < 0 ? QString()
-                                                  : QStringLiteral("%1 replaced; %2 left").arg(replaced).arg(left.size()));
+                                                  : QCoreApplication::translate("Messages", "%1 replaced; %2 left").arg(replaced).arg(left.size()));
     });
     connect(findDialog_, &FindDialog::paragraphChosen, this, [this](const QString& name) {
       openCheckedParagraph(name);

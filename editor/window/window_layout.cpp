@@ -1,4 +1,5 @@
 // The main window's controls and rules: names, kinds, texts, tips and places.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -107,7 +108,7 @@ void WriteitWriteit::buildControls() {
   };
 
   // Labels come first so that the fields they overlap lie above them.
-  c_.Label2 = label(QStringLiteral("Label2"), 0, 0, 816, 25, QStringLiteral("Paragraph Editor"));
+  c_.Label2 = label(QStringLiteral("Label2"), 0, 0, 816, 25, QCoreApplication::translate("Form", "Paragraph Editor"));
   c_.Label2->setAlignment(Qt::AlignCenter);
   QFont banner = c_.Label2->font();
   banner.setBold(true);
@@ -119,15 +120,15 @@ void WriteitWriteit::buildControls() {
     const char* text;
   };
   static constexpr LabelSpec kLabel1[] = {
-      {0, 8, 32, 113, 25, "Paragraph"},          {5, 264, 32, 89, 25, "Game Flags"},
-      {6, 8, 104, 137, 25, "Changes to Object List:"}, {2, 8, 208, 105, 25, "Choice of action"},
-      {3, 176, 208, 105, 25, "> to paragraph"},  {4, 296, 208, 89, 25, "\"if\" condition"},
-      {11, 392, 32, 201, 17, "GAME TITLE: "},    {9, 608, 32, 113, 25, "Start Point:"},
-      {7, 424, 232, 89, 25, "Usable Object"},    {8, 576, 232, 89, 25, "> to paragraph"},
-      {10, 704, 232, 81, 41, "Compile Last Saved:"},
+      {0, 8, 32, 113, 25, QT_TRANSLATE_NOOP("Form", "Paragraph")},          {5, 264, 32, 89, 25, QT_TRANSLATE_NOOP("Form", "Game Flags")},
+      {6, 8, 104, 137, 25, QT_TRANSLATE_NOOP("Form", "Changes to Object List:")}, {2, 8, 208, 105, 25, QT_TRANSLATE_NOOP("Form", "Choice of action")},
+      {3, 176, 208, 105, 25, QT_TRANSLATE_NOOP("Form", "> to paragraph")},  {4, 296, 208, 89, 25, QT_TRANSLATE_NOOP("Form", "\"if\" condition")},
+      {11, 392, 32, 201, 17, QT_TRANSLATE_NOOP("Form", "GAME TITLE: ")},    {9, 608, 32, 113, 25, QT_TRANSLATE_NOOP("Form", "Start Point:")},
+      {7, 424, 232, 89, 25, QT_TRANSLATE_NOOP("Form", "Usable Object")},    {8, 576, 232, 89, 25, QT_TRANSLATE_NOOP("Form", "> to paragraph")},
+      {10, 704, 232, 81, 41, QT_TRANSLATE_NOOP("Form", "Compile Last Saved:")},
   };
   for (const auto& row : kLabel1) {
-    QLabel* l = label(indexed("Label1", row.index), row.x, row.y, row.w, row.h, QString::fromUtf8(row.text));
+    QLabel* l = label(indexed("Label1", row.index), row.x, row.y, row.w, row.h, QCoreApplication::translate("Form", row.text));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const bool bold = row.index == 11 || row.index == 9;
     l->setFont(sectionFont(row.index == 10 ? 11 : 10, bold));
@@ -135,34 +136,35 @@ void WriteitWriteit::buildControls() {
     c_.Label1[static_cast<std::size_t>(row.index)] = l;
   }
   // Label1(1) has no place in the window; the array keeps its index free.
-  const char* kLabel3[] = {"PICK-UP", "DROP"};
+  const char* kLabel3[] = {QT_TRANSLATE_NOOP("Form", "PICK-UP"), QT_TRANSLATE_NOOP("Form", "DROP")};
   for (int i = 0; i < 2; ++i) {
-    QLabel* l = label(indexed("Label3", i), i == 0 ? 160 : 264, 104, 81, 17, QString::fromLatin1(kLabel3[i]));
+    QLabel* l = label(indexed("Label3", i), i == 0 ? 160 : 264, 104, 81, 17, QCoreApplication::translate("Form", kLabel3[i]));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setStyleSheet(QStringLiteral("QLabel { color: #800080; }"));
     c_.Label3[static_cast<std::size_t>(i)] = l;
   }
-  c_.Label4 = label(QStringLiteral("Label4"), 400, 368, 121, 17, QStringLiteral("Written Paragraphs:"));
-  c_.Label5 = label(QStringLiteral("Label5"), 608, 368, 105, 17, QStringLiteral("Unwritten Paragraphs:"));
+  c_.Label4 = label(QStringLiteral("Label4"), 400, 368, 121, 17, QCoreApplication::translate("Form", "Written Paragraphs:"));
+  c_.Label5 = label(QStringLiteral("Label5"), 608, 368, 105, 17, QCoreApplication::translate("Form", "Unwritten Paragraphs:"));
   c_.Label4->setFont(sectionFont(10, false));
   c_.Label5->setFont(sectionFont(10, false));
 
   // Left half: the paragraph's structure.
   c_.Headings = place(nameCombo(area, headingNames_, true), QStringLiteral("Headings"), 8, 56, 121, 21,
-                      QStringLiteral("This shows/selects the paragraph being edited."));
-  c_.Restart = button(QStringLiteral("Restart"), 136, 32, 105, 25, QStringLiteral("Restart Paragraph"),
-                      QStringLiteral("Delete all the current settings for this paragraph."));
-  c_.Remove = button(QStringLiteral("Remove"), 136, 64, 105, 25, QStringLiteral("Delete Paragraph"),
-                     QStringLiteral("Removes paragraph from all lists."));
+                      QCoreApplication::translate("Form", "This shows/selects the paragraph being edited."));
+  c_.Restart = button(QStringLiteral("Restart"), 136, 32, 105, 25, QCoreApplication::translate("Form", "Restart Paragraph"),
+                      QCoreApplication::translate("Form", "Delete all the current settings for this paragraph."));
+  c_.Remove = button(QStringLiteral("Remove"), 136, 64, 105, 25, QCoreApplication::translate("Form", "Delete Paragraph"),
+                     QCoreApplication::translate("Form", "Removes paragraph from all lists."));
   c_.GameFlags = place(new QComboBox(area), QStringLiteral("GameFlags"), 264, 48, 113, 21,
-                       QStringLiteral("Use this for special effects: Winning or losing the game; instant diversion to "
+                       QCoreApplication::translate("Form", "Use this for special effects: Winning or losing the game; instant diversion to "
                                       "another paragraph or an instant return to the previous paragraph."));
-  c_.GameFlags->addItems({QStringLiteral("(none)"), QStringLiteral("Win Game"), QStringLiteral("Lose Game"),
-                          QStringLiteral("Return to Previous"), QStringLiteral("Divert to:")});
+  //: The game flag list: the first entry, no flag.
+  c_.GameFlags->addItems({QCoreApplication::translate("Form", "(none)"), QCoreApplication::translate("Form", "Win Game"), QCoreApplication::translate("Form", "Lose Game"),
+                          QCoreApplication::translate("Form", "Return to Previous"), QCoreApplication::translate("Form", "Divert to:")});
   c_.GameFlags->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c_.GameFlags->setCurrentIndex(0);
   c_.Topar3 = place(nameCombo(area, divertNames_, true), QStringLiteral("Topar3"), 264, 72, 113, 21,
-                    QStringLiteral("If the \"Divert\" flag is set; select which paragraph to divert to here."));
+                    QCoreApplication::translate("Form", "If the \"Divert\" flag is set; select which paragraph to divert to here."));
   divertNames_->addLeading(kNoTarget);
   c_.Topar3->setEnabled(false);
 
@@ -171,13 +173,13 @@ void WriteitWriteit::buildControls() {
     auto* list = place(new QListWidget(area), indexed("ObjectList", i), i == 0 ? 136 : 256, 128, 121, 30);
     c_.ObjectList[static_cast<std::size_t>(i)] = list;
   }
-  c_.Option1[0] = place(new QRadioButton(QStringLiteral("Edit \"Pick-Up\" List"), area), indexed("Option1", 0), 8,
+  c_.Option1[0] = place(new QRadioButton(QCoreApplication::translate("Form", "Edit \"Pick-Up\" List"), area), indexed("Option1", 0), 8,
                         152, 121, 25);
-  c_.Option1[1] = place(new QRadioButton(QStringLiteral("Edit \"Drop\" List"), area), indexed("Option1", 1), 8, 168,
+  c_.Option1[1] = place(new QRadioButton(QCoreApplication::translate("Form", "Edit \"Drop\" List"), area), indexed("Option1", 1), 8, 168,
                         97, 25);
   c_.Option1[0]->setChecked(true);
-  c_.Command2[0] = button(indexed("Command2", 0), 136, 168, 113, 25, QStringLiteral("Add entry to list"));
-  c_.Command2[1] = button(indexed("Command2", 1), 256, 168, 121, 25, QStringLiteral("Remove entry from list"));
+  c_.Command2[0] = button(indexed("Command2", 0), 136, 168, 113, 25, QCoreApplication::translate("Form", "Add entry to list"));
+  c_.Command2[1] = button(indexed("Command2", 1), 256, 168, 121, 25, QCoreApplication::translate("Form", "Remove entry from list"));
 
   for (int i = 0; i < 12; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -185,7 +187,7 @@ void WriteitWriteit::buildControls() {
     // Option texts are prose: their wrong words are underlined (window_spelling.cpp).
     c_.OptionBox[k] = place<QLineEdit>(new spelling::SpellLineEdit(area), indexed("OptionBox", i), 8, y, 177, 19);
     c_.Topar[k] = place(nameCombo(area, targetNames_, true), indexed("Topar", i), 200, y, 97, 21,
-                        QStringLiteral("Paragraph this option points to."));
+                        QCoreApplication::translate("Form", "Paragraph this option points to."));
     c_.Topar[k]->setEditText(kNoTarget);
     c_.ifblock[k] = field(indexed("ifblock", i), 312, y, 65, 19);
     c_.ifblock[k]->setText(kOptional);
@@ -193,12 +195,12 @@ void WriteitWriteit::buildControls() {
 
   // Right half: text, settings and lists.
   c_.Text1 = field(QStringLiteral("Text1"), 480, 32, 113, 19,
-                   QStringLiteral("Default save file. Must be 8 letters or less. The game appends a .sav during play."));
+                   QCoreApplication::translate("Form", "Default save file. Must be 8 letters or less. The game appends a .sav during play."));
   c_.Text1->setText(kNewGameTitle);
   c_.Starting = place(nameCombo(area, startingNames_, false), QStringLiteral("Starting"), 680, 32, 121, 21,
-                      QStringLiteral("Paragraph which the game starts on."));
+                      QCoreApplication::translate("Form", "Paragraph which the game starts on."));
   c_.ParagraphText = place(new QPlainTextEdit(area), QStringLiteral("ParagraphText"), 400, 88, 392, 121,
-                           QStringLiteral("Paragraph text."));
+                           QCoreApplication::translate("Form", "Paragraph text."));
   c_.ParagraphText->setTabChangesFocus(true);
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -207,23 +209,26 @@ void WriteitWriteit::buildControls() {
     c_.Topar2[k] = place(nameCombo(area, targetNames_, true), indexed("Topar2", i), 552, y, 121, 21);
     c_.Topar2[k]->setEditText(kNoTarget);
   }
-  c_.TOZCODE = button(QStringLiteral("TOZCODE"), 700, 272, 97, 33, QStringLiteral("Compile Z5 file"),
-                      QStringLiteral("Create a Z5 file"));
-  c_.TOEXE = button(QStringLiteral("TOEXE"), 700, 312, 97, 33, QStringLiteral("Compile EXE file"),
-                    QStringLiteral("Create a self-contained EXE file"));
-  const char* kWrittenTips[] = {"Double-click to edit a paragraph", "Double-Click to edit a paragraph"};
+  c_.TOZCODE = button(QStringLiteral("TOZCODE"), 700, 272, 97, 33, QCoreApplication::translate("Form", "Compile Z5 file"),
+                      QCoreApplication::translate("Form", "Create a Z5 file"));
+  c_.TOEXE = button(QStringLiteral("TOEXE"), 700, 312, 97, 33, QCoreApplication::translate("Form", "Compile EXE file"),
+                    QCoreApplication::translate("Form", "Create a self-contained EXE file"));
+  const char* kWrittenTips[] = {QT_TRANSLATE_NOOP("Form", "Double-click to edit a paragraph"),
+                                QT_TRANSLATE_NOOP("Form", "Double-Click to edit a paragraph")};
   for (int i = 0; i < 2; ++i) {
     auto* list = place(new QListWidget(area), indexed("WrittenPar", i), i == 0 ? 424 : 624, 384, 161, 95,
-                       QString::fromLatin1(kWrittenTips[i]));
+                       QCoreApplication::translate("Form", kWrittenTips[i]));
     markSorted(list);
     list->setUniformItemSizes(true);
     c_.WrittenPar[static_cast<std::size_t>(i)] = list;
   }
-  c_.Test[1] = button(indexed("Test", 1), 400, 496, 105, 33, QStringLiteral("Test Current Version"));
-  c_.Test[0] = button(indexed("Test", 0), 520, 496, 97, 33, QStringLiteral("Test Last Saved Version"));
-  c_.Compile = button(QStringLiteral("Compile"), 640, 496, 49, 33, QStringLiteral("Save"));
-  c_.Command1 = button(QStringLiteral("Command1"), 696, 496, 41, 33, QStringLiteral("New"));
-  c_.Quit = button(QStringLiteral("Quit"), 744, 496, 49, 33, QStringLiteral("Quit"));
+  c_.Test[1] = button(indexed("Test", 1), 400, 496, 105, 33, QCoreApplication::translate("Form", "Test Current Version"));
+  c_.Test[0] = button(indexed("Test", 0), 520, 496, 97, 33, QCoreApplication::translate("Form", "Test Last Saved Version"));
+  //: A button: save the story.
+  c_.Compile = button(QStringLiteral("Compile"), 640, 496, 49, 33, QCoreApplication::translate("Form", "Save"));
+  //: A button: a new story.
+  c_.Command1 = button(QStringLiteral("Command1"), 696, 496, 41, 33, QCoreApplication::translate("Form", "New"));
+  c_.Quit = button(QStringLiteral("Quit"), 744, 496, 49, 33, QCoreApplication::translate("Form", "Quit"));
 
   c_.Timer1 = new QTimer(this);
   c_.Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -2,6 +2,7 @@
 // read once, its names registered in every list at once (each list filled in one go rather
 // than name by name, so that a long story loads in time proportional to its length), and
 // the working file written once, in the clean form every later step keeps.
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -46,7 +47,7 @@ bool WriteitWriteit::writeLoadedStory(const std::string& working) {
     copied = out.commit();
   }
   if (copied) return true;
-  messageBox(QStringLiteral("The story \"%1\" could not be copied into the working file \"%2\" (%3).")
+  messageBox(QCoreApplication::translate("Messages", "The story \"%1\" could not be copied into the working file \"%2\" (%3).")
                  .arg(s_.FILENAME, QLatin1String(kWorkingFile), reasonText(out.error())),
              Buttons::Ok, kProgramName, this);
   return false;
@@ -88,7 +89,7 @@ void WriteitWriteit::startitup() {
   if (!files_.openAppend(1, story)) {
     const int error = files_.error();
     files_.closeAll();
-    messageBox(QStringLiteral("The story file \"%1\" cannot be opened (%2).").arg(s_.FILENAME, reasonText(error)),
+    messageBox(QCoreApplication::translate("Messages", "The story file \"%1\" cannot be opened (%2).").arg(s_.FILENAME, reasonText(error)),
                Buttons::Ok, kProgramName, this);
     return;
   }
@@ -111,7 +112,7 @@ void WriteitWriteit::startitup() {
       if (!written) {
         const int error = files_.error();
         files_.closeAll();
-        messageBox(QStringLiteral("The story file \"%1\" cannot be written (%2).").arg(s_.FILENAME, reasonText(error)),
+        messageBox(QCoreApplication::translate("Messages", "The story file \"%1\" cannot be written (%2).").arg(s_.FILENAME, reasonText(error)),
                    Buttons::Ok, kProgramName, this);
         return;
       }
@@ -127,7 +128,7 @@ void WriteitWriteit::startitup() {
     if (!files_.openInput(1, story) || !files_.readRest(1, bytes)) {
       const int error = files_.error() != 0 ? files_.error() : EIO;
       files_.closeAll();
-      messageBox(QStringLiteral("The story \"%1\" could not be copied into the working file \"%2\" (%3).")
+      messageBox(QCoreApplication::translate("Messages", "The story \"%1\" could not be copied into the working file \"%2\" (%3).")
                      .arg(s_.FILENAME, QLatin1String(kWorkingFile), reasonText(error)),
                  Buttons::Ok, kProgramName, this);
       return;
@@ -176,10 +177,10 @@ void WriteitWriteit::finishLoad(const QString& assumed) {
   updateChangedFlag();
   doc_->announceReload();
   if (!assumed.isEmpty())
-    messageBox(QStringLiteral("[Assuming Starting Paragraph to be ") + assumed + QStringLiteral("]."), Buttons::Ok,
+    messageBox(QCoreApplication::translate("Messages", "[Assuming Starting Paragraph to be %1].").arg(assumed), Buttons::Ok,
                kProgramName, this);
   if (s_.startnum.isEmpty()) {
-    messageBox(QStringLiteral("Don't forget to set a starting paragraph!"), Buttons::Ok, kProgramName, this);
+    messageBox(QCoreApplication::translate("Messages", "Don't forget to set a starting paragraph!"), Buttons::Ok, kProgramName, this);
     return;
   }
   setComboText(c_.Starting, s_.startnum);

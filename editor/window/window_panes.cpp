@@ -2,6 +2,7 @@
 // in a dock of the main window. The form keeps its size and place; the window grows by the
 // docked panes and goes back to the form's size when none is docked and shown. Which panes
 // are open, and where, is kept in the settings between sessions.
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -45,13 +46,14 @@ QSettings paneSettings() { return QSettings(QStringLiteral("scrivano"), QStringL
 // The pane table: one row a pane (the View menu's rows show them).
 std::vector<WriteitWriteit::PaneRow> WriteitWriteit::paneRows() {
   return {
-      {"StoryMap", "Story Map", Qt::RightDockWidgetArea, true,
+      {"StoryMap", QT_TRANSLATE_NOOP("Panes", "Story Map"), Qt::RightDockWidgetArea, true,
        [this] { return new MapWindow(*doc_, *this, nullptr); }},
-      {"StoryTests", "Story Tests", Qt::BottomDockWidgetArea, true,
+      {"StoryTests", QT_TRANSLATE_NOOP("Panes", "Story Tests"), Qt::BottomDockWidgetArea, true,
        [this] { return new StoryTestsPane(*storyTests_, *this, nullptr); }},
-      {"PlayPane", "Play", Qt::RightDockWidgetArea, false,
+      //: The play pane's title: where the story is played.
+      {"PlayPane", QT_TRANSLATE_NOOP("Panes", "Play"), Qt::RightDockWidgetArea, false,
        [this] { return new PlayPane(*doc_, *this, nullptr); }},
-      {"Findings", "Findings", Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
+      {"Findings", QT_TRANSLATE_NOOP("Panes", "Findings"), Qt::RightDockWidgetArea, false, [this] { return makeFindingsPane(); }},
   };
 }
 
@@ -75,7 +77,7 @@ QDockWidget* WriteitWriteit::makePane(const QString& id) {
   if (QDockWidget* made = paneDock(id)) return made;
   for (const PaneRow& row : paneRows()) {
     if (id != QLatin1String(row.id)) continue;
-    auto* dock = new QDockWidget(QString::fromUtf8(row.title), this);
+    auto* dock = new QDockWidget(QCoreApplication::translate("Panes", row.title), this);
     dock->setObjectName(id + QStringLiteral("Dock"));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     QWidget* content = row.make();

@@ -1,6 +1,7 @@
 // "View > Play Pane" and "Play from Here": the play pane, a row of the pane table docked
 // beside the form, and Play from Here from the menu, the selector's context menu and the
 // map's box menu.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
@@ -70,7 +71,7 @@ void WriteitWriteit::addSelectorPlayMenu() {
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     menu->addSeparator();
     const QString name = edit->text();
-    QAction* here = menu->addAction(QStringLiteral("Play from Here"), this, [this, name] { playFromHere(name); });
+    QAction* here = menu->addAction(QCoreApplication::translate("Menus", "Play from Here"), this, [this, name] { playFromHere(name); });
     here->setObjectName(QStringLiteral("selectorplayhere"));
     here->setEnabled(!name.isEmpty());
     menu->exec(edit->mapToGlobal(at));

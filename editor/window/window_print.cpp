@@ -1,5 +1,6 @@
 // "File > Print Edition...": the edition is made from the story file, so unsaved changes
 // are offered a save first; then the print dialog.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,13 +15,13 @@ namespace scrivano {
 void WriteitWriteit::onPrintEditionClicked() {
   if (s_.Compiledflag == -1 || !QFileInfo(s_.FILENAME).isFile()) {
     const Answer answer = messageBox(
-        QStringLiteral("The edition is printed from the story file. Save your changes first?"), Buttons::YesNoCancel,
-        QStringLiteral("Print Edition"), this);
+        QCoreApplication::translate("Messages", "The edition is printed from the story file. Save your changes first?"), Buttons::YesNoCancel,
+        QCoreApplication::translate("Messages", "Print Edition"), this);
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) Save();
     if (!QFileInfo(s_.FILENAME).isFile()) {
-      messageBox(QStringLiteral("The story has no file yet: save it before printing."), Buttons::Ok,
-                 QStringLiteral("Print Edition"), this);
+      messageBox(QCoreApplication::translate("Messages", "The story has no file yet: save it before printing."), Buttons::Ok,
+                 QCoreApplication::translate("Messages", "Print Edition"), this);
       return;
     }
   }
@@ -32,7 +33,8 @@ void WriteitWriteit::onPrintEditionClicked() {
     if (printChoices_.title.isEmpty()) printChoices_.title = setting(adv::kSettingTitle);
     if (printChoices_.author.isEmpty()) printChoices_.author = setting(adv::kSettingAuthor);
     printChoices_.epub = setting(adv::kSettingPrintFormat) == QLatin1String("epub");
-    printChoices_.pageSize = setting(adv::kSettingPrintPage) == QLatin1String("6x9") ? 1 : 0;
+    const QString page = setting(adv::kSettingPrintPage);
+    printChoices_.pageSize = page == QLatin1String("letter") ? 2 : page == QLatin1String("6x9") ? 1 : 0;
   }
   if (printChoices_.title.isEmpty()) printChoices_.title = c_.Text1->text();
   PrintDialog dialog(s_.FILENAME, printChoices_, this);

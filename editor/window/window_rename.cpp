@@ -1,5 +1,6 @@
 // "Rename Paragraph...": a paragraph's record, every option, usable-object and divert target
 // that names it, the start line and every list take the new name, as one step.
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -13,7 +14,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kRenameTitle = QStringLiteral("Rename Paragraph");
+QString renameTitle() { return QCoreApplication::translate("Messages", "Rename Paragraph"); }
 
 }  // namespace
 
@@ -21,9 +22,9 @@ void WriteitWriteit::onRenameParagraph() {
   QString name = s_.SETUPPAR;
   if (name.isEmpty()) name = comboText(c_.Headings);
   if (name.isEmpty() || firstEqual(c_.Headings, name) < 0) {
-    messageBox(QStringLiteral("No paragraph is shown to rename: choose one in the Paragraph selector or in a list "
+    messageBox(QCoreApplication::translate("Messages", "No paragraph is shown to rename: choose one in the Paragraph selector or in a list "
                               "of paragraphs first."),
-               Buttons::Ok, kRenameTitle, this);
+               Buttons::Ok, renameTitle(), this);
     return;
   }
   auto* dialog = new RenameDialog(name, [this, name](const QString& to) { return renameParagraph(name, to); }, this);
@@ -32,17 +33,17 @@ void WriteitWriteit::onRenameParagraph() {
 }
 
 QString WriteitWriteit::refusedNewName(const QString& to) {
-  if (to.isEmpty()) return QStringLiteral("A paragraph needs a name: the new name is empty.");
+  if (to.isEmpty()) return QCoreApplication::translate("Messages", "A paragraph needs a name: the new name is empty.");
   if (to.contains(QLatin1Char('~')))
-    return QStringLiteral("The name '%1' holds a \"~\", which a story file uses to separate an option's target from "
+    return QCoreApplication::translate("Messages", "The name '%1' holds a \"~\", which a story file uses to separate an option's target from "
                           "its condition; no option could lead to it. Please choose a name without \"~\".")
         .arg(to);
   if (to == kNoTarget)
-    return QStringLiteral("'%1' stands for no target in the target boxes; it cannot name a paragraph.").arg(to);
+    return QCoreApplication::translate("Messages", "'%1' stands for no target in the target boxes; it cannot name a paragraph.").arg(to);
   bool fits = true;
   toStory(to, &fits);
   if (!fits)
-    return QStringLiteral("The name '%1' holds characters that a story file cannot hold (it uses the Windows-1252 "
+    return QCoreApplication::translate("Messages", "The name '%1' holds characters that a story file cannot hold (it uses the Windows-1252 "
                           "character set).")
         .arg(to);
   return {};
@@ -53,15 +54,15 @@ QString WriteitWriteit::refusedRename(const QString& from, const QString& to) {
   if (to == from) return {};
   const std::string bytes = toStory(to);
   std::string held;
-  if (!readWorkingFile(held)) return QStringLiteral("The working file cannot be read, so nothing was renamed.");
+  if (!readWorkingFile(held)) return QCoreApplication::translate("Messages", "The working file cannot be read, so nothing was renamed.");
   if (findRecord(held, bytes).found())
-    return QStringLiteral("The name '%1' is already used by another paragraph of the story.").arg(to);
+    return QCoreApplication::translate("Messages", "The name '%1' is already used by another paragraph of the story.").arg(to);
   std::vector<std::string> leading;
   renameSplices(held, {{bytes, bytes}}, &leading);
   if (!leading.empty())
-    return QStringLiteral("The name '%1' is already used: paragraph '%2' leads to it.").arg(to, fromStory(leading.front()));
+    return QCoreApplication::translate("Messages", "The name '%1' is already used: paragraph '%2' leads to it.").arg(to, fromStory(leading.front()));
   if (firstEqual(c_.Headings, to) >= 0)
-    return QStringLiteral("The name '%1' is already used by a new paragraph that has not been written yet.").arg(to);
+    return QCoreApplication::translate("Messages", "The name '%1' is already used by a new paragraph that has not been written yet.").arg(to);
   return {};
 }
 
@@ -71,7 +72,7 @@ bool WriteitWriteit::renameParagraph(const QString& from, const QString& to) {
   if (!settle()) return false;
   const QString refusal = refusedRename(from, to);
   if (!refusal.isEmpty()) {
-    messageBox(refusal, Buttons::Ok, kRenameTitle, this);
+    messageBox(refusal, Buttons::Ok, renameTitle(), this);
     return false;
   }
   std::string held;
@@ -82,9 +83,9 @@ bool WriteitWriteit::renameParagraph(const QString& from, const QString& to) {
   for (const std::string& name : touched) step.touched << fromStory(name);
   std::string after;
   if (!writeStep(held, step.splices, after)) {
-    messageBox(QStringLiteral("Paragraph '%1' was not renamed: the working file \"%2\" could not be written.")
+    messageBox(QCoreApplication::translate("Messages", "Paragraph '%1' was not renamed: the working file \"%2\" could not be written.")
                    .arg(from, QLatin1String(kWorkingFile)),
-               Buttons::Ok, kRenameTitle, this);
+               Buttons::Ok, renameTitle(), this);
     return false;
   }
   step.shownBefore = s_.SETUPPAR;

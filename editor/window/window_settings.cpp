@@ -1,4 +1,5 @@
 // "File > Story Settings...": the dialog for the settings file beside the story file.
+#include <QCoreApplication>
 #include "dialog/story_settings_dialog.h"
 #include "message_box.h"
 #include "spelling/spelling_session.h"
@@ -8,8 +9,8 @@ namespace scrivano {
 
 void WriteitWriteit::onStorySettingsClicked() {
   if (s_.FILENAME.isEmpty()) {
-    messageBox(QStringLiteral("The story has no file yet: save it first."), Buttons::Ok,
-               QStringLiteral("Story Settings"), this);
+    messageBox(QCoreApplication::translate("Messages", "The story has no file yet: save it first."), Buttons::Ok,
+               QCoreApplication::translate("Messages", "Story Settings"), this);
     return;
   }
   StorySettingsDialog dialog(s_.FILENAME, this);
@@ -17,7 +18,7 @@ void WriteitWriteit::onStorySettingsClicked() {
   // The spelling language may have changed: the underlines follow it at once.
   if (spelling_->storyPath() != s_.FILENAME) return;
   const QString problem = spelling_->chooseDictionary();
-  if (!problem.isEmpty()) messageBox(problem, Buttons::Ok, QStringLiteral("Check Spelling"), this);
+  if (!problem.isEmpty()) messageBox(problem, Buttons::Ok, QCoreApplication::translate("Messages", "Check Spelling"), this);
 }
 
 }  // namespace scrivano

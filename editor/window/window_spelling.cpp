@@ -1,6 +1,7 @@
 // The story's spelling in the window: the session that follows the open story, the
 // underlines of the paragraph text and the option texts, and "Check Spelling...", whose
 // replacements are steps of Find and Replace.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -21,7 +22,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kSpellingTitle = QStringLiteral("Check Spelling");
+QString spellingTitle() { return QCoreApplication::translate("Messages", "Check Spelling"); }
 
 }  // namespace
 
@@ -112,7 +113,7 @@ void WriteitWriteit::spellingFollowsStory() {
     const bool reopened = spelling_->storyPath() == s_.FILENAME;
     const QString problem = spelling_->openStory(s_.FILENAME);
     // Said once a story, and again only when the author asks for a check.
-    if (!problem.isEmpty() && !reopened) messageBox(problem, Buttons::Ok, kSpellingTitle, this);
+    if (!problem.isEmpty() && !reopened) messageBox(problem, Buttons::Ok, spellingTitle(), this);
   }
   spellingTakesNames();
 }
@@ -131,14 +132,14 @@ void WriteitWriteit::spellingTakesNames() {
 void WriteitWriteit::spellingFollowsSaveAs() {
   QString error;
   if (spelling_->storyPath().isEmpty() || spelling_->moveStory(s_.FILENAME, &error)) return;
-  messageBox(QStringLiteral("The story's word list could not be written beside \"%1\": %2").arg(s_.FILENAME, error),
-             Buttons::Ok, kSpellingTitle, this);
+  messageBox(QCoreApplication::translate("Messages", "The story's word list could not be written beside \"%1\": %2").arg(s_.FILENAME, error),
+             Buttons::Ok, spellingTitle(), this);
 }
 
 void WriteitWriteit::onCheckSpelling() {
   if (spelling_->storyPath() != s_.FILENAME || !spelling_->isOn()) spelling_->openStory(s_.FILENAME);
   if (!spelling_->isOn()) {
-    messageBox(spelling_->problem(), Buttons::Ok, kSpellingTitle, this);
+    messageBox(spelling_->problem(), Buttons::Ok, spellingTitle(), this);
     return;
   }
   if (!settle()) return;

@@ -1,6 +1,7 @@
 // The story's changes as undo steps: the working file read and written whole (written
 // through the scratch copy, synced and renamed into place, so that it is always either as
 // before or as after a step), the name index edited and filed, and undo and redo.
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ std::string WriteitWriteit::storedTitle() {
     // Shown once: the field then holds what the file holds.
     const QString stored = storyForm(title);
     c_.Text1->setText(stored);
-    messageBox(QStringLiteral("The game title '%1' holds characters that a story file cannot hold (it uses the "
+    messageBox(QCoreApplication::translate("Messages", "The game title '%1' holds characters that a story file cannot hold (it uses the "
                               "Windows-1252 character set); it is stored as '%2'.")
                    .arg(title, stored),
                Buttons::Ok, kProgramName, this);
@@ -258,9 +259,11 @@ bool WriteitWriteit::replayStep(const StepContent& step, bool forward) {
   std::string after;
   const bool fits = forward ? applySplices(held, step.splices, after) : revertSplices(held, step.splices, after);
   if (!fits) {
-    messageBox(QStringLiteral("The working file \"%1\" no longer holds the story as the editor left it, so this step "
-                              "cannot be %2.")
-                   .arg(QLatin1String(kWorkingFile), forward ? QStringLiteral("redone") : QStringLiteral("undone")),
+    messageBox((forward ? QCoreApplication::translate("Messages", "The working file \"%1\" no longer holds the story as the "
+                                                                 "editor left it, so this step cannot be redone.")
+                        : QCoreApplication::translate("Messages", "The working file \"%1\" no longer holds the story as the "
+                                                                 "editor left it, so this step cannot be undone."))
+                   .arg(QLatin1String(kWorkingFile)),
                Buttons::Ok, kProgramName, this);
     replayFailed_ = true;
     return false;

@@ -168,7 +168,7 @@ void WriteitWriteit::SaveAs() {
   else if (!adv::writeAllLines(kScratchFile, lines, &error))
     error = error ? error : EIO;
   if (error != 0) {
-    messageBox(QStringLiteral("The working file \"%1\" could not be copied to \"%2\" (%3); nothing was saved.")
+    messageBox(QCoreApplication::translate("Messages", "The working file \"%1\" could not be copied to \"%2\" (%3); nothing was saved.")
                    .arg(QLatin1String(kWorkingFile), QLatin1String(kScratchFile), reasonText(error)),
                Buttons::Ok, kProgramName, this);
     return;
@@ -183,7 +183,7 @@ void WriteitWriteit::SaveAs() {
   // Renaming puts the whole copy back in one step.
   if (std::rename(kScratchFile, kWorkingFile) != 0) {
     const int renameError = errno;
-    messageBox(QStringLiteral("The working file \"%1\" could not be put back from \"%2\" (%3); your work is in "
+    messageBox(QCoreApplication::translate("Messages", "The working file \"%1\" could not be put back from \"%2\" (%3); your work is in "
                               "\"%2\".")
                    .arg(QLatin1String(kWorkingFile), QLatin1String(kScratchFile), reasonText(renameError)),
                Buttons::Ok, kProgramName, this);

@@ -1,6 +1,7 @@
 // "Compilation > Run Story Tests": the story's tests (STORY.tests beside it) played on the
 // working file off the main thread, again after every save and every undo or redo; their
 // count in the status bar, their failures in a pane (the pane table's "StoryTests").
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,7 +25,7 @@ void WriteitWriteit::buildStoryTests() {
   storyTestsStatus_->setObjectName(QStringLiteral("storyTestsStatus"));
   storyTestsStatus_->setContentsMargins(0, 0, 6, 0);
   // Its text ("Tests: 12 passed, 1 failed") is what a screen reader says of it.
-  storyTestsStatus_->setAccessibleDescription(QStringLiteral("The story tests, played after every save"));
+  storyTestsStatus_->setAccessibleDescription(QCoreApplication::translate("Messages", "The story tests, played after every save"));
   statusBar()->setSizeGripEnabled(false);
   statusBar()->setFixedHeight(kStatusBarHeight);
   statusBar()->addPermanentWidget(storyTestsStatus_);
@@ -59,8 +60,9 @@ void WriteitWriteit::onRunStoryTestsClicked() {
 
 void WriteitWriteit::onSavePlayAsTestClicked() {
   bool ok = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("Save Play as Test"), QStringLiteral("&Name of the test:"),
-                                             QLineEdit::Normal, QStringLiteral("Play"), &ok);
+  const QString name = QInputDialog::getText(this, QCoreApplication::translate("Messages", "Save Play as Test"), QCoreApplication::translate("Messages", "&Name of the test:"),
+                                             //: The name a new test is offered.
+                                             QLineEdit::Normal, QCoreApplication::translate("Messages", "Play"), &ok);
   if (ok) savePlayAsTest(name);
 }
 
@@ -71,23 +73,23 @@ bool WriteitWriteit::savePlayAsTest(const QString& name) {
     return false;
   };
   if (play == nullptr || play->session().inputs().empty())
-    return refuse(QStringLiteral("Play the story in the play pane first (View > Play Pane): its inputs become the test."));
+    return refuse(QCoreApplication::translate("Messages", "Play the story in the play pane first (View > Play Pane): its inputs become the test."));
   // A test plays from the story's start.
   if (!play->session().startAt().empty())
-    return refuse(QStringLiteral("This play began at paragraph '%1' (Play from Here), and a test plays from the start: "
+    return refuse(QCoreApplication::translate("Messages", "This play began at paragraph '%1' (Play from Here), and a test plays from the start: "
                                  "restart the play to keep it as a test.")
                       .arg(fromStory(play->session().startAt())));
-  if (s_.FILENAME.isEmpty()) return refuse(QStringLiteral("Save the story first: its tests are kept beside it."));
-  if (name.trimmed().isEmpty()) return refuse(QStringLiteral("A test needs a name."));
+  if (s_.FILENAME.isEmpty()) return refuse(QCoreApplication::translate("Messages", "Save the story first: its tests are kept beside it."));
+  if (name.trimmed().isEmpty()) return refuse(QCoreApplication::translate("Messages", "A test needs a name."));
   if (!settle()) return false;
   const std::string testsPath = storytests::testsPathFor(s_.FILENAME.toStdString());
   bool replaced = false;
   const std::string error =
       storytests::savePlayAsTest(kWorkingFile, testsPath, toStory(name), play->session().inputs(), replaced);
   if (!error.empty()) return refuse(fromStory(error));
-  statusBar()->showMessage(QStringLiteral("Test \"%1\" %2 in %3.")
-                               .arg(name.trimmed(), replaced ? QStringLiteral("replaced") : QStringLiteral("added"),
-                                    QFileInfo(QString::fromStdString(testsPath)).fileName()),
+  statusBar()->showMessage((replaced ? QCoreApplication::translate("Messages", "Test \"%1\" replaced in %2.")
+                                     : QCoreApplication::translate("Messages", "Test \"%1\" added in %2."))
+                               .arg(name.trimmed(), QFileInfo(QString::fromStdString(testsPath)).fileName()),
                            10000);
   rerunStoryTests();
   return true;

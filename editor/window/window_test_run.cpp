@@ -1,5 +1,6 @@
 // The test buttons: the story as last saved, or as now edited, played in pagelot in a
 // terminal window of its own while editing goes on.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,9 @@ namespace scrivano {
 namespace {
 
 constexpr const char* kTestFile = "test.ppp";
-const QString kAttention = QStringLiteral("Attention");
-const QString kCloseFirst = QStringLiteral("Please close the previous test window first.");
-const QString kNoTerminal =
-    QStringLiteral("No terminal window can be opened for the test: neither x-terminal-emulator nor xterm is installed.");
+QString attentionTitle() { return QCoreApplication::translate("Messages", "Attention"); }
+QString closeFirst() { return QCoreApplication::translate("Messages", "Please close the previous test window first."); }
+QString noTerminal() { return QCoreApplication::translate("Messages", "No terminal window can be opened for the test: neither x-terminal-emulator nor xterm is installed."); }
 
 QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -46,10 +46,10 @@ bool readWhole(const std::string& path, std::string& bytes) {
 QString copyToTestFile(const std::string& source, const QString& sourceName) {
   std::string bytes;
   if (!readWhole(source, bytes)) {
-    return QStringLiteral("The story cannot be tested: \"%1\" cannot be read (%2).").arg(sourceName, reason(errno));
+    return QCoreApplication::translate("Messages", "The story cannot be tested: \"%1\" cannot be read (%2).").arg(sourceName, reason(errno));
   }
   const auto cannotWrite = [](int error) {
-    return QStringLiteral("The test copy \"%1\" cannot be written in %2 (%3).")
+    return QCoreApplication::translate("Messages", "The test copy \"%1\" cannot be written in %2 (%3).")
         .arg(QLatin1String(kTestFile), QDir::currentPath(), reason(error));
   };
   ReplacingFile test(kTestFile);
@@ -57,11 +57,11 @@ QString copyToTestFile(const std::string& source, const QString& sourceName) {
     // A test file that may not be replaced counts as one in use; a folder that cannot
     // take the new copy is said as it is.
     const QFileInfo existing{QLatin1String(kTestFile)};
-    if (existing.exists() && !existing.isWritable()) return kCloseFirst;
+    if (existing.exists() && !existing.isWritable()) return closeFirst();
     return cannotWrite(test.error());
   }
   test.write(bytes);
-  if (!test.commit()) return isInUseError(test.error()) ? kCloseFirst : cannotWrite(test.error());
+  if (!test.commit()) return isInUseError(test.error()) ? closeFirst() : cannotWrite(test.error());
   return {};
 }
 
@@ -72,15 +72,15 @@ QString WriteitWriteit::startTestRun(int index) {
   std::string source = kWorkingFile;
   QString sourceName = QLatin1String(kWorkingFile);
   if (index == 0) {
-    if (s_.FILENAME.isEmpty()) return QStringLiteral("The story has not been saved yet, so there is no saved version to test.");
+    if (s_.FILENAME.isEmpty()) return QCoreApplication::translate("Messages", "The story has not been saved yet, so there is no saved version to test.");
     source = QFile::encodeName(s_.FILENAME).toStdString();
     sourceName = s_.FILENAME;
   }
   const std::string pagelot = consolewin::findPagelot();
   if (pagelot.empty()) {
-    return QStringLiteral("The interpreter \"pagelot\" was found neither beside scrivano nor on the PATH.");
+    return QCoreApplication::translate("Messages", "The interpreter \"pagelot\" was found neither beside scrivano nor on the PATH.");
   }
-  if (!consolewin::terminalCommand(consolewin::currentPath())) return kNoTerminal;
+  if (!consolewin::terminalCommand(consolewin::currentPath())) return noTerminal();
   const QString copied = copyToTestFile(source, sourceName);
   if (!copied.isEmpty()) return copied;
   // The test copy has no settings file beside it: a story in another language has its
@@ -93,8 +93,8 @@ QString WriteitWriteit::startTestRun(int index) {
     }
   }
   const consolewin::StartResult started = consolewin::startInTerminal(command);
-  if (started.failure == consolewin::StartFailure::NoTerminal) return kNoTerminal;
-  if (!started.ok()) return QStringLiteral("The terminal window for the test could not be started (%1).").arg(reason(started.error));
+  if (started.failure == consolewin::StartFailure::NoTerminal) return noTerminal();
+  if (!started.ok()) return QCoreApplication::translate("Messages", "The terminal window for the test could not be started (%1).").arg(reason(started.error));
   return {};
 }
 
@@ -104,7 +104,7 @@ void WriteitWriteit::onTestClicked(int index) {
     const QString failure = startTestRun(index);
     SetUpFields();
     if (failure.isEmpty()) return;
-    if (messageBox(failure, Buttons::RetryCancel, kAttention, this) != Answer::Retry) return;
+    if (messageBox(failure, Buttons::RetryCancel, attentionTitle(), this) != Answer::Retry) return;
   }
 }
 

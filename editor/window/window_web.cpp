@@ -1,5 +1,6 @@
 // "Compilation > Publish Web Page": the story as last saved (as the compile entries take
 // it) made into one web page beside the story file, which plays it in any browser.
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace scrivano {
 
 namespace {
 
-const QString kFailedTitle = QStringLiteral("Publishing Failed");
+QString failedTitle() { return QCoreApplication::translate("Messages", "Publishing Failed"); }
 
 // Paths are the file system's bytes; messages may hold a story's Windows-1252 words.
 QString fromLocal(const std::string& text) {
@@ -25,8 +26,8 @@ QString fromLocal(const std::string& text) {
 void WriteitWriteit::onPublishWebPageClicked() {
   const std::string story = QFile::encodeName(state().FILENAME).toStdString();
   if (story.empty()) {
-    messageBox(QStringLiteral("The story has not been saved yet: save it, then publish it."), Buttons::Ok,
-               kFailedTitle, this);
+    messageBox(QCoreApplication::translate("Messages", "The story has not been saved yet: save it, then publish it."), Buttons::Ok,
+               failedTitle(), this);
     return;
   }
   const std::string page = webpage::defaultPagePath(story);
@@ -36,14 +37,14 @@ void WriteitWriteit::onPublishWebPageClicked() {
   const webpage::Published published = webpage::publishWebPage(story, page, webpage::kitTemplatePath(), std::nullopt, facts);
   if (!published.ok) {
     QString message = fromLocal(published.message).trimmed();
-    if (published.refused) message += QStringLiteral("\n\nThe saved story cannot be played, so no web page was made.");
-    messageBox(message, Buttons::Ok, kFailedTitle, this);
+    if (published.refused) message += QCoreApplication::translate("Messages", "\n\nThe saved story cannot be played, so no web page was made.");
+    messageBox(message, Buttons::Ok, failedTitle(), this);
     return;
   }
-  messageBox(QStringLiteral("The web page is %1\n\nIt plays the story as last saved in any browser, from this "
+  messageBox(QCoreApplication::translate("Messages", "The web page is %1\n\nIt plays the story as last saved in any browser, from this "
                             "computer or from a web site.")
                  .arg(QFile::decodeName(QByteArray::fromStdString(page))),
-             Buttons::Ok, QStringLiteral("Web Page Published"), this);
+             Buttons::Ok, QCoreApplication::translate("Messages", "Web Page Published"), this);
 }
 
 }  // namespace scrivano

@@ -37,12 +37,13 @@ TEST(StorySettingsPath, BesideTheStory) {
 
 TEST_F(StorySettingsFile, ReadsKeysAndKeepsWhatItDoesNotKnowWhenWritten) {
   put("# Settings of lighthouse.adv\r\n[story]\r\ntitle = The Keeper of the Light\r\nlanguage=de\r\n"
-      "mood = stormy\r\n\r\n[other]\n; a note\nanything = goes here\n");
+      "mood = stormy\r\n\r\n[print]\npage = letter\n[other]\n; a note\nanything = goes here\n");
   adv::SettingsRead read = adv::readStorySettings(path.string());
   ASSERT_TRUE(read.problems.empty()) << read.problems.front();
   EXPECT_EQ(read.settings.value(adv::kSettingTitle), "The Keeper of the Light");
   EXPECT_EQ(read.settings.value(adv::kSettingLanguage), "de");
   EXPECT_FALSE(read.settings.value(adv::kSettingAuthor));
+  EXPECT_EQ(read.settings.value(adv::kSettingPrintPage), "letter");
 
   read.settings.set(adv::kSettingLanguage, "fr");
   read.settings.set(adv::kSettingAuthor, "Ada Lovelace");
@@ -51,7 +52,7 @@ TEST_F(StorySettingsFile, ReadsKeysAndKeepsWhatItDoesNotKnowWhenWritten) {
   ASSERT_TRUE(adv::writeStorySettings(path.string(), read.settings, error)) << error;
   EXPECT_EQ(fileText(path),
             "# Settings of lighthouse.adv\r\n[story]\r\ntitle = The Keeper of the Light\r\nlanguage = fr\r\n"
-            "mood = stormy\r\nauthor = Ada Lovelace\r\n\r\n[other]\r\n; a note\r\nanything = goes here\r\n"
+            "mood = stormy\r\nauthor = Ada Lovelace\r\n\r\n[print]\r\npage = letter\r\n[other]\r\n; a note\r\nanything = goes here\r\n"
             "\r\n[spelling]\r\nlanguage = fr_FR\r\n");
 }
 
@@ -72,7 +73,7 @@ TEST_F(StorySettingsFile, ADamagedFileIsNamedUsesTheDefaultsAndIsNotReplacedSile
       {"[story\ntitle = A\n", "lighthouse.settings:1: a section is a name in brackets"},
       {"[story]\nlanguage = klingon\n", "lighthouse.settings:2: \"klingon\" is not a story language"},
       {"[spelling]\nlanguage = english\n", "lighthouse.settings:2: \"english\" is not a spelling language"},
-      {"[print]\nformat = pdf\npage = letter\n", "lighthouse.settings:3: \"letter\" is not a page size"},
+      {"[print]\nformat = pdf\npage = a4\n", "lighthouse.settings:3: \"a4\" is not a page size"},
       {"[print]\nformat = mobi\n", "lighthouse.settings:2: \"mobi\" is not a book's form"},
       {"[story]\ntitle = Caf\xe9\n", "lighthouse.settings:2: this line is not UTF-8 text"},
   };

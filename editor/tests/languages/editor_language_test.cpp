@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,8 @@
 #include <set>
 
 #include "dialog/find_dialog.h"
+#include "dialog/print_dialog.h"
+#include "open_dialog.h"
 #include "dialog/rename_dialog.h"
 #include "dialog/story_settings_dialog.h"
 #include "platform/translations.h"
@@ -46,17 +51,19 @@ struct Expected {
   QStringList titles;  // the menu bar's, in order
   QString fileMenuFirst, helpContents, renameTitle, renameLabel, cancel;  // cancel: Qt's own word
   QString findTitle, replaceAll, close, settingsTitle;
+  QString openTitle, openLabel;  // the Open a Game File dialog the editor starts with
 };
 
 const std::map<QString, Expected> kExpected = {
     {QStringLiteral("de"),
      {{"&Datei", "&Bearbeiten", "&Ansicht", "&Kompilieren", "&Hilfe"}, "&Neu", "&Inhalt", "Abschnitt umbenennen",
       "Neuer Name für den Abschnitt „Keller“:", "Abbrechen", "Suchen und Ersetzen", "&Alle ersetzen",
-      "Schließen", "Einstellungen der Geschichte"}},
+      "Schließen", "Einstellungen der Geschichte", "Spieldatei öffnen", "Bitte Pfad und &Dateinamen wählen:"}},
     {QStringLiteral("fr"),
      {{"&Fichier", "É&dition", "Aff&ichage", "&Compilation", "&Aide"}, "&Nouveau", "&Sommaire",
       "Renommer le paragraphe", "Nouveau nom du paragraphe «\u00a0Keller\u00a0»\u00a0:", "Annuler",
-      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire"}},
+      "Rechercher et remplacer", "Remplacer to&ut", "Fermer", "Paramètres de l’histoire", "Ouvrir un fichier de jeu",
+      "Dossier et nom du &fichier\u00a0:"}},
 };
 
 QString shotsDir() { return QString::fromLocal8Bit(qgetenv("SHOTS_DIR")); }
@@ -135,6 +142,15 @@ TEST_F(EditorLanguage, MenusAndADialogSpeakTheSystemsLanguage) {
   }
   EXPECT_EQ(labelled, 6);
   settings.grab().save(shotsDir() + "/editor-" + language + "-settings.png");
+
+  OpenForm open(OpenFormGeometry{}, &window);
+  open.show();
+  QApplication::processEvents();
+  EXPECT_EQ(text(open.windowTitle()), text(want.openTitle));
+  QLabel* prompt = open.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(text(prompt->text()), text(want.openLabel));
+  open.grab().save(shotsDir() + "/editor-" + language + "-open.png");
 }
 
 // Every translation: each menu's entries, and the menu bar's titles, have an Alt letter
@@ -186,6 +202,98 @@ TEST_F(EditorLanguage, EveryTranslationGivesTheFindDialogsButtonsTheirOwnAltLett
       EXPECT_TRUE(letters.insert(letter).second) << text(code) << ": " << text(translated) << " shares its letter";
     }
   }
+}
+
+// The translators of the app, taken out while a test installs others of its own, and put
+// back after it.
+class OwnTranslators {
+ public:
+  OwnTranslators() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      installed_.push_back(t);
+    }
+  }
+  ~OwnTranslators() {
+    for (QTranslator* t : chosen_) QCoreApplication::removeTranslator(t);
+    for (QTranslator* t : installed_) QCoreApplication::installTranslator(t);
+  }
+  // English when the code is "en"; otherwise the kit's words and Qt's own in that language.
+  void choose(const QString& code) {
+    for (QTranslator* t : chosen_) QCoreApplication::removeTranslator(t);
+    chosen_.clear();
+    if (code == QLatin1String("en")) return;
+    EXPECT_TRUE(own_.load(QStringLiteral("scrivano_") + code, QStringLiteral(SCRIVANO_QM_DIR))) << text(code);
+    EXPECT_TRUE(qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) << text(code);
+    for (QTranslator* t : {&own_, &qt_}) {
+      QCoreApplication::installTranslator(t);
+      chosen_.push_back(t);
+    }
+  }
+
+ private:
+  std::vector<QTranslator*> installed_, chosen_;
+  QTranslator own_, qt_;
+};
+
+// Where two controls of one window share an Alt letter, the letter only moves the focus
+// between them: every labelled box, button and group shown in the window, and the menu
+// bar's titles, each a letter of its own.
+std::vector<std::string> sharedLetters(QWidget& window, const std::string& about) {
+  std::map<QChar, QString> taken;
+  std::vector<std::string> shared;
+  const auto take = [&](const QString& label) {
+    const QChar letter = mnemonic(label);
+    if (letter.isNull()) return;
+    const auto [at, fresh] = taken.emplace(letter, label);
+    if (!fresh) shared.push_back(about + ": \"" + text(label) + "\" and \"" + text(at->second) + "\" share Alt+" + text(QString(letter)));
+  };
+  if (auto* bar = window.findChild<QMenuBar*>()) {
+    for (QAction* menu : bar->actions()) take(menu->text());
+  }
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->window() != &window) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) take(l->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) take(g->title());
+  }
+  return shared;
+}
+
+// In English and in every translation: the main window with each pane docked in it, the
+// Print Edition dialog and the Open a Game File dialog.
+TEST_F(EditorLanguage, EveryWindowsControlsHaveAltLettersOfTheirOwn) {
+  OwnTranslators translators;
+  std::vector<std::string> shared;
+  for (const char* each : {"en", "de", "fr", "it", "es"}) {
+    const QString code = QString::fromLatin1(each);
+    translators.choose(code);
+    WriteitWriteit window;
+    window.setUpWindowState();
+    for (const char* pane : {"StoryMap", "StoryTests", "PlayPane", "Findings"}) {
+      QDockWidget* dock = window.showPane(QString::fromLatin1(pane));
+      ASSERT_NE(dock, nullptr) << pane;
+      dock->setFloating(false);
+    }
+    window.show();
+    QApplication::processEvents();
+    for (std::string& s : sharedLetters(window, std::string(each) + ", main window")) shared.push_back(std::move(s));
+    PrintChoices choices;
+    PrintDialog print(dir.filePath(QStringLiteral("turm.adv")), choices, &window);
+    print.show();
+    QApplication::processEvents();
+    for (std::string& s : sharedLetters(print, std::string(each) + ", Print Edition")) shared.push_back(std::move(s));
+    // The Open a Game File dialog's places are fixed: its prompt must fit in its own.
+    OpenForm open(OpenFormGeometry{}, &window);
+    open.show();
+    QApplication::processEvents();
+    for (std::string& s : sharedLetters(open, std::string(each) + ", Open a Game File")) shared.push_back(std::move(s));
+    QLabel* prompt = open.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_LE(prompt->fontMetrics().horizontalAdvance(QString(prompt->text()).remove(QLatin1Char('&'))), prompt->width())
+        << each << ": " << text(prompt->text());
+  }
+  for (const std::string& s : shared) ADD_FAILURE() << s;
 }
 
 }  // namespace

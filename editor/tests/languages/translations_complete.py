@@ -30,7 +30,7 @@ with tempfile.TemporaryDirectory() as tmp:
     wanted = messages(extracted)
 
 # Words that are the same in a language as in English.
-same = {'de': ('Text',), 'fr': ('Compilation',), 'it': ('File',)}
+same = {'de': ('Text',), 'fr': ('Compilation',), 'it': ('File',), 'es': ('1 error',)}
 problems = []
 places = lambda text: sorted(re.findall(r'%[1-9]', text or ''))
 for language in ['de', 'fr', 'it', 'es']:
