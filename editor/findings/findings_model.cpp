@@ -13,6 +13,7 @@
 #include "story_lines.h"
 #include "story_tools.h"
 #include "text_codec.h"
+#include "platform/translated_text.h"
 
 namespace scrivano {
 
@@ -21,16 +22,10 @@ namespace {
 // A text of the pane in the editor's language with its places filled, as UTF-8.
 template <typename... Places>
 std::string said(const char* text, const Places&... places) {
-  const QString words = QCoreApplication::translate("FindingsPane", text);
-  if constexpr (sizeof...(places) == 0) {
-    return words.toStdString();
-  } else {
-    return words.arg(QString::fromStdString(places)...).toStdString();
-  }
+  return translatedUtf8("FindingsPane", text, places...);
 }
 
-// "1 word", "3 words": `one` and `many` have the count as %1.
-std::string plural(std::size_t n, const char* one, const char* many) { return said(n == 1 ? one : many, std::to_string(n)); }
+std::string plural(std::size_t n, const char* one, const char* many) { return translatedCount("FindingsPane", n, one, many); }
 
 std::string utf8(std::string_view cp1252) { return adv::cp1252ToUtf8(std::string(cp1252)); }
 

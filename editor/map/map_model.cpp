@@ -13,6 +13,7 @@
 
 #include "exploration.h"
 #include "text_codec.h"
+#include "platform/translated_text.h"
 
 namespace scrivano {
 
@@ -51,16 +52,10 @@ class Snapshot {
 // A text of the map's status in the editor's language with its places filled, as UTF-8.
 template <typename... Places>
 std::string said(const char* text, const Places&... places) {
-  const QString words = QCoreApplication::translate("MapWindow", text);
-  if constexpr (sizeof...(places) == 0) {
-    return words.toStdString();
-  } else {
-    return words.arg(QString::fromStdString(places)...).toStdString();
-  }
+  return translatedUtf8("MapWindow", text, places...);
 }
 
-// "1 box", "3 boxes": `one` and `many` have the count as %1.
-std::string plural(std::size_t n, const char* one, const char* many) { return said(n == 1 ? one : many, std::to_string(n)); }
+std::string plural(std::size_t n, const char* one, const char* many) { return translatedCount("MapWindow", n, one, many); }
 
 }  // namespace
 
