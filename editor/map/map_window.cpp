@@ -69,7 +69,13 @@ MapWindow::MapWindow(StoryDocument& story, ParagraphNavigator& navigator, QWidge
   steps_->setObjectName(QStringLiteral("MapSteps"));
   steps_->setRange(0, 50);
   steps_->setSpecialValueText(QCoreApplication::translate("MapWindow", "whole story"));
-  steps_->setSuffix(QCoreApplication::translate("MapWindow", " steps out"));
+  // "1 step out", "2 steps out".
+  const auto stepsSuffix = [this](int n) {
+    steps_->setSuffix(n == 1 ? QCoreApplication::translate("MapWindow", " step out")
+                             : QCoreApplication::translate("MapWindow", " steps out"));
+  };
+  stepsSuffix(steps_->value());
+  connect(steps_, &QSpinBox::valueChanged, this, stepsSuffix);
   steps_->setToolTip(QCoreApplication::translate("MapWindow", "Draw only the paragraphs this many arrows away from the shown one"));
   steps_->setAccessibleName(QCoreApplication::translate("MapWindow", "Steps out"));
   steps_->setAccessibleDescription(steps_->toolTip());
@@ -393,8 +399,10 @@ QStringList MapWindow::walkthroughTo(const QString& name) {
   for (const std::string& line : lines) inputs << fromStory(line);
   walkthrough_->setPlainText(
       inputs.isEmpty() ? QCoreApplication::translate("MapWindow", "\"%1\" is where the story starts: no input is needed.").arg(name)
-                       : QCoreApplication::translate("MapWindow", "The shortest way to \"%1\", %2 inputs: %3")
-                             .arg(name, QString::number(inputs.size()), inputs.join(QStringLiteral(", "))));
+      : inputs.size() == 1
+          ? QCoreApplication::translate("MapWindow", "The shortest way to \"%1\", 1 input: %2").arg(name, inputs.front())
+          : QCoreApplication::translate("MapWindow", "The shortest way to \"%1\", %2 inputs: %3")
+                .arg(name, QString::number(inputs.size()), inputs.join(QStringLiteral(", "))));
 
   // Its boxes and the arrows between them, from the start mark on.
   std::vector<std::size_t> way{p.map.startNode};

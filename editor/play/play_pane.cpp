@@ -425,7 +425,9 @@ void PlayPane::redrawPlay() {
   wayToggle_->setVisible(arrivalInputs_ > 0);
   wayInputs_->setVisible(arrivalInputs_ > 0 && wayToggle_->isChecked());
   if (arrivalInputs_ > 0) {
-    wayToggle_->setText(QCoreApplication::translate("PlayPane", "The way to \"%1\": %2 inputs").arg(fromHere_).arg(arrivalInputs_));
+    wayToggle_->setText(arrivalInputs_ == 1
+                            ? QCoreApplication::translate("PlayPane", "The way to \"%1\": 1 input").arg(fromHere_)
+                            : QCoreApplication::translate("PlayPane", "The way to \"%1\": %2 inputs").arg(fromHere_).arg(arrivalInputs_));
     std::vector<std::string> replayed(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(arrivalInputs_));
     wayInputs_->setText(joined(replayed, {}));
   }

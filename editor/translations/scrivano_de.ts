@@ -1024,6 +1024,14 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
         <source>Export Picture...</source>
         <translation>Bild exportieren...</translation>
     </message>
+    <message>
+        <source> step out</source>
+        <translation> Schritt weit</translation>
+    </message>
+    <message>
+        <source>The shortest way to &quot;%1&quot;, 1 input: %2</source>
+        <translation>Der kürzeste Weg zu „%1“, 1 Eingabe: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1925,6 +1933,10 @@ Sie spielt die zuletzt gespeicherte Fassung der Geschichte in jedem Browser, von
     <message>
         <source>option %1 &quot;%2&quot; is no longer offered in &quot;%3&quot;</source>
         <translation>Option %1 „%2“ wird in „%3“ nicht mehr angeboten</translation>
+    </message>
+    <message>
+        <source>The way to &quot;%1&quot;: 1 input</source>
+        <translation>Der Weg zu „%1“: 1 Eingabe</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,14 @@ La historia ha cambiado desde esta revisión: revísela de nuevo para ver los ha
         <source>Export Picture...</source>
         <translation>Exportar imagen...</translation>
     </message>
+    <message>
+        <source> step out</source>
+        <translation> paso alrededor</translation>
+    </message>
+    <message>
+        <source>The shortest way to &quot;%1&quot;, 1 input: %2</source>
+        <translation>El camino más corto a «%1», 1 entrada: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1925,6 +1933,10 @@ Juega la historia tal como se guardó por última vez, en cualquier navegador, d
     <message>
         <source>option %1 &quot;%2&quot; is no longer offered in &quot;%3&quot;</source>
         <translation>la opción %1 «%2» ya no se ofrece en «%3»</translation>
+    </message>
+    <message>
+        <source>The way to &quot;%1&quot;: 1 input</source>
+        <translation>El camino a «%1»: 1 entrada</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,14 @@ L’histoire a changé depuis cette vérification&#xa0;: vérifiez-la de nouveau
         <source>Export Picture...</source>
         <translation>Exporter l’image...</translation>
     </message>
+    <message>
+        <source> step out</source>
+        <translation> pas à la ronde</translation>
+    </message>
+    <message>
+        <source>The shortest way to &quot;%1&quot;, 1 input: %2</source>
+        <translation>Le plus court chemin vers «&#xa0;%1&#xa0;», en 1 saisie&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1925,6 +1933,10 @@ Elle joue l’histoire telle qu’enregistrée en dernier dans tout navigateur, 
     <message>
         <source>option %1 &quot;%2&quot; is no longer offered in &quot;%3&quot;</source>
         <translation>l’option %1 «&#xa0;%2&#xa0;» n’est plus proposée dans «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The way to &quot;%1&quot;: 1 input</source>
+        <translation>Le chemin vers «&#xa0;%1&#xa0;»&#xa0;: 1 saisie</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,14 @@ La storia è cambiata dopo questo controllo: controllala di nuovo per vedere le 
         <source>Export Picture...</source>
         <translation>Esporta immagine...</translation>
     </message>
+    <message>
+        <source> step out</source>
+        <translation> passo di distanza</translation>
+    </message>
+    <message>
+        <source>The shortest way to &quot;%1&quot;, 1 input: %2</source>
+        <translation>Il percorso più breve fino a «%1» (1 mossa): %2</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1925,6 +1933,10 @@ Fa giocare la storia com’era all’ultimo salvataggio in qualsiasi browser, da
     <message>
         <source>option %1 &quot;%2&quot; is no longer offered in &quot;%3&quot;</source>
         <translation>l’opzione %1 «%2» non è più offerta in «%3»</translation>
+    </message>
+    <message>
+        <source>The way to &quot;%1&quot;: 1 input</source>
+        <translation>Il percorso fino a «%1» (1 mossa)</translation>
     </message>
 </context>
 <context>
