@@ -15,7 +15,7 @@
 #include "platform/end_signals.h"
 #include "platform/folder_session.h"
 #include "accessible_combo.h"
-#include "platform/translations.h"
+#include "translations.h"
 #include "message_box.h"
 
 namespace scrivano {

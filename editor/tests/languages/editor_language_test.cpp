@@ -25,7 +25,7 @@
 #include "open_dialog.h"
 #include "dialog/rename_dialog.h"
 #include "dialog/story_settings_dialog.h"
-#include "platform/translations.h"
+#include "translations.h"
 #include "window/main_window.h"
 
 namespace scrivano {

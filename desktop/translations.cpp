@@ -1,5 +1,5 @@
-// Loading the editor's translations and Qt's.
-#include "platform/translations.h"
+// Loading the kit's translations and Qt's.
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
