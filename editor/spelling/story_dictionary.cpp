@@ -13,21 +13,6 @@ namespace spelling {
 
 namespace {
 
-// A word beyond Windows-1252 is still a word of the list (it spells no story, but an
-// author may share one list among stories); only bytes that are not UTF-8 are refused.
-bool validUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += length;
-  }
-  return true;
-}
-
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -54,7 +39,9 @@ WordListRead parseWordList(std::string_view text, std::string_view fileName) {
     ++number;
     at = end + 1;
     if (line.empty()) continue;
-    if (!validUtf8(line))
+    // A word beyond Windows-1252 is still a word of the list (it spells no story, but an
+    // author may share one list among stories); only bytes that are not UTF-8 are refused.
+    if (!adv::isValidUtf8(line))
       read.problems.push_back(std::string(fileName) + ":" + std::to_string(number) +
                               ": not UTF-8 text; the line is kept but spells nothing");
     read.words.emplace_back(line);
