@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "line_file.h"
+#include "line_scan.h"
 #include "text_codec.h"
 #include "whole_file.h"
 
@@ -128,17 +129,11 @@ SettingsRead parseStorySettings(std::string_view text, std::string_view fileName
   SettingsRead read;
   read.exists = true;
   std::string section;
-  std::size_t number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  LineCursor lines(text);
+  std::string_view raw;
+  while (lines.next(raw)) {
     const auto problem = [&](const std::string& message) {
-      read.problems.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + message);
+      read.problems.push_back(std::string(fileName) + ":" + std::to_string(lines.number()) + ": " + message);
     };
     if (!isValidUtf8(raw)) {
       problem("this line is not UTF-8 text");
