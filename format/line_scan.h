@@ -37,4 +37,28 @@ void forEachLineEndByte(std::string_view bytes, bool withCR, F f) {
   }
 }
 
+// A whole text's lines one at a time, each without its line end (LF, or CR LF), numbered
+// from 1; a last line without a line end is a line too.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text) {}
+  // The next line into `line`; false once every line has been given.
+  bool next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(at_, end - at_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at_ = end + 1;
+    ++number_;
+    return true;
+  }
+  std::size_t number() const { return number_; }  // of the line given last
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t number_ = 0;
+};
+
 }  // namespace adv

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "line_file.h"
+#include "line_scan.h"
+#include "text_codec.h"
 #include "whole_file.h"
 
 namespace adv {
@@ -16,20 +18,6 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-bool isValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    if (length == 2 && c < 0xC2) return false;  // overlong
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    i += length;
-  }
-  return true;
 }
 
 bool isKeyName(std::string_view key) {
@@ -141,17 +129,11 @@ SettingsRead parseStorySettings(std::string_view text, std::string_view fileName
   SettingsRead read;
   read.exists = true;
   std::string section;
-  std::size_t number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  LineCursor lines(text);
+  std::string_view raw;
+  while (lines.next(raw)) {
     const auto problem = [&](const std::string& message) {
-      read.problems.push_back(std::string(fileName) + ":" + std::to_string(number) + ": " + message);
+      read.problems.push_back(std::string(fileName) + ":" + std::to_string(lines.number()) + ": " + message);
     };
     if (!isValidUtf8(raw)) {
       problem("this line is not UTF-8 text");

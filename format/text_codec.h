@@ -17,6 +17,10 @@ void appendUtf8(std::string& out, char32_t cp);
 // Code point for one Windows-1252 byte (as above).
 char32_t cp1252ToCodePoint(unsigned char byte);
 
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
 // UTF-8 to Windows-1252. Characters with no Windows-1252 byte become '?' and
 // *lossless (when given) is set to false; invalid UTF-8 counts as such a character.
 std::string utf8ToCp1252(std::string_view utf8, bool* lossless = nullptr);

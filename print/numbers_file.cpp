@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <map>
 
+#include "line_scan.h"
 #include "text_codec.h"
 
 namespace print {
@@ -40,14 +41,10 @@ NumbersFileRead parseNumbers(const std::string& bytes) {
   if (bytes.back() != '\n' && bytes.back() != '\r') read.damage.push_back("the last line has no line end: the file may be cut short");
   std::map<int, std::size_t> lineOfNumber;
   std::map<std::string, std::size_t> lineOfName;
-  std::size_t begin = 0, lineNo = 0;
-  while (begin < bytes.size()) {
-    std::size_t end = bytes.find('\n', begin);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(begin, end - begin);
-    begin = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  adv::LineCursor lines(bytes);
+  for (std::string_view view; lines.next(view);) {
+    const std::size_t lineNo = lines.number();
+    const std::string line(view);
     if (line.empty()) continue;
     const std::string at = std::to_string(lineNo) + ": ";
     std::size_t digits = 0;

@@ -16,24 +16,12 @@
 
 #include "exploration.h"
 #include "structure_checks.h"
+#include "bench_timing.h"
 
 using namespace storycheck;
 
-namespace {
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-template <typename F>
-double millis(F f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-}  // namespace
+using bench::median;
+using bench::millis;
 
 int main(int argc, char** argv) {
   if (argc < 2) {

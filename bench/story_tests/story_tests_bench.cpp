@@ -18,20 +18,12 @@
 #include "exploration.h"
 #include "random_play_report.h"
 #include "story_tests_run.h"
+#include "bench_timing.h"
 
 namespace {
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-template <typename F>
-double millis(F f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::median;
+using bench::millis;
 
 // A walk of `length` random options and usable objects that does not end the game, or
 // an empty one when this seed's walk ends or gets stuck first.

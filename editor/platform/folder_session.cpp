@@ -15,6 +15,7 @@
 
 #include "window/editor_state.h"
 #include "line_file.h"
+#include "line_scan.h"
 #include "platform/story_text.h"
 
 namespace scrivano {
@@ -66,14 +67,8 @@ void FolderLock::release() {
 std::string cleanWorkingCopy(std::string_view bytes) {
   // The lines without their ends.
   std::vector<std::string_view> lines;
-  for (std::size_t begin = 0; begin < bytes.size();) {
-    std::size_t end = bytes.find('\n', begin);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(begin, end - begin);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    begin = end + 1;
-  }
+  adv::LineCursor cursor(bytes);
+  for (std::string_view line; cursor.next(line);) lines.push_back(line);
   // A store writes its record behind the end line and only then replaces the working file
   // with a compacted copy. A record there whose paragraph still stands before the end
   // line belongs to a store that did not finish (it may be cut short): the paragraph is

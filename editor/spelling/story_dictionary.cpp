@@ -6,27 +6,13 @@
 #include <cstring>
 
 #include "line_file.h"
+#include "line_scan.h"
 #include "text_codec.h"
 #include "whole_file.h"
 
 namespace spelling {
 
 namespace {
-
-// A word beyond Windows-1252 is still a word of the list (it spells no story, but an
-// author may share one list among stories); only bytes that are not UTF-8 are refused.
-bool validUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += length;
-  }
-  return true;
-}
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -46,16 +32,14 @@ WordListRead parseWordList(std::string_view text, std::string_view fileName) {
   WordListRead read;
   read.exists = true;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::size_t at = 0, number = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = trimmed(text.substr(at, end - at));
-    ++number;
-    at = end + 1;
+  adv::LineCursor lines(text);
+  for (std::string_view raw; lines.next(raw);) {
+    const std::string_view line = trimmed(raw);
     if (line.empty()) continue;
-    if (!validUtf8(line))
-      read.problems.push_back(std::string(fileName) + ":" + std::to_string(number) +
+    // A word beyond Windows-1252 is still a word of the list (it spells no story, but an
+    // author may share one list among stories); only bytes that are not UTF-8 are refused.
+    if (!adv::isValidUtf8(line))
+      read.problems.push_back(std::string(fileName) + ":" + std::to_string(lines.number()) +
                               ": not UTF-8 text; the line is kept but spells nothing");
     read.words.emplace_back(line);
   }

@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "line_scan.h"
 #include "story_lines.h"
 
 namespace spelling {
@@ -12,16 +13,8 @@ namespace {
 // Calls f(line, number) for each line, without its line end (CR LF or LF alone).
 template <typename F>
 void forEachLine(std::string_view bytes, F f) {
-  std::uint32_t number = 0;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    f(line, ++number);
-    at = end + 1;
-  }
+  adv::LineCursor lines(bytes);
+  for (std::string_view line; lines.next(line);) f(line, static_cast<std::uint32_t>(lines.number()));
 }
 
 bool endsRecord(std::string_view line) {

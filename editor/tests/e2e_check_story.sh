@@ -10,6 +10,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 x_require Xvfb xdotool
@@ -19,7 +20,6 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/check-failed.png"
 x_start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 
 mkdir "$work/story"
 cd "$work/story"

@@ -14,6 +14,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 x_require Xvfb xdotool
@@ -23,7 +24,6 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/keys-failed.png"
 x_start_xvfb 1280x800x24
 export QT_QPA_PLATFORM=xcb
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then x_shot "$SHOTS_DIR/$1.png"; fi; }
 keys() {
   xdotool key --delay 60 "$@"

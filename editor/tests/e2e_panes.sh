@@ -13,6 +13,7 @@
 # xdotool or xwininfo is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 sample=$2
@@ -25,7 +26,6 @@ export QT_QPA_PLATFORM=xcb
 export SCRIVANO_MAP_PLACES=$work/places.txt
 readonly form_width=802 form_height=535
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 # X, Y, WIDTH and HEIGHT of window $1 into the shell.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then import -window root "$SHOTS_DIR/$1.png"; fi; }

@@ -22,6 +22,7 @@ if [ -z "${PLAY_E2E_BUS:-}" ] && command -v dbus-run-session > /dev/null; then
   exit "$status"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 atspi_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/support" && pwd)/atspi_tree.py
 
 scrivano=$1
@@ -38,8 +39,6 @@ reads_atspi=
 if [ -n "${PLAY_E2E_BUS:-}" ] && /usr/bin/python3 -c 'import pyatspi' 2> /dev/null; then reads_atspi=1; fi
 shot() { [ -z "${SHOTS_DIR:-}" ] || import -window root "$SHOTS_DIR/$1.png"; }
 
-window() { x_window "$1" || fail "no window named '$1'"; }
-gone() { ! xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; }
 log_has() { grep -qF -- "$1" "$work/play.txt" 2> /dev/null; }
 wait_log() { x_wait_for 50 log_has "$1" || fail "${2:+$2: }the pane does not show '$1'"; }
 
@@ -61,21 +60,6 @@ x_started "$editor_pid"
 main=$(window ' - scrivano$')
 xdotool windowfocus --sync "$main"
 sleep 0.5
-keys() {
-  xdotool windowfocus --sync "$main"
-  xdotool key "$@"
-  sleep 0.4
-}
-go_to() {
-  keys ctrl+g
-  local dialog
-  dialog=$(window '^Go to Paragraph$')
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 30 "$1"
-  xdotool key Return
-  x_wait_for 50 gone '^Go to Paragraph$' || fail "Go to Paragraph stayed open for '$1'"
-  sleep 0.3
-}
 
 # F6: the pane beside the form, the keyboard on its first option.
 keys F6

@@ -11,6 +11,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 x_require Xvfb xdotool
@@ -20,7 +21,6 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/recovery-failed.png"
 x_start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then x_shot "$SHOTS_DIR/recovery-$1.png"; fi; }
 # How many visible windows are named exactly $1.
 windows_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | wc -l; }

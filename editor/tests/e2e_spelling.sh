@@ -14,6 +14,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 sample=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -24,9 +25,7 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/spelling-failed.png"
 x_start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then x_shot "$SHOTS_DIR/spelling-$1.png"; fi; }
-gone() { ! xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; }
 
 mkdir "$work/story"
 cd "$work/story"
@@ -45,11 +44,6 @@ x_started "$editor_pid"
 main=$(window '^lighthouse\.adv - scrivano$')
 xdotool windowfocus --sync "$main"
 sleep 0.5
-keys() {
-  xdotool windowfocus --sync "$main"
-  xdotool key "$@"
-  sleep 0.4
-}
 
 # The first paragraph shown, its wrong word underlined.
 keys ctrl+g

@@ -13,6 +13,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 x_require Xvfb xdotool
@@ -22,7 +23,6 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/edits-failed.png"
 x_start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then x_shot "$SHOTS_DIR/edits-$1.png"; fi; }
 same() { cmp -s "$1" "$2" || { diff <(tr -d '\r' < "$1") <(tr -d '\r' < "$2") >&2 || true; fail "$3"; }; }
 # The working file holds (or lacks) the line $1; waits up to 5 s for it.
@@ -55,23 +55,6 @@ main=$(window '^s\.adv - scrivano$')
 xdotool windowfocus --sync "$main"
 sleep 0.5
 
-keys() {
-  xdotool windowfocus --sync "$main"
-  xdotool key "$@"
-  sleep 0.4
-}
-# Ctrl+G, the name typed, Enter: the paragraph is shown.
-go_to() {
-  keys ctrl+g
-  local dialog
-  dialog=$(window '^Go to Paragraph$')
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 30 "$1"
-  xdotool key Return
-  x_wait_for 50 gone '^Go to Paragraph$' || fail "Go to Paragraph stayed open for '$1'"
-  sleep 0.3
-}
-gone() { ! xdotool search --onlyvisible --name "$1" > /dev/null 2>&1; }
 caption() { xdotool getwindowname "$main"; }
 
 # F2 on Cellar: the dialog holds the name, selected; Vault typed over it.

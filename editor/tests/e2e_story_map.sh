@@ -10,6 +10,7 @@
 # or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 sample=$2
@@ -22,7 +23,6 @@ x_start_xvfb 1920x1080x24
 export QT_QPA_PLATFORM=xcb
 export SCRIVANO_MAP_PLACES=$work/places.txt
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 
 mkdir "$work/story"
 cd "$work/story"

@@ -12,6 +12,7 @@
 # xdotool, D-Bus or pyatspi is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 examples=$2
@@ -34,7 +35,6 @@ x_shot_on_failure "${SHOTS_DIR:-$work}/story-tests-failed.png"
 x_start_xvfb 1600x900x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-window() { x_window "$1" || fail "no window named '$1'"; }
 shot() { if [ -n "${SHOTS_DIR:-}" ]; then x_shot "$SHOTS_DIR/story-tests-$1.png"; fi; }
 
 # Watches the status bar's story tests label (found by its description): each line read on

@@ -10,6 +10,7 @@
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scrivano_x.sh"
 
 scrivano=$1
 pagelot=$2
@@ -22,7 +23,6 @@ x_start_xvfb 1024x768x24
 export QT_QPA_PLATFORM=xcb
 
 # Waits for a visible window whose name matches, and prints its id.
-window() { x_window "$1" || fail "no window named '$1'"; }
 
 mkdir "$work/story"
 cd "$work/story"

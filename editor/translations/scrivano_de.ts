@@ -204,7 +204,7 @@ Die Geschichte wurde seit dieser Prüfung geändert: Prüfen Sie sie erneut, um 
     </message>
     <message>
         <source>&amp;Option texts</source>
-        <translation>Texte der &amp;Möglichkeiten</translation>
+        <translation>&amp;Optionstexte</translation>
     </message>
     <message>
         <source>Paragraph &amp;names</source>

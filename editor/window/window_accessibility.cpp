@@ -26,9 +26,13 @@ void name(QWidget* widget, const QString& text) {
   widget->setAccessibleName(text);
   if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
   // A combo box's typing field takes the focus: it answers to the same name.
-  if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr) {
-    combo->lineEdit()->setAccessibleName(text);
-    combo->lineEdit()->setAccessibleDescription(widget->accessibleDescription());
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr) {
+    if (combo->lineEdit() != nullptr) {
+      combo->lineEdit()->setAccessibleName(text);
+      combo->lineEdit()->setAccessibleDescription(widget->accessibleDescription());
+    }
+    // Its open list of choices (Space or Alt+Down) is read under the same name.
+    combo->view()->setAccessibleName(text);
   }
 }
 

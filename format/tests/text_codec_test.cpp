@@ -47,4 +47,25 @@ TEST(TextCodec, CasingChangesAsciiLettersAndTheSevenAccentedOnes) {
   EXPECT_EQ(adv::toLower("ABC-@"), "abc-@");
 }
 
+// One check of well-formed UTF-8 serves the settings file, the word list and the Twee
+// reader.
+TEST(TextCodec, WellFormedUtf8) {
+  const struct {
+    const char* bytes;
+    bool valid;
+  } cases[] = {
+      {"", true},
+      {"plain", true},
+      {"caf\xC3\xA9 \xE2\x80\x9E\xE2\x80\x9C \xF0\x9F\x8E\xB2", true},  // é „“ and a die
+      {"caf\xE9", false},                        // Windows-1252, not UTF-8
+      {"\xC3", false},                           // cut short
+      {"\xC0\xAF", false},                       // overlong
+      {"\xE0\x80\xAF", false},                   // overlong, three bytes
+      {"\xED\xA0\x80", false},                   // a surrogate
+      {"\xF4\x90\x80\x80", false},               // above U+10FFFF
+      {"\x80", false},                           // a stray continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(adv::isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
 }  // namespace

@@ -3,30 +3,13 @@
 
 #include <cstdio>
 
+#include "json_text.h"
 #include "play_rules.h"
 #include "text_codec.h"
 
 namespace webplay {
 
 namespace {
-
-void appendEscaped(std::string& out, const std::string& utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 void appendTexts(std::string& out, const std::vector<std::string>& texts) {
   out += '[';
@@ -78,12 +61,12 @@ const char* waitingName(Waiting waiting) {
 
 }  // namespace
 
-void appendJsonText(std::string& out, const std::string& cp1252) { appendEscaped(out, adv::cp1252ToUtf8(cp1252)); }
+void appendJsonText(std::string& out, const std::string& cp1252) { adv::appendJsonString(out, adv::cp1252ToUtf8(cp1252)); }
 
 void appendJsonBytes(std::string& out, const std::string& bytes) {
   std::string utf8;
   for (const unsigned char b : bytes) adv::appendUtf8(utf8, b);
-  appendEscaped(out, utf8);
+  adv::appendJsonString(out, utf8);
 }
 
 std::string stepJson(const WebGame& game, const std::vector<ShownItem>& items) {

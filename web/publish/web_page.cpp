@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "json_text.h"
 #include "kit_files.h"
 #include "line_file.h"
 #include "play_rules.h"
@@ -123,23 +124,9 @@ std::string pageWordsJson(pagelot::Language language) {
     const auto key = static_cast<pagelot::Msg>(k);
     if (!pagelot::messageKey(key).starts_with("Web")) continue;
     if (json.size() > 1) json += ',';
-    json += '"';
-    json += pagelot::messageKey(key);
-    json += "\":\"";
-    for (const char c : pagelot::messageUtf8(language, key)) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        json += '\\';
-        json += c;
-      } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-        json += escaped;
-      } else {
-        json += c;
-      }
-    }
-    json += '"';
+    adv::appendJsonString(json, pagelot::messageKey(key));
+    json += ':';
+    adv::appendJsonString(json, pagelot::messageUtf8(language, key));
   }
   return json + "}";
 }
